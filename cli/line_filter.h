@@ -1,0 +1,23 @@
+#pragma once
+// The shape every lumic command shares: read a text file (or standard
+// input), turn each line into one output line, write it followed by CR LF.
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+namespace lumic::cli {
+
+using LineTransform = std::function<std::string(std::string_view)>;
+
+// Reads `path` ("" or "-" for `in`) and writes transform(line) + CR LF for
+// every line to `out`. A file that cannot be read: one line on `err`, exit
+// status 2, nothing on `out`. A transform that throws: the lines before it
+// are written, `err` gets "lumic: line N: <message>", exit status 1.
+int FilterLines(const QString& path, std::istream& in, std::ostream& out, std::ostream& err,
+                const LineTransform& transform);
+
+}  // namespace lumic::cli

@@ -1,0 +1,88 @@
+#include "cli/lumic_cli.h"
+
+#include <array>
+#include <iostream>
+#include <string_view>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include "cli/line_filter.h"
+#include "translator/translum/transcribe.h"
+
+namespace lumic::cli {
+
+namespace {
+
+struct Command {
+  std::string_view name;
+  std::string_view summary;
+  LineTransform transform;
+};
+
+const std::array<Command, 1>& Commands() {
+  static const std::array<Command, 1> commands = {{
+      {"translate", "Latin text to glyph text with the translator's rules",
+       [](std::string_view line) { return translator::TranscribeLine(line); }},
+  }};
+  return commands;
+}
+
+const Command* FindCommand(const QString& name) {
+  for (const Command& command : Commands())
+    if (name.toStdString() == command.name) return &command;
+  return nullptr;
+}
+
+void PrintUsage(std::ostream& stream) {
+  stream << "Usage:\n";
+  for (const Command& command : Commands()) {
+    std::string head = "  lumic " + std::string(command.name) + " [FILE]";
+    head.resize(std::max<std::size_t>(head.size() + 2, 28), ' ');
+    stream << head << command.summary << '\n';
+  }
+  stream << "  lumic --help | --version\n"
+            "\n"
+            "FILE is read as a text file; without FILE, or with -, standard input is read.\n"
+            "Each input line gives one output line, followed by CR LF.\n";
+}
+
+int UsageError(std::ostream& err, const std::string& message) {
+  err << "lumic: " << message << '\n';
+  PrintUsage(err);
+  return 2;
+}
+
+}  // namespace
+
+int RunLumic(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+  QCommandLineParser parser;
+  const QCommandLineOption help(QStringList{"h", "help"});
+  const QCommandLineOption version(QStringList{"v", "version"});
+  parser.addOption(help);
+  parser.addOption(version);
+  parser.addPositionalArgument("command", "translate");
+  parser.addPositionalArgument("file", "input file, - for standard input", "[FILE]");
+
+  if (!parser.parse(arguments)) return UsageError(err, parser.errorText().toStdString());
+  if (parser.isSet(help)) {
+    PrintUsage(out);
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    out << "lumic " << LUMIC_VERSION << '\n';
+    return 0;
+  }
+
+  const QStringList positional = parser.positionalArguments();
+  if (positional.isEmpty()) return UsageError(err, "no command given");
+  const Command* command = FindCommand(positional.front());
+  if (command == nullptr)
+    return UsageError(err, "unknown command '" + positional.front().toStdString() + "'");
+  if (positional.size() > 2) return UsageError(err, "too many arguments");
+
+  const QString path = positional.size() == 2 ? positional[1] : QString();
+  return FilterLines(path, in, out, err, command->transform);
+}
+
+}  // namespace lumic::cli

@@ -1,0 +1,18 @@
+#pragma once
+// The lumic command line:
+//   lumic translate [FILE]    Latin text to glyph text with the translator's rules
+//   lumic --help | --version
+// Exit status: 0 on success, 1 when a line cannot be transcribed, 2 for bad
+// usage or an input that cannot be read.
+
+#include <iosfwd>
+
+#include <QStringList>
+
+namespace lumic::cli {
+
+// Runs the tool with `arguments` (the program name first, as in argv) on
+// the given streams and returns the exit status.
+int RunLumic(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace lumic::cli

@@ -1,0 +1,68 @@
+#pragma once
+// Every modal dialog the windows show goes through this interface, so that
+// tests can answer them. QtDialogs is the real one; tests use
+// lumic::gui::testing::ScriptedDialogs.
+
+#include <optional>
+
+#include <QMessageBox>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace lumic::gui {
+
+struct FileDialogOptions {
+  QString title;
+  QString filter;         // e.g. "Text files (*.txt)"
+  QString defaultSuffix;  // e.g. "txt"
+  QString presetName;     // the file name the dialog starts with
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // The chosen path, or an empty string when the dialog was cancelled.
+  virtual QString openFileName(QWidget* parent, const FileDialogOptions& options) = 0;
+  virtual QString saveFileName(QWidget* parent, const FileDialogOptions& options) = 0;
+
+  // A question with Yes, No and Cancel; closing the box answers Cancel.
+  virtual QMessageBox::StandardButton askYesNoCancel(QWidget* parent, const QString& title,
+                                                     const QString& text) = 0;
+  // An error message with an OK button.
+  virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
+  // An information message with an OK button.
+  virtual void showInformation(QWidget* parent, const QString& title, const QString& text) = 0;
+  // A plain message: no icon, one OK button.
+  virtual void showMessage(QWidget* parent, const QString& title, const QString& text) = 0;
+
+  // A line of text from an input box; nothing when it was cancelled.
+  virtual std::optional<QString> askText(QWidget* parent, const QString& title,
+                                         const QString& prompt) = 0;
+
+  // The print dialog for `printer`: the number of copies chosen, or nothing
+  // when it was cancelled.
+  virtual std::optional<int> askPrintCopies(QWidget* parent, QPrinter& printer) = 0;
+  // The printer set-up dialog for `printer`.
+  virtual void setUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// The real dialogs: Qt's standard ones.
+class QtDialogs final : public Dialogs {
+ public:
+  QString openFileName(QWidget* parent, const FileDialogOptions& options) override;
+  QString saveFileName(QWidget* parent, const FileDialogOptions& options) override;
+  QMessageBox::StandardButton askYesNoCancel(QWidget* parent, const QString& title,
+                                             const QString& text) override;
+  void showError(QWidget* parent, const QString& title, const QString& text) override;
+  void showInformation(QWidget* parent, const QString& title, const QString& text) override;
+  void showMessage(QWidget* parent, const QString& title, const QString& text) override;
+  std::optional<QString> askText(QWidget* parent, const QString& title,
+                                 const QString& prompt) override;
+  std::optional<int> askPrintCopies(QWidget* parent, QPrinter& printer) override;
+  void setUpPrinter(QWidget* parent, QPrinter& printer) override;
+};
+
+}  // namespace lumic::gui

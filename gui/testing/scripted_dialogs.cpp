@@ -1,0 +1,70 @@
+#include "gui/testing/scripted_dialogs.h"
+
+namespace lumic::gui::testing {
+
+namespace {
+
+template <typename T>
+std::optional<T> Next(std::deque<T>& answers, int& unexpected) {
+  if (answers.empty()) {
+    ++unexpected;
+    return std::nullopt;
+  }
+  T answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+}  // namespace
+
+std::vector<ScriptedDialogs::Shown> ScriptedDialogs::of(const QString& kind) const {
+  std::vector<Shown> result;
+  for (const Shown& s : shown)
+    if (s.kind == kind) result.push_back(s);
+  return result;
+}
+
+QString ScriptedDialogs::openFileName(QWidget*, const FileDialogOptions& options) {
+  shown.push_back({"open", options.title, options.filter, options});
+  return Next(openAnswers, unexpected).value_or(QString());
+}
+
+QString ScriptedDialogs::saveFileName(QWidget*, const FileDialogOptions& options) {
+  shown.push_back({"save", options.title, options.filter, options});
+  return Next(saveAnswers, unexpected).value_or(QString());
+}
+
+QMessageBox::StandardButton ScriptedDialogs::askYesNoCancel(QWidget*, const QString& title,
+                                                            const QString& text) {
+  shown.push_back({"question", title, text, {}});
+  return Next(questionAnswers, unexpected).value_or(QMessageBox::Cancel);
+}
+
+void ScriptedDialogs::showError(QWidget*, const QString& title, const QString& text) {
+  shown.push_back({"error", title, text, {}});
+}
+
+void ScriptedDialogs::showInformation(QWidget*, const QString& title, const QString& text) {
+  shown.push_back({"information", title, text, {}});
+}
+
+void ScriptedDialogs::showMessage(QWidget*, const QString& title, const QString& text) {
+  shown.push_back({"message", title, text, {}});
+}
+
+std::optional<QString> ScriptedDialogs::askText(QWidget*, const QString& title,
+                                                const QString& prompt) {
+  shown.push_back({"text", title, prompt, {}});
+  return Next(textAnswers, unexpected).value_or(std::nullopt);
+}
+
+std::optional<int> ScriptedDialogs::askPrintCopies(QWidget*, QPrinter&) {
+  shown.push_back({"print", {}, {}, {}});
+  return Next(printAnswers, unexpected).value_or(std::nullopt);
+}
+
+void ScriptedDialogs::setUpPrinter(QWidget*, QPrinter&) {
+  shown.push_back({"printer setup", {}, {}, {}});
+}
+
+}  // namespace lumic::gui::testing

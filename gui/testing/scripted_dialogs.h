@@ -1,0 +1,50 @@
+#pragma once
+// A Dialogs for tests: each dialog takes the next answer that the test
+// queued and records what it was shown. A dialog without a queued answer
+// fails the test (it would have blocked a real user) and is cancelled.
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "gui/dialogs.h"
+
+namespace lumic::gui::testing {
+
+class ScriptedDialogs final : public Dialogs {
+ public:
+  struct Shown {
+    QString kind;  // "open", "save", "question", "error", "information", "message", "text", "print", "printer setup"
+    QString title;
+    QString text;  // message or prompt; for file dialogs the filter
+    FileDialogOptions file;
+  };
+
+  std::deque<QString> openAnswers;     // "" cancels
+  std::deque<QString> saveAnswers;     // "" cancels
+  std::deque<QMessageBox::StandardButton> questionAnswers;
+  std::deque<std::optional<QString>> textAnswers;  // nullopt cancels
+  std::deque<std::optional<int>> printAnswers;     // copies; nullopt cancels
+
+  std::vector<Shown> shown;
+  int unexpected = 0;  // dialogs shown without a queued answer
+
+  // The dialogs of one kind, in order.
+  std::vector<Shown> of(const QString& kind) const;
+
+  QString openFileName(QWidget* parent, const FileDialogOptions& options) override;
+  QString saveFileName(QWidget* parent, const FileDialogOptions& options) override;
+  QMessageBox::StandardButton askYesNoCancel(QWidget* parent, const QString& title,
+                                             const QString& text) override;
+  void showError(QWidget* parent, const QString& title, const QString& text) override;
+  void showInformation(QWidget* parent, const QString& title, const QString& text) override;
+  void showMessage(QWidget* parent, const QString& title, const QString& text) override;
+  std::optional<QString> askText(QWidget* parent, const QString& title,
+                                 const QString& prompt) override;
+  std::optional<int> askPrintCopies(QWidget* parent, QPrinter& printer) override;
+  void setUpPrinter(QWidget* parent, QPrinter& printer) override;
+};
+
+}  // namespace lumic::gui::testing

@@ -1,0 +1,188 @@
+#include "translator/translum/transcribe.h"
+
+#include <array>
+
+#include "text/cp1252.h"
+#include "translator/translum/cleanup.h"
+#include "translator/translum/duodecimal.h"
+#include "translator/translum/glyphs.h"
+
+namespace lumic::translator {
+
+namespace {
+
+using text::UpperWin1252;
+
+constexpr std::size_t Index(char c) { return static_cast<unsigned char>(c); }
+
+// What the single-character rules write for each byte, derived from the
+// tables in glyphs.h: Y (R6), numerals (R7), one-letter codes (R8) and
+// separators (R9); anything else (R10) writes nothing.
+struct SingleOutput {
+  unsigned char size = 0;
+  std::array<char, 4> bytes{};
+};
+
+constexpr std::array<SingleOutput, 256> MakeSingleOutputs() {
+  std::array<SingleOutput, 256> table{};
+  auto set = [&table](char c, std::string_view out) {
+    SingleOutput& entry = table[Index(c)];
+    if (entry.size != 0) return;  // an earlier rule already writes this character
+    entry.size = static_cast<unsigned char>(out.size());
+    for (std::size_t i = 0; i < out.size(); ++i) entry.bytes[i] = out[i];
+  };
+  set('Y', kYGlyphs);
+  for (const Numeral& numeral : kNumerals) {
+    std::array<char, 4> out{};
+    std::size_t n = 0;
+    for (int b = 0; b < numeral.blanksBefore; ++b) out[n++] = ' ';
+    out[n++] = static_cast<char>(numeral.code);
+    set(numeral.digit, std::string_view(out.data(), n));
+  }
+  for (const char code : kOneLetterCodes) {
+    const std::string_view value = GlyphValue(static_cast<unsigned char>(code));
+    if (value.size() == 1) set(value[0], std::string_view(&code, 1));
+  }
+  for (const char separator : kSeparators) set(separator, " ");
+  return table;
+}
+
+constexpr std::array<SingleOutput, 256> kSingleOutputs = MakeSingleOutputs();
+
+// Two-letter groups (R4), by their two capital letters.
+constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr std::size_t PairIndex(char a, char b) {
+  return static_cast<std::size_t>(a - 'A') * 26 + static_cast<std::size_t>(b - 'A');
+}
+constexpr std::array<char, 26 * 26> MakePairCodes() {
+  std::array<char, 26 * 26> table{};
+  for (const char code : kTwoLetterCodes) {
+    const std::string_view value = GlyphValue(static_cast<unsigned char>(code));
+    if (table[PairIndex(value[0], value[1])] == 0) table[PairIndex(value[0], value[1])] = code;
+  }
+  return table;
+}
+constexpr std::array<char, 26 * 26> kPairCodes = MakePairCodes();
+
+// Index + 1 of a vowel letter in kVowelLetters, 0 for other characters.
+constexpr std::array<unsigned char, 256> MakeVowelIndex() {
+  std::array<unsigned char, 256> table{};
+  for (std::size_t v = 0; v < kVowelLetters.size(); ++v)
+    table[Index(kVowelLetters[v])] = static_cast<unsigned char>(v + 1);
+  return table;
+}
+constexpr std::array<unsigned char, 256> kVowelIndex = MakeVowelIndex();
+
+constexpr bool IsDoublingLetter(char c) { return kDoublingLetters.find(c) != std::string_view::npos; }
+
+// A doubled consonant is the single letter transcribed as a line of its
+// own, then the doubling sign. A one-letter line holds no pair, so the
+// nested call never comes back here; the nine results are made once.
+const std::string& DoubledConsonant(char letter) {
+  static const std::array<std::string, 256> table = [] {
+    std::array<std::string, 256> t;
+    for (const char d : kDoublingLetters)
+      t[Index(d)] = TranscribeLine(std::string_view(&d, 1)) + kDoublingSign;
+    return t;
+  }();
+  return table[Index(letter)];
+}
+
+// The long-vowel entry (R1) matching the two characters from i, or -1.
+int LongVowelAt(std::string_view w, std::size_t i) {
+  if (i + 1 >= w.size()) return -1;
+  for (std::size_t k = 0; k < kLongVowels.size(); ++k)
+    if (w[i] == kLongVowels[k][0] && w[i + 1] == kLongVowels[k][1]) return static_cast<int>(k);
+  return -1;
+}
+
+// The three-letter code (R3) matching the three characters from i, or 0.
+char ThreeLetterCodeAt(std::string_view w, std::size_t i) {
+  if (i + 2 >= w.size()) return 0;
+  for (const char code : kThreeLetterCodes)
+    if (w.substr(i, 3) == GlyphValue(static_cast<unsigned char>(code))) return code;
+  return 0;
+}
+
+}  // namespace
+
+std::string RewriteLetters(std::string_view latin) {
+  // The six rewrites (X to KS, KH to H, QU to KV, Q to KV, W to V, C to K)
+  // in one sweep. Replacing the leftmost KH again and again turns any run of
+  // K before an H into H alone; only a K that was typed as K takes part,
+  // since the Ks of C and Q appear after that rewrite has run and the K of X
+  // is always followed by its S.
+  std::string out;
+  out.reserve(latin.size() + latin.size() / 4);
+  std::size_t typedKsAtEnd = 0;
+  for (std::size_t i = 0; i < latin.size(); ++i) {
+    const char c = UpperWin1252(latin[i]);
+    switch (c) {
+      case 'X': out += "KS"; break;
+      case 'H': out.resize(out.size() - typedKsAtEnd); out += 'H'; break;
+      case 'K': out += 'K'; ++typedKsAtEnd; continue;
+      case 'Q':
+        out += "KV";
+        if (i + 1 < latin.size() && UpperWin1252(latin[i + 1]) == 'U') ++i;
+        break;
+      case 'W': out += 'V'; break;
+      case 'C': out += 'K'; break;
+      default: out += c; break;
+    }
+    typedKsAtEnd = 0;
+  }
+  return out;
+}
+
+std::string ScanWorkingLine(std::string_view w) {
+  std::string raw;
+  raw.reserve(w.size() * 2);
+  const std::size_t n = w.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const char c = w[i];
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= kLowestNumeralCode && code <= kHighestNumeralCode) {  // R0
+      i += 1;
+      continue;
+    }
+    if (kVowelIndex[code] != 0) {
+      if (const int k = LongVowelAt(w, i); k >= 0) {  // R1
+        raw += kLongCarrierSigns[static_cast<std::size_t>(k)];
+        i += 2;
+      } else {  // R2
+        raw += kShortCarrierSigns[kVowelIndex[code] - 1u];
+        i += 1;
+      }
+      continue;
+    }
+    if (const char group = ThreeLetterCodeAt(w, i); group != 0) {  // R3
+      raw += group;
+      i += 3;
+      continue;
+    }
+    if (i + 1 < n && IsCapital(c) && IsCapital(w[i + 1])) {
+      if (const char pair = kPairCodes[PairIndex(c, w[i + 1])]; pair != 0) {  // R4
+        raw += pair;
+        i += 2;
+        continue;
+      }
+      if (w[i + 1] == c && IsDoublingLetter(c)) {  // R5
+        raw += DoubledConsonant(c);
+        i += 2;
+        continue;
+      }
+    }
+    const SingleOutput& single = kSingleOutputs[code];  // R6 to R10
+    raw.append(single.bytes.data(), single.size);
+    i += 1;
+  }
+  return raw;
+}
+
+std::string TranscribeLine(std::string_view latin) {
+  const std::string working = NumbersToDuodecimal(RewriteLetters(latin));
+  return CleanUpGlyphLine(ChooseRVariant(ScanWorkingLine(working)));
+}
+
+}  // namespace lumic::translator
