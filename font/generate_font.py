@@ -53,10 +53,10 @@ YB = WH / 2        # centre line of a stroke along the baseline
 YM = X / 2         # middle of the band
 RY = (YT - YB) / 2
 
-BOW_A0 = 170       # straight run from the stem to where a bow starts to turn
-BOW_RX = 430       # horizontal radius of a bow
-BOW_DX = 560       # distance between the two bows of a two-bow letter
-OPEN_END = -72     # where an open bow stops (degrees on its ellipse)
+BOW_A0 = 230       # straight run from the stem to where a bow starts to turn
+BOW_RX = 400       # horizontal radius of a bow
+BOW_DX = 540       # distance between the two bows of a two-bow letter
+OPEN_END = -62     # where an open bow stops (degrees on its ellipse)
 SPRING = 38        # where a second bow springs from the first (degrees)
 
 DOT = 96           # radius of the dots of vowel signs
@@ -313,7 +313,7 @@ def bows(n, closed, a0=BOW_A0, with_stem_join=True, loose_end=0):
             p.arc(cx, YM, BOW_RX, RY, 90, OPEN_END)
             # the lower end curls in: a short turn upwards, short of the stem
             ex, ey = p.end
-            p.curve((ex - 70, ey - 10), (ex - 130, ey + 20), (ex - 150, ey + 90))
+            p.curve((ex - 50, ey - 30), (ex - 100, ey - 10), (ex - 110, ey + 70))
         parts.append(Stroke(p, "butt" if (k == 0 and with_stem_join) else "round",
                             "butt" if (closed and k == n - 1 and with_stem_join) else "round"))
     return parts

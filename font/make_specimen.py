@@ -6,7 +6,8 @@ Needs Pillow (Debian: python3-pil) and fontTools (python3-fonttools).
 
 Usage: make_specimen.py [--font FONT.ttf] [--lumic PATH] [--out PNG]
 
-The Quenya lines come from `lumic translate`; the tool is looked up with
+The Quenya lines come from `lumic translate` (the translator's rules) and
+`lumic encode` (the editor's rules) where the tool has them; it is looked up with
 --lumic, then $LUMIC, then build*/**/lumic under the repository, then PATH.
 Without it the specimen has the grid only.
 """
@@ -39,7 +40,7 @@ QUENYA_LINES = [
 ]
 
 CELL_W, CELL_H = 150, 210
-EM = 84
+EM = 92
 COLS = 12
 
 
@@ -74,7 +75,7 @@ def base_for_mark(mark_bounds, info):
     return min(bases, key=lambda c: abs(-info[c][1] / 2 - centre))
 
 
-def draw_glyph_text(draw, font, scale, x, baseline, data, fill):
+def draw_glyph_text(draw, font, x, baseline, data, fill):
     """Draws glyph-text bytes from pen position x; returns the end position."""
     for b in data:
         ch = generate_font.code_char(b)
@@ -124,11 +125,11 @@ def grid(font_path, info):
             base = base_for_mark(bounds, info)
             bw = font_advance(tfont, chr(base))
             x0 = cx + (CELL_W - 6 - bw) / 2
-            draw_glyph_text(d, tfont, scale, x0, baseline, bytes([base]), (175, 175, 175))
-            draw_glyph_text(d, tfont, scale, x0 + bw, baseline, bytes([code]), "black")
+            draw_glyph_text(d, tfont, x0, baseline, bytes([base]), (175, 175, 175))
+            draw_glyph_text(d, tfont, x0 + bw, baseline, bytes([code]), "black")
         else:
             x0 = cx + (CELL_W - 6 - width * scale) / 2
-            draw_glyph_text(d, tfont, scale, x0, baseline, bytes([code]), "black")
+            draw_glyph_text(d, tfont, x0, baseline, bytes([code]), "black")
     return img
 
 
@@ -144,39 +145,48 @@ def find_lumic(explicit):
     return shutil.which("lumic")
 
 
+# The programs' transcriptions shown under the grid: the lumic subcommand that
+# applies each program's rules, and its caption. A subcommand that the tool
+# does not have (yet) is left out.
+TRANSCRIBERS = [
+    ("translate", "LumTrans rules (lumic translate)"),
+    ("encode", "LumEdit rules (lumic encode)"),
+]
+
+
 def transcriptions(lumic):
-    """QUENYA LINES: [(latin, glyph bytes)] from `lumic translate`, or [] when
-    the tool is not there or fails."""
+    """[(caption, [(latin, glyph bytes)])] for each transcriber that runs."""
     if not lumic:
         return []
-    try:
-        res = subprocess.run([lumic, "translate"], input="\n".join(QUENYA_LINES).encode("cp1252"),
-                             capture_output=True, timeout=60, check=True)
-    except (OSError, subprocess.SubprocessError) as e:
-        print(f"make_specimen: lumic translate failed: {e}", file=sys.stderr)
-        return []
-    out = res.stdout.replace(b"\r\n", b"\n").split(b"\n")
-    return list(zip(QUENYA_LINES, out))
+    out = []
+    for command, caption in TRANSCRIBERS:
+        try:
+            res = subprocess.run([lumic, command],
+                                 input="\n".join(QUENYA_LINES).encode("cp1252"),
+                                 capture_output=True, timeout=60, check=True)
+        except (OSError, subprocess.SubprocessError) as e:
+            print(f"make_specimen: lumic {command} left out: {e}", file=sys.stderr)
+            continue
+        lines = res.stdout.replace(b"\r\n", b"\n").split(b"\n")
+        out.append((caption, list(zip(QUENYA_LINES, lines))))
+    return out
 
 
-def lines_panel(font_path, lines, width):
-    if not lines:
-        return None
-    big = 64
+def lines_panel(font_path, caption, lines, width):
+    big = 80
     tfont = ImageFont.truetype(font_path, big)
     latin = ImageFont.truetype(LABEL_FONT, 18)
     mono = ImageFont.truetype(MONO_FONT, 14)
-    row_h = 190
-    img = Image.new("RGB", (width, 60 + row_h * len(lines)), "white")
+    row_h = 200
+    img = Image.new("RGB", (width, 70 + row_h * len(lines)), "white")
     d = ImageDraw.Draw(img)
-    d.text((20, 14), "Quenya as lumic translate writes it", font=ImageFont.truetype(LABEL_FONT, 26),
-           fill="black")
+    d.text((20, 20), caption, font=ImageFont.truetype(LABEL_FONT, 26), fill="black")
     for i, (lat, glyphs) in enumerate(lines):
-        y = 60 + i * row_h
+        y = 70 + i * row_h
         d.text((20, y), lat, font=latin, fill=(60, 60, 160))
         d.text((20, y + 24), glyphs.decode("cp1252", errors="replace"), font=mono,
                fill=(120, 120, 120))
-        draw_glyph_text(d, tfont, big / 2048, 20, y + 120, glyphs, "black")
+        draw_glyph_text(d, tfont, 20, y + 130, glyphs, "black")
     return img
 
 
@@ -188,14 +198,15 @@ def main():
     args = ap.parse_args()
     _, info = load_font_info(args.font)
     img = grid(args.font, info)
-    panel = lines_panel(args.font, transcriptions(find_lumic(args.lumic)), img.width)
-    if panel is not None:
+    lumic = find_lumic(args.lumic)
+    if not lumic:
+        print("make_specimen: lumic not found; the specimen has the grid only", file=sys.stderr)
+    for caption, lines in transcriptions(lumic):
+        panel = lines_panel(args.font, caption, lines, img.width)
         both = Image.new("RGB", (img.width, img.height + panel.height), "white")
         both.paste(img, (0, 0))
         both.paste(panel, (0, img.height))
         img = both
-    else:
-        print("make_specimen: lumic not found; the specimen has the grid only", file=sys.stderr)
     os.makedirs(os.path.dirname(args.out), exist_ok=True)
     img.save(args.out, optimize=True)
     return 0
