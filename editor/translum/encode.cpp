@@ -1,0 +1,153 @@
+// LatinToGlyphLine: Latin text written as glyph text. The scan's rules and
+// their order are those of the lists in encoder_tables.h; the tables below
+// are derived from those lists once, at compile time, so the scan decides
+// each position with a few look-ups.
+#include <array>
+#include <string>
+
+#include "editor/translum/encoder_tables.h"
+#include "editor/translum/rewrites_internal.h"
+#include "editor/translum/translum.h"
+
+namespace lumic::editor {
+
+namespace {
+
+constexpr std::size_t Index(char c) { return static_cast<unsigned char>(c); }
+
+// Glyph text of at most two codes.
+struct Glyphs {
+  std::array<char, 2> bytes{};
+  unsigned char size = 0;
+};
+
+constexpr Glyphs OneCode(char code) { return {{code, '\0'}, 1}; }
+
+// What a character writes when no group starts at it: the first one-letter
+// code that reads as it, a blank for a blank or hyphen, or nothing.
+constexpr std::array<Glyphs, 256> MakeSingleGlyphs() {
+  std::array<Glyphs, 256> table{};
+  for (const char code : kOneLetterCodes) {
+    Glyphs& entry = table[Index(GlyphReading(code).front())];
+    if (entry.size == 0) entry = OneCode(code);
+  }
+  for (const char c : kBlankWriters) table[Index(c)] = OneCode(' ');
+  return table;
+}
+constexpr std::array<Glyphs, 256> kSingleGlyphs = MakeSingleGlyphs();
+
+// The carrier form of each vowel's sign by vowel letter; empty for other
+// characters.
+constexpr std::array<char, 256> MakeVowelSigns() {
+  std::array<char, 256> table{};
+  for (const char sign : kVowelSigns) table[Index(GlyphReading(sign).front())] = sign;
+  return table;
+}
+constexpr std::array<char, 256> kVowelSignOf = MakeVowelSigns();
+
+// Two capitals in a row: the first two-letter code that reads as them, or
+// else, for a doubling letter twice, the glyph text of the letter alone
+// followed by the doubling sign. (A one-letter line is neither a vowel nor a
+// group and no rewrite touches a doubling letter, so its glyph text is the
+// letter's single glyph.)
+constexpr std::size_t kLetters = 26;
+constexpr std::size_t kNoLetter = kLetters;
+constexpr std::array<unsigned char, 256> MakeLetterIndex() {
+  std::array<unsigned char, 256> table{};
+  table.fill(static_cast<unsigned char>(kNoLetter));
+  for (char c = 'A'; c <= 'Z'; ++c) table[Index(c)] = static_cast<unsigned char>(c - 'A');
+  return table;
+}
+constexpr std::array<unsigned char, 256> kLetterIndex = MakeLetterIndex();
+
+constexpr std::size_t PairIndex(char first, char second) {
+  return kLetterIndex[Index(first)] * kLetters + kLetterIndex[Index(second)];
+}
+
+constexpr std::array<Glyphs, kLetters * kLetters> MakePairGlyphs() {
+  std::array<Glyphs, kLetters * kLetters> table{};
+  for (const char code : kTwoLetterCodes) {
+    const std::string_view reading = GlyphReading(code);
+    Glyphs& entry = table[PairIndex(reading[0], reading[1])];
+    if (entry.size == 0) entry = OneCode(code);
+  }
+  for (const char letter : kDoublingLetters) {
+    Glyphs& entry = table[PairIndex(letter, letter)];
+    if (entry.size == 0) entry = {{kSingleGlyphs[Index(letter)].bytes[0], kDoublingSign}, 2};
+  }
+  return table;
+}
+constexpr std::array<Glyphs, kLetters * kLetters> kPairGlyphs = MakePairGlyphs();
+
+// Capitals at which a three-letter or two-letter group may start.
+constexpr std::array<bool, 256> MakeGroupStarts() {
+  std::array<bool, 256> table{};
+  for (const char code : kThreeLetterCodes) table[Index(GlyphReading(code).front())] = true;
+  for (std::size_t i = 0; i < kPairGlyphs.size(); ++i)
+    if (kPairGlyphs[i].size != 0) table[Index(static_cast<char>('A' + i / kLetters))] = true;
+  return table;
+}
+constexpr std::array<bool, 256> kGroupStarts = MakeGroupStarts();
+
+// Characters the scan may look at beyond the line's end; they are NUL,
+// which no pattern contains, so a pattern that runs past the end fails.
+constexpr std::size_t kLookahead = 2;
+// A vowel (one character) writes two codes; nothing writes more per character.
+constexpr std::size_t kMaxCodesPerCharacter = 2;
+
+char ThreeLetterCodeAt(const char* s) {
+  for (const char code : kThreeLetterCodes) {
+    const std::string_view reading = GlyphReading(code);
+    if (s[0] == reading[0] && s[1] == reading[1] && s[2] == reading[2]) return code;
+  }
+  return '\0';
+}
+
+}  // namespace
+
+std::string LatinToGlyphLine(std::string_view latin) {
+  std::string rewritten(latin.size() * kMaxRewriteGrowth + kLookahead, '\0');
+  const std::size_t size = RewriteLettersInto(latin, rewritten.data());
+  for (std::size_t i = 0; i < kLookahead; ++i) rewritten[size + i] = '\0';
+  const char* const s = rewritten.data();
+
+  std::string glyphs(size * kMaxCodesPerCharacter, '\0');
+  char* const out = glyphs.data();
+  std::size_t n = 0;
+  auto write = [&](const Glyphs& g) {
+    out[n] = g.bytes[0];
+    out[n + 1] = g.bytes[1];  // may be a scratch byte that the next write overwrites
+    n += g.size;
+  };
+
+  std::size_t p = 0;
+  while (p < size) {
+    const char c = s[p];
+    if (const char sign = kVowelSignOf[Index(c)]; sign != '\0') {
+      const bool isLong = s[p + 1] == kLongVowelMark;
+      write({{isLong ? kLongCarrier : kShortCarrier, sign}, 2});
+      p += isLong ? 2 : 1;
+      continue;
+    }
+    if (kGroupStarts[Index(c)]) {
+      if (const char code = ThreeLetterCodeAt(s + p); code != '\0') {
+        write(OneCode(code));
+        p += 3;
+        continue;
+      }
+      if (kLetterIndex[Index(s[p + 1])] != kNoLetter) {
+        if (const Glyphs& pair = kPairGlyphs[PairIndex(c, s[p + 1])]; pair.size != 0) {
+          write(pair);
+          p += 2;
+          continue;
+        }
+      }
+    }
+    write(kSingleGlyphs[Index(c)]);
+    ++p;
+  }
+  glyphs.resize(n);
+  return glyphs;
+}
+
+}  // namespace lumic::editor

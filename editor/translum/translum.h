@@ -1,0 +1,21 @@
+#pragma once
+// The editor's transcription unit, TransLum: glyph text (the key codes of
+// the Tengwar font) to Latin text and back. Both routines are pure, accept
+// every input of any length and never fail.
+
+#include <string>
+#include <string_view>
+
+namespace lumic::editor {
+
+// Reads one line of glyph text back as Latin text (upper case, long vowels
+// with an apostrophe, QU and X joined again).
+std::string GlyphLineToLatin(std::string_view glyphs);
+
+// Writes one line of Latin text as glyph text: every vowel on a carrier,
+// every consonant, consonant group or digit 1 to 8 as one code, a doubled
+// consonant as the letter and the doubling sign, a blank for each blank or
+// hyphen; every other character is dropped.
+std::string LatinToGlyphLine(std::string_view latin);
+
+}  // namespace lumic::editor
