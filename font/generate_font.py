@@ -35,7 +35,7 @@ LICENSE = ("This Font Software is licensed under the SIL Open Font License, "
            "https://openfontlicense.org")
 LICENSE_URL = "https://openfontlicense.org"
 # 2026-01-01 00:00:00 UTC in seconds since 1904-01-01, the head table's epoch.
-FIXED_TIMESTAMP = 3850329600
+FIXED_TIMESTAMP = 3850070400
 
 # --------------------------------------------------------------------------
 # Proportions (units per em 2048)
@@ -284,7 +284,7 @@ def mirror_rotate(shape):
     return shape.mapped(lambda p: (-p[0], X - p[1]))
 
 
-def bows(n, closed, a0=BOW_A0, with_stem_join=True, loose_end=0):
+def bows(n, closed, a0=BOW_A0, with_stem_join=True, loose_end=0, rx=BOW_RX, dx=BOW_DX):
     """n bows of the tinco/parma kind for a stem at x=0 (column I or II).
 
     The first bow leaves the stem top along x-height, bulges right and comes
@@ -296,21 +296,21 @@ def bows(n, closed, a0=BOW_A0, with_stem_join=True, loose_end=0):
     first = Path(0, YT).line(bx, YT) if with_stem_join else \
         Path(a0 * 0.1, YT - 120).curve((a0 * 0.15, YT - 30), (a0 * 0.3, YT), (a0 * 0.5, YT)).line(bx, YT)
     for k in range(n):
-        cx = bx + k * BOW_DX
+        cx = bx + k * dx
         if k == 0:
             p = first
         else:
-            sx, sy = ellipse_pt(cx - BOW_DX, YM, BOW_RX, RY, SPRING)
+            sx, sy = ellipse_pt(cx - dx, YM, rx, RY, SPRING)
             p = Path(sx, sy).curve((sx, sy + 0.6 * (YT - sy)),
                                    (cx - 0.45 * (cx - sx), YT), (cx, YT))
         if closed:
-            p.arc(cx, YM, BOW_RX, RY, 90, -90)
+            p.arc(cx, YM, rx, RY, 90, -90)
             if k == n - 1:
                 p.line(0 if with_stem_join else -loose_end, YB)
             else:
                 p.line(cx - 60, YB)
         else:
-            p.arc(cx, YM, BOW_RX, RY, 90, OPEN_END)
+            p.arc(cx, YM, rx, RY, 90, OPEN_END)
             # the lower end curls in: a short turn upwards, short of the stem
             ex, ey = p.end
             p.curve((ex - 50, ey - 30), (ex - 100, ey - 10), (ex - 110, ey + 70))
@@ -376,9 +376,9 @@ def lambe(alda=False):
 def silme_shape():
     # a tall stroke from the ascender curving down-left into a round bowl in
     # the x-height band whose end stops short of the stroke: open to the right
-    p = Path(600, ASC - 110).curve((420, ASC - 60), (230, 1350), (150, 950)).curve(
-        (110, 760), (60, 560), (80, 400)).arc(360, 370, 280, 314, 180, 360).curve(
-        (640, 470), (610, 560), (530, 620))
+    p = Path(540, ASC - 110).curve((380, ASC - 60), (210, 1350), (140, 950)).curve(
+        (100, 760), (60, 560), (80, 400)).arc(330, 370, 250, 314, 180, 360).curve(
+        (580, 470), (550, 560), (480, 620))
     return Shape([Stroke(p, "round", "round", taper0=0.6, taper1=0.85)])
 
 
@@ -481,7 +481,7 @@ def s_hook(width):
 
 def num_c_bows(n):
     """Digits 1-3: c-shaped bows hanging from one bar along x-height."""
-    return mirror_rotate(Shape(bows(n, True, a0=260, with_stem_join=False, loose_end=140)))
+    return mirror_rotate(Shape(bows(n, True, a0=200, with_stem_join=False, loose_end=120, rx=330, dx=430)))
 
 
 def num_zero():
@@ -515,12 +515,12 @@ def num_digit(n):
         parts = [tall_stem(True)]
         if n > 4:
             # digit 1 or 2 joined on the right of the stem at x-height
-            parts += num_c_bows(n - 4).shifted(0 + 260 + BOW_RX + (n - 5) * BOW_DX + 20).parts
+            parts += num_c_bows(n - 4).shifted(200 + 330 + (n - 5) * 430 + 20).parts
         return Shape(parts)
     if n in (7, 8, 9):
         parts = [tall_stem(False)]
         if n > 7:
-            parts += bows(n - 7, True)
+            parts += bows(n - 7, True, a0=200, rx=330, dx=430)
         return Shape(parts)
     return num_ten(n == 11)
 
