@@ -67,12 +67,14 @@ def load_font_info(path):
     return tt, info
 
 
-def base_for_mark(mark_bounds, info):
-    """The letter a zero-width mark is meant for: the one whose half advance
-    is nearest the mark's ink centre."""
-    centre = (mark_bounds[0] + mark_bounds[2]) / 2
-    bases = [ord("2"), ord("1"), ord("8"), ord("`")]
-    return min(bases, key=lambda c: abs(-info[c][1] / 2 - centre))
+def base_for_mark(name):
+    """The letter a zero-width mark is drawn for, by its glyph name: a
+    two-bow letter, a narrow one, a carrier, else a one-bow letter."""
+    for marks, base in ((".pos1", "2"), (".wide", "2"), (".pos3", "8"), (".pos4", "`"),
+                        (".carrier", "`")):
+        if name.endswith(marks):
+            return ord(base)
+    return ord("1")
 
 
 def draw_glyph_text(draw, font, x, baseline, data, fill):
@@ -122,7 +124,7 @@ def grid(font_path, info):
             yy = baseline - y * scale
             d.line([cx + 4, yy, cx + CELL_W - 10, yy], fill=(225, 235, 250))
         if width == 0 and bounds is not None:
-            base = base_for_mark(bounds, info)
+            base = base_for_mark(name)
             bw = font_advance(tfont, chr(base))
             x0 = cx + (CELL_W - 6 - bw) / 2
             draw_glyph_text(d, tfont, x0, baseline, bytes([base]), (175, 175, 175))
