@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 
 #include "cli/line_filter.h"
+#include "editor/translum/translum.h"
 #include "translator/translum/transcribe.h"
 
 namespace lumic::cli {
@@ -20,10 +21,14 @@ struct Command {
   LineTransform transform;
 };
 
-const std::array<Command, 1>& Commands() {
-  static const std::array<Command, 1> commands = {{
+const std::array<Command, 3>& Commands() {
+  static const std::array<Command, 3> commands = {{
       {"translate", "Latin text to glyph text with the translator's rules",
        [](std::string_view line) { return translator::TranscribeLine(line); }},
+      {"encode", "Latin text to glyph text with the editor's rules",
+       [](std::string_view line) { return editor::LatinToGlyphLine(line); }},
+      {"decode", "glyph text to Latin text with the editor's rules",
+       [](std::string_view line) { return editor::GlyphLineToLatin(line); }},
   }};
   return commands;
 }
@@ -61,7 +66,7 @@ int RunLumic(const QStringList& arguments, std::istream& in, std::ostream& out, 
   const QCommandLineOption version(QStringList{"v", "version"});
   parser.addOption(help);
   parser.addOption(version);
-  parser.addPositionalArgument("command", "translate");
+  parser.addPositionalArgument("command", "translate, encode or decode");
   parser.addPositionalArgument("file", "input file, - for standard input", "[FILE]");
 
   if (!parser.parse(arguments)) return UsageError(err, parser.errorText().toStdString());

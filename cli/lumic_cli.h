@@ -1,9 +1,12 @@
 #pragma once
 // The lumic command line:
 //   lumic translate [FILE]    Latin text to glyph text with the translator's rules
+//   lumic encode [FILE]       Latin text to glyph text with the editor's rules
+//   lumic decode [FILE]       glyph text to Latin text with the editor's rules
 //   lumic --help | --version
-// Exit status: 0 on success, 1 when a line cannot be transcribed, 2 for bad
-// usage or an input that cannot be read.
+// Exit status: 0 on success, 1 when a line cannot be transcribed (translate
+// only: encode and decode accept every line), 2 for bad usage or an input
+// that cannot be read.
 
 #include <iosfwd>
 
