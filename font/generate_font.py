@@ -209,9 +209,9 @@ def _rnd(p):
 def draw_stroke(pen, stroke):
     left, right, widths, tangents = _sides(stroke)
     if stroke.closed:
-        outer, inner = left, right
-        if _signed_area(outer) < 0:          # path runs clockwise: left is outside
-            pass
+        # the side enclosing more is the outside, whichever way the path runs
+        if abs(_signed_area(left)) > abs(_signed_area(right)):
+            outer, inner = left, right
         else:
             outer, inner = right, left
         # TrueType: outer contours clockwise (negative area), holes counter-clockwise
@@ -279,8 +279,10 @@ class Shape:
         return Shape(self.parts + other.parts, self.advance, self.lsb, self.rsb)
 
 
-def mirror_rotate(shape):
-    """Turns bows of columns I/II (stem left) into III/IV (stem right)."""
+def rotate180(shape):
+    """Turns a shape half round about the middle of the x-height band at x=0:
+    bows of columns I/II (stem left) become those of III/IV (stem right),
+    silme becomes silme nuquerna."""
     return shape.mapped(lambda p: (-p[0], X - p[1]))
 
 
@@ -327,7 +329,7 @@ def tengwa(col, stem_kind, nbows):
     bow_parts = Shape(bows(nbows, closed))
     top, bottom = STEMS[stem_kind]
     if col in ("III", "IV"):
-        bow_parts = mirror_rotate(bow_parts)
+        bow_parts = rotate180(bow_parts)
     return Shape(bow_parts.parts + [stem(0, top, bottom)])
 
 
@@ -401,13 +403,9 @@ def esse_shape(alt=False):
     return Shape([Stroke(upper, "round", "butt", taper0=0.6), Stroke(lower, "butt", "round")])
 
 
-def rotate180(shape):
-    return shape.mapped(lambda p: (-p[0], X - p[1]))
-
-
 def hyarmen(small=False):
     if small:
-        top, leg = X + 40, 0
+        top = X + 40
         return Shape([Stroke(Path(120, top).curve((260, 600), (420, 300), (560, 0)), "round", "butt",
                              taper0=0.7),
                       Stroke(Path(330, 450).line(60, 0), "round", "butt")])
@@ -481,7 +479,7 @@ def s_hook(width):
 
 def num_c_bows(n):
     """Digits 1-3: c-shaped bows hanging from one bar along x-height."""
-    return mirror_rotate(Shape(bows(n, True, a0=200, with_stem_join=False, loose_end=120, rx=330, dx=430)))
+    return rotate180(Shape(bows(n, True, a0=200, with_stem_join=False, loose_end=120, rx=330, dx=430)))
 
 
 def num_zero():
