@@ -31,6 +31,8 @@ inline constexpr std::array<std::pair<unsigned char, std::string_view>, 55> kGly
     {0xFA, "?"}, {0xFB, "!"},
 }};
 
+// The Latin reading of a glyph code; empty for codes without one. A linear
+// search, meant for building the scan's look-up tables at compile time.
 constexpr std::string_view GlyphValue(unsigned char code) {
   for (const auto& [c, value] : kGlyphTable)
     if (c == code) return value;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "text/cp1252.h"
-#include "translator/translum/cleanup.h"
+#include "translator/translum/cleanup_stages.h"
 #include "translator/translum/duodecimal.h"
 #include "translator/translum/glyphs.h"
 
@@ -96,12 +96,75 @@ int LongVowelAt(std::string_view w, std::size_t i) {
   return -1;
 }
 
-// The three-letter code (R3) matching the three characters from i, or 0.
+// Three-letter groups (R3) with their readings, in table order.
+struct Group {
+  char code;
+  std::string_view reading;
+};
+constexpr std::array<Group, kThreeLetterCodes.size()> MakeThreeLetterGroups() {
+  std::array<Group, kThreeLetterCodes.size()> groups{};
+  for (std::size_t k = 0; k < kThreeLetterCodes.size(); ++k)
+    groups[k] = {kThreeLetterCodes[k], GlyphValue(static_cast<unsigned char>(kThreeLetterCodes[k]))};
+  return groups;
+}
+constexpr auto kThreeLetterGroups = MakeThreeLetterGroups();
+
+// The three-letter code matching the three characters from i, or 0.
 char ThreeLetterCodeAt(std::string_view w, std::size_t i) {
   if (i + 2 >= w.size()) return 0;
-  for (const char code : kThreeLetterCodes)
-    if (w.substr(i, 3) == GlyphValue(static_cast<unsigned char>(code))) return code;
+  for (const Group& group : kThreeLetterGroups)
+    if (w[i] == group.reading[0] && w.substr(i, 3) == group.reading) return group.code;
   return 0;
+}
+
+// The scan: at each position of the working line the first rule that
+// matches writes its glyph codes into `sink` and consumes its characters.
+template <typename Sink>
+void Scan(std::string_view w, Sink& sink) {
+  const std::size_t n = w.size();
+  std::size_t i = 0;
+  auto put = [&sink](std::string_view glyphs) {
+    for (const char g : glyphs) sink.Push(g);
+  };
+  while (i < n) {
+    const char c = w[i];
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= kLowestNumeralCode && code <= kHighestNumeralCode) {  // R0
+      i += 1;
+      continue;
+    }
+    if (kVowelIndex[code] != 0) {
+      if (const int k = LongVowelAt(w, i); k >= 0) {  // R1
+        put(kLongCarrierSigns[static_cast<std::size_t>(k)]);
+        i += 2;
+      } else {  // R2
+        put(kShortCarrierSigns[kVowelIndex[code] - 1u]);
+        i += 1;
+      }
+      continue;
+    }
+    if (const char group = ThreeLetterCodeAt(w, i); group != 0) {  // R3
+      sink.Push(group);
+      i += 3;
+      continue;
+    }
+    if (i + 1 < n && IsCapital(c) && IsCapital(w[i + 1])) {
+      if (const char pair = kPairCodes[PairIndex(c, w[i + 1])]; pair != 0) {  // R4
+        sink.Push(pair);
+        i += 2;
+        continue;
+      }
+      if (w[i + 1] == c && IsDoublingLetter(c)) {  // R5
+        put(DoubledConsonant(c));
+        i += 2;
+        continue;
+      }
+    }
+    const SingleOutput& single = kSingleOutputs[code];  // R6 to R10
+    put(std::string_view(single.bytes.data(), single.size));
+    i += 1;
+  }
+  sink.Finish();
 }
 
 }  // namespace
@@ -113,7 +176,7 @@ std::string RewriteLetters(std::string_view latin) {
   // since the Ks of C and Q appear after that rewrite has run and the K of X
   // is always followed by its S.
   std::string out;
-  out.reserve(latin.size() + latin.size() / 4);
+  out.reserve(latin.size() + latin.size() / 8 + 8);
   std::size_t typedKsAtEnd = 0;
   for (std::size_t i = 0; i < latin.size(); ++i) {
     const char c = UpperWin1252(latin[i]);
@@ -134,55 +197,27 @@ std::string RewriteLetters(std::string_view latin) {
   return out;
 }
 
-std::string ScanWorkingLine(std::string_view w) {
+std::string ScanWorkingLine(std::string_view working) {
   std::string raw;
-  raw.reserve(w.size() * 2);
-  const std::size_t n = w.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const char c = w[i];
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= kLowestNumeralCode && code <= kHighestNumeralCode) {  // R0
-      i += 1;
-      continue;
-    }
-    if (kVowelIndex[code] != 0) {
-      if (const int k = LongVowelAt(w, i); k >= 0) {  // R1
-        raw += kLongCarrierSigns[static_cast<std::size_t>(k)];
-        i += 2;
-      } else {  // R2
-        raw += kShortCarrierSigns[kVowelIndex[code] - 1u];
-        i += 1;
-      }
-      continue;
-    }
-    if (const char group = ThreeLetterCodeAt(w, i); group != 0) {  // R3
-      raw += group;
-      i += 3;
-      continue;
-    }
-    if (i + 1 < n && IsCapital(c) && IsCapital(w[i + 1])) {
-      if (const char pair = kPairCodes[PairIndex(c, w[i + 1])]; pair != 0) {  // R4
-        raw += pair;
-        i += 2;
-        continue;
-      }
-      if (w[i + 1] == c && IsDoublingLetter(c)) {  // R5
-        raw += DoubledConsonant(c);
-        i += 2;
-        continue;
-      }
-    }
-    const SingleOutput& single = kSingleOutputs[code];  // R6 to R10
-    raw.append(single.bytes.data(), single.size);
-    i += 1;
-  }
+  raw.reserve(working.size() + working.size() / 2);
+  stages::Appender sink{raw};
+  Scan(working, sink);
   return raw;
 }
 
 std::string TranscribeLine(std::string_view latin) {
-  const std::string working = NumbersToDuodecimal(RewriteLetters(latin));
-  return CleanUpGlyphLine(ChooseRVariant(ScanWorkingLine(working)));
+  std::string working = RewriteLetters(latin);
+  if (FirstDigitPos(working) != 0) working = NumbersToDuodecimal(working);
+
+  // The raw glyph line goes straight through ChooseRVariant and the three
+  // clean-up passes as the scan writes it.
+  std::string glyphs;
+  glyphs.reserve(working.size() + working.size() / 4);
+  stages::Appender sink{glyphs};
+  stages::CleanUpChain cleanUp(sink);
+  stages::RVariantChooser chooseR(cleanUp);
+  Scan(working, chooseR);
+  return glyphs;
 }
 
 }  // namespace lumic::translator
