@@ -1,0 +1,37 @@
+#include "translator/window/latin_file.h"
+
+#include "gui/cp1252_qt.h"
+#include "text/textfile.h"
+
+namespace lumic::translator {
+
+LatinText DecodeLatinFile(std::string_view content) {
+  if (const auto nul = content.find('\0'); nul != std::string_view::npos)
+    content = content.substr(0, nul);
+  LatinText latin;
+  latin.encoding = DetectLatinEncoding(content);
+  bool first = true;
+  text::ForEachTextLine(content, [&](std::string_view line) {
+    if (!first) latin.text.append(QLatin1Char('\n'));
+    first = false;
+    latin.text.append(latin.encoding == LatinEncoding::Utf8
+                          ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))
+                          : gui::FromWin1252(line));
+  });
+  return latin;
+}
+
+LatinEncoding SaveEncoding(const QString& text, LatinEncoding cameIn) {
+  if (cameIn == LatinEncoding::Windows1252 && gui::FitsWin1252(text))
+    return LatinEncoding::Windows1252;
+  return LatinEncoding::Utf8;
+}
+
+std::string EncodeLatinFile(const QString& text, LatinEncoding cameIn) {
+  QString withCrLf = text;
+  withCrLf.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  if (SaveEncoding(text, cameIn) == LatinEncoding::Windows1252) return gui::ToWin1252(withCrLf);
+  return withCrLf.toUtf8().toStdString();
+}
+
+}  // namespace lumic::translator

@@ -1,0 +1,628 @@
+// TForm1 driven as a user drives it: real widgets found by object name, real
+// key and mouse events, menu actions, files in a temporary folder. Dialogs
+// are answered by ScriptedDialogs.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "gui/cp1252_qt.h"
+#include "gui/testing/scripted_dialogs.h"
+#include "text/textfile.h"
+#include "translator/translum/translum.h"
+#include "translator/window/form.h"
+
+using lumic::gui::FromWin1252;
+using lumic::gui::testing::ScriptedDialogs;
+using lumic::translator::TForm1;
+
+namespace {
+
+const QString kLatinQuestion = QStringLiteral("Do you want to save Latin text?");
+const QString kTengwarQuestion = QStringLiteral("Do you want to save Tengwar text?");
+
+// What Export must write for these Latin lines: each transcription + CR LF.
+QByteArray ExportOf(const QByteArrayList& latinLines) {
+  std::string out;
+  for (const QByteArray& line : latinLines)
+    out += lumic::translator::TranscribeLine(line.toStdString()) + "\r\n";
+  return QByteArray::fromStdString(out);
+}
+
+// What the output pane shows for these Latin lines.
+QString ShownOf(const QByteArrayList& latinLines) {
+  QStringList shown;
+  for (const QByteArray& line : latinLines)
+    shown << FromWin1252(lumic::translator::TranscribeLine(line.toStdString()));
+  return shown.join(QLatin1Char('\n'));
+}
+
+// Types `text` key by key; characters beyond ASCII come as key events that
+// carry the character, as from a keyboard layout that has it.
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar ch : text) {
+    if (ch.unicode() < 0x80)
+      QTest::keyClick(widget, char(ch.unicode()));
+    else
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
+}
+
+// How a pane stands at the start of a scenario.
+enum Start { Clean = 0, InputModified = 1, OutputModified = 2, BothModified = 3 };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
+
+class FormTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<ScriptedDialogs> dialogs_;
+  std::unique_ptr<TForm1> window_;
+
+  QPlainTextEdit* in() const { return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn")); }
+  QPlainTextEdit* out() const { return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtOut")); }
+  QAction* action(const char* name) const {
+    auto* a = window_->findChild<QAction*>(QString::fromLatin1(name));
+    if (!a) qFatal("no action %s", name);
+    return a;
+  }
+  QString path(const QString& name) const { return name.isEmpty() ? name : dir_->filePath(name); }
+
+  static void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+  }
+  static QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+    return f.readAll();
+  }
+
+  // "Translate!" clicked on the menu bar, where it sits as a command.
+  void clickTranslate() {
+    QMenuBar* bar = window_->menuBar();
+    const QRect where = bar->actionGeometry(action("Translate1"));
+    QVERIFY(where.isValid());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, where.center());
+  }
+
+  void queueAnswers(const QList<QMessageBox::StandardButton>& answers, const QStringList& saves) {
+    for (const auto answer : answers) dialogs_->questionAnswers.push_back(answer);
+    for (const QString& name : saves) dialogs_->saveAnswers.push_back(path(name));
+  }
+
+  QStringList questionsAsked() const {
+    QStringList texts;
+    for (const auto& shown : dialogs_->of(QStringLiteral("question"))) texts << shown.text;
+    return texts;
+  }
+
+  // The input pane holds "OLD"; with InputModified the user has typed an x
+  // after it, with OutputModified it has been translated (before the x).
+  void prepare(Start start) {
+    in()->setPlainText(QStringLiteral("OLD"));
+    if (start & OutputModified) action("Translate1")->trigger();
+    if (start & InputModified) {
+      in()->moveCursor(QTextCursor::End);
+      QTest::keyClick(in(), Qt::Key_X);
+    }
+    QCOMPARE(in()->document()->isModified(), bool(start & InputModified));
+    QCOMPARE(out()->document()->isModified(), bool(start & OutputModified));
+  }
+
+  // The input pane holds text as it stood after prepare(start): "old", "" or
+  // "file" (the sample file's text).
+  void checkInput(const QString& expected, Start start) {
+    if (expected == QLatin1String("old")) {
+      QCOMPARE(in()->toPlainText(), QString::fromLatin1(start & InputModified ? "OLDx" : "OLD"));
+      QCOMPARE(in()->document()->isModified(), bool(start & InputModified));
+    } else if (expected == QLatin1String("file")) {
+      QCOMPARE(in()->toPlainText(), QStringLiteral("Elen sila\nlumenn' omentielvo"));
+      QVERIFY(!in()->document()->isModified());
+    } else {
+      QCOMPARE(in()->toPlainText(), QString());
+      QVERIFY(!in()->document()->isModified());
+    }
+  }
+  void checkOutput(const QString& expected, bool modifiedIfOld) {
+    if (expected == QLatin1String("old")) {
+      QCOMPARE(out()->toPlainText(), ShownOf({"OLD"}));
+      QCOMPARE(out()->document()->isModified(), modifiedIfOld);
+    } else if (expected == QLatin1String("file")) {
+      QCOMPARE(out()->toPlainText(), ShownOf({"Elen sila", "lumenn' omentielvo"}));
+      QVERIFY(out()->document()->isModified());
+    } else {
+      QCOMPARE(out()->toPlainText(), QString());
+      QVERIFY(!out()->document()->isModified());
+    }
+  }
+  // Save as wrote the old input text, Export the old glyph text, or nothing.
+  void checkSaved(bool latinSaved, bool glyphsExported) {
+    QCOMPARE(readFile(path("saved.txt")), latinSaved ? QByteArray("OLDx") : QByteArray("<missing>"));
+    QCOMPARE(readFile(path("export.txt")), glyphsExported ? ExportOf({"OLD"}) : QByteArray("<missing>"));
+  }
+
+  static void addScenarioColumns() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+    QTest::addColumn<QStringList>("saves");  // file names for Save as / Export; "" cancels
+    QTest::addColumn<QStringList>("questions");
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+    window_ = std::make_unique<TForm1>(*dialogs_);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    writeFile(path("sample.txt"), "Elen sila\r\nlumenn' omentielvo\r\n");
+  }
+
+  void cleanup() {
+    window_.reset();
+    if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
+    dialogs_.reset();
+    dir_.reset();
+  }
+
+  // --- Translate! --------------------------------------------------------
+
+  void translate_data() {
+    QTest::addColumn<QString>("typed");  // typed key by key; '\n' is Enter
+    QTest::addColumn<QByteArrayList>("latinLines");  // what reaches the transcriber
+    QTest::newRow("empty pane") << QString() << QByteArrayList{};
+    QTest::newRow("one line") << QStringLiteral("Elen sila") << QByteArrayList{"Elen sila"};
+    QTest::newRow("second line empty") << QStringLiteral("ONE\n\nTWO") << QByteArrayList{"ONE", "", "TWO"};
+    QTest::newRow("numbers") << QStringLiteral("In 1944 and 2026.") << QByteArrayList{"In 1944 and 2026."};
+    // A character Windows-1252 holds reaches the transcriber as its byte; one
+    // it cannot hold is dropped on the way.
+    QTest::newRow("win1252 letters") << QStringLiteral("Nam\u00e1ri\u00eb") << QByteArrayList{"Nam\xe1ri\xeb"};
+    QTest::newRow("no byte for it") << QStringLiteral("ta\u03a9na") << QByteArrayList{"tana"};
+  }
+  void translate() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArrayList, latinLines);
+    const QStringList lines = typed.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (i > 0) QTest::keyClick(in(), Qt::Key_Return);
+      Type(in(), lines[i]);
+    }
+    QCOMPARE(in()->toPlainText(), typed);
+
+    clickTranslate();
+    QCOMPARE(out()->toPlainText(), ShownOf(latinLines));
+    QCOMPARE(out()->document()->isModified(), !latinLines.isEmpty());
+
+    dialogs_->saveAnswers.push_back(path("out.txt"));
+    action("Export1")->trigger();
+    QCOMPARE(readFile(path("out.txt")), ExportOf(latinLines));
+    QVERIFY(!out()->document()->isModified());
+    const auto saves = dialogs_->of(QStringLiteral("save"));
+    QCOMPARE(saves.size(), std::size_t{1});
+    QCOMPARE(saves[0].file.filter, QStringLiteral("Text Files (*.txt);;All files (*)"));
+    QCOMPARE(saves[0].file.defaultSuffix, QStringLiteral("txt"));
+  }
+
+  void translateReplacesOutputWithoutAsking() {
+    prepare(OutputModified);
+    in()->setPlainText(QStringLiteral("yeni"));
+    clickTranslate();
+    QCOMPARE(out()->toPlainText(), ShownOf({"yeni"}));
+    QVERIFY(dialogs_->shown.empty());
+  }
+
+  void translateStopsAtConversionError() {
+    in()->setPlainText(QStringLiteral("ONE\n2147483648\nTWO"));
+    clickTranslate();
+    QCOMPARE(out()->toPlainText(), ShownOf({"ONE"}));
+    QVERIFY(out()->document()->isModified());
+    const auto errors = dialogs_->of(QStringLiteral("error"));
+    QCOMPARE(errors.size(), std::size_t{1});
+    QCOMPARE(errors[0].text, QStringLiteral("'2147483648' is not a valid integer value"));
+  }
+
+  // --- Open --------------------------------------------------------------
+
+  void open_data() {
+    addScenarioColumns();
+    QTest::addColumn<QString>("openChoice");  // "" cancels the dialog
+    QTest::addColumn<QString>("input");       // afterwards: "old", "", "file"
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("latinSaved");
+    QTest::addColumn<bool>("glyphsExported");
+    using B = QMessageBox;
+    const QStringList none;
+    const QStringList latin{kLatinQuestion}, tengwar{kTengwarQuestion}, both{kLatinQuestion, kTengwarQuestion};
+    const QString sample = QStringLiteral("sample.txt");
+
+    QTest::newRow("dialog cancelled, nothing asked")
+        << int(BothModified) << QList<B::StandardButton>{} << none << none << QString() << "old" << "old" << false << false;
+    QTest::newRow("clean panes") << int(Clean) << QList<B::StandardButton>{} << none << none << sample << "file"
+                                 << "file" << false << false;
+    QTest::newRow("latin cancel") << int(InputModified) << QList{B::Cancel} << none << latin << sample << "old"
+                                  << "" << false << false;
+    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << sample << "file" << "file"
+                              << false << false;
+    QTest::newRow("latin yes, saved") << int(InputModified) << QList{B::Yes} << QStringList{"saved.txt"} << latin
+                                      << sample << "file" << "file" << true << false;
+    // Text that could not be saved is kept: Open stops.
+    QTest::newRow("latin yes, save cancelled") << int(InputModified) << QList{B::Yes} << QStringList{""} << latin
+                                               << sample << "old" << "" << false << false;
+    QTest::newRow("tengwar cancel") << int(OutputModified) << QList{B::Cancel} << none << tengwar << sample
+                                    << "old" << "old" << false << false;
+    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << sample << "file"
+                                << "file" << false << false;
+    QTest::newRow("tengwar yes, exported") << int(OutputModified) << QList{B::Yes} << QStringList{"export.txt"}
+                                           << tengwar << sample << "file" << "file" << false << true;
+    QTest::newRow("tengwar yes, export cancelled") << int(OutputModified) << QList{B::Yes} << QStringList{""}
+                                                   << tengwar << sample << "old" << "old" << false << false;
+    QTest::newRow("latin no, tengwar cancel") << int(BothModified) << QList{B::No, B::Cancel} << none << both
+                                              << sample << "" << "old" << false << false;
+    QTest::newRow("both yes") << int(BothModified) << QList{B::Yes, B::Yes}
+                              << QStringList{"saved.txt", "export.txt"} << both << sample << "file" << "file"
+                              << true << true;
+  }
+  void open() {
+    QFETCH(int, start);
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(QStringList, saves);
+    QFETCH(QStringList, questions);
+    QFETCH(QString, openChoice);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(bool, latinSaved);
+    QFETCH(bool, glyphsExported);
+
+    prepare(Start(start));
+    queueAnswers(answers, saves);
+    dialogs_->openAnswers.push_back(path(openChoice));
+    QTest::keyClick(in(), Qt::Key_O, Qt::ControlModifier);
+
+    QCOMPARE(dialogs_->of(QStringLiteral("open")).size(), std::size_t{1});
+    QCOMPARE(questionsAsked(), questions);
+    checkInput(input, Start(start));
+    checkOutput(output, start & OutputModified);
+    checkSaved(latinSaved, glyphsExported);
+  }
+
+  void openStopsTranslationAtConversionError() {
+    writeFile(path("numbers.txt"), "ONE\r\n2147483648\r\nTWO\r\n");
+    dialogs_->openAnswers.push_back(path("numbers.txt"));
+    action("Open1")->trigger();
+    QCOMPARE(in()->toPlainText(), QStringLiteral("ONE\n2147483648\nTWO"));
+    QCOMPARE(out()->toPlainText(), ShownOf({"ONE"}));
+    QCOMPARE(dialogs_->of(QStringLiteral("error")).size(), std::size_t{1});
+  }
+
+  void openUnreadableFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing") << QStringLiteral("missing.txt");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+  }
+  void openUnreadableFile() {
+    QFETCH(QString, name);
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder")));
+    prepare(BothModified);
+    queueAnswers({QMessageBox::No, QMessageBox::No}, {});
+    dialogs_->openAnswers.push_back(path(name));
+    action("Open1")->trigger();
+    const auto errors = dialogs_->of(QStringLiteral("error"));
+    QCOMPARE(errors.size(), std::size_t{1});
+    QVERIFY2(errors[0].text.contains(name), qPrintable(errors[0].text));
+    // The questions were answered No, so the panes were already emptied.
+    checkInput(QString(), BothModified);
+    checkOutput(QString(), false);
+  }
+
+  // --- New ---------------------------------------------------------------
+
+  void newCommand_data() {
+    addScenarioColumns();
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("outputModified");  // when it keeps its text
+    QTest::addColumn<bool>("latinSaved");
+    QTest::addColumn<bool>("glyphsExported");
+    using B = QMessageBox;
+    const QStringList none;
+    const QStringList latin{kLatinQuestion}, tengwar{kTengwarQuestion}, both{kLatinQuestion, kTengwarQuestion};
+
+    QTest::newRow("unmodified panes keep their text")
+        << int(Clean) << QList<B::StandardButton>{} << none << none << "old" << "" << false << false << false;
+    QTest::newRow("latin cancel") << int(BothModified) << QList{B::Cancel} << none << latin << "old" << "old"
+                                  << true << false << false;
+    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << "" << "" << false
+                              << false << false;
+    QTest::newRow("latin yes") << int(InputModified) << QList{B::Yes} << QStringList{"saved.txt"} << latin << ""
+                               << "" << false << true << false;
+    QTest::newRow("latin yes, save cancelled") << int(BothModified) << QList{B::Yes} << QStringList{""} << latin
+                                               << "old" << "old" << true << false << false;
+    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << "old" << "" << false
+                                << false << false;
+    QTest::newRow("tengwar yes keeps the glyphs")
+        << int(OutputModified) << QList{B::Yes} << QStringList{"export.txt"} << tengwar << "old" << "old"
+        << false << false << true;
+    QTest::newRow("tengwar yes, export cancelled")
+        << int(OutputModified) << QList{B::Yes} << QStringList{""} << tengwar << "old" << "old" << true << false
+        << false;
+    QTest::newRow("tengwar cancel") << int(OutputModified) << QList{B::Cancel} << none << tengwar << "old" << "old"
+                                    << true << false << false;
+    QTest::newRow("latin no, tengwar no") << int(BothModified) << QList{B::No, B::No} << none << both << ""
+                                          << "" << false << false << false;
+  }
+  void newCommand() {
+    QFETCH(int, start);
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(QStringList, saves);
+    QFETCH(QStringList, questions);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(bool, outputModified);
+    QFETCH(bool, latinSaved);
+    QFETCH(bool, glyphsExported);
+
+    prepare(Start(start));
+    queueAnswers(answers, saves);
+    QTest::keyClick(in(), Qt::Key_N, Qt::ControlModifier);
+
+    QCOMPARE(questionsAsked(), questions);
+    checkInput(input, Start(start));
+    checkOutput(output, outputModified);
+    checkSaved(latinSaved, glyphsExported);
+  }
+
+  // --- Closing -----------------------------------------------------------
+
+  void closing_data() {
+    addScenarioColumns();
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("latinSaved");
+    QTest::addColumn<bool>("glyphsExported");
+    using B = QMessageBox;
+    const QStringList none;
+    const QStringList latin{kLatinQuestion}, tengwar{kTengwarQuestion}, both{kLatinQuestion, kTengwarQuestion};
+
+    QTest::newRow("nothing modified") << int(Clean) << QList<B::StandardButton>{} << none << none << true << "old"
+                                      << false << false;
+    QTest::newRow("latin cancel") << int(BothModified) << QList{B::Cancel} << none << latin << false << "old"
+                                  << false << false;
+    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << true << "" << false
+                              << false;
+    QTest::newRow("latin yes") << int(InputModified) << QList{B::Yes} << QStringList{"saved.txt"} << latin << true
+                               << "old-saved" << true << false;
+    // Text that was not saved keeps the window open.
+    QTest::newRow("latin yes, save cancelled") << int(InputModified) << QList{B::Yes} << QStringList{""} << latin
+                                               << false << "old" << false << false;
+    QTest::newRow("tengwar cancel") << int(OutputModified) << QList{B::Cancel} << none << tengwar << false << "old"
+                                    << false << false;
+    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << true << "old" << false
+                                << false;
+    QTest::newRow("tengwar yes") << int(OutputModified) << QList{B::Yes} << QStringList{"export.txt"} << tengwar
+                                 << true << "old" << false << true;
+    QTest::newRow("tengwar yes, export cancelled") << int(OutputModified) << QList{B::Yes} << QStringList{""}
+                                                   << tengwar << false << "old" << false << false;
+    QTest::newRow("latin no, tengwar cancel") << int(BothModified) << QList{B::No, B::Cancel} << none << both
+                                              << false << "" << false << false;
+    QTest::newRow("both yes") << int(BothModified) << QList{B::Yes, B::Yes}
+                              << QStringList{"saved.txt", "export.txt"} << both << true << "old-saved" << true
+                              << true;
+  }
+  void closing() {
+    QFETCH(int, start);
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(QStringList, saves);
+    QFETCH(QStringList, questions);
+    QFETCH(bool, closes);
+    QFETCH(QString, input);
+    QFETCH(bool, latinSaved);
+    QFETCH(bool, glyphsExported);
+
+    prepare(Start(start));
+    queueAnswers(answers, saves);
+    action("Exit1")->trigger();
+
+    QCOMPARE(questionsAsked(), questions);
+    QCOMPARE(window_->isVisible(), !closes);
+    if (input == QLatin1String("old-saved")) {
+      QCOMPARE(in()->toPlainText(), QStringLiteral("OLDx"));
+      QVERIFY(!in()->document()->isModified());
+    } else {
+      checkInput(input, Start(start));
+    }
+    checkSaved(latinSaved, glyphsExported);
+  }
+
+  // --- Shortcuts ---------------------------------------------------------
+
+  // The Edit commands act on the input pane whichever pane has the focus.
+  void editShortcuts_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("clipboardBefore");
+    QTest::addColumn<QString>("inputAfter");
+    QTest::addColumn<QString>("clipboardAfter");
+    for (const char* focus : {"txtIn", "txtOut"}) {
+      const QString f = QString::fromLatin1(focus);
+      QTest::addRow("copy, focus in %s", focus) << f << int(Qt::Key_C) << "x" << "ELEN SILA" << "SILA";
+      QTest::addRow("cut, focus in %s", focus) << f << int(Qt::Key_X) << "x" << "ELEN " << "SILA";
+      QTest::addRow("paste, focus in %s", focus) << f << int(Qt::Key_V) << "TAR" << "ELEN TAR" << "TAR";
+      QTest::addRow("undo, focus in %s", focus) << f << int(Qt::Key_Z) << "x" << "" << "x";
+    }
+  }
+  void editShortcuts() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, clipboardBefore);
+    QFETCH(QString, inputAfter);
+    QFETCH(QString, clipboardAfter);
+
+    QGuiApplication::clipboard()->setText(clipboardBefore);
+    QTest::keyClicks(in(), QStringLiteral("ELEN SILA"));
+    // Select SILA with Shift+Left, as a user would.
+    for (int i = 0; i < 4; ++i) QTest::keyClick(in(), Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(in()->textCursor().selectedText(), QStringLiteral("SILA"));
+
+    QWidget* target = window_->findChild<QWidget*>(focus);
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
+
+    QCOMPARE(in()->toPlainText(), inputAfter);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+  }
+
+  // File and window commands on their shortcuts, from either pane.
+  void fileShortcuts_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("dialog");  // kind and title of what shows
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "open Open";
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << "save Save as";
+    QTest::newRow("Ctrl+E") << int(Qt::Key_E) << "save Export";
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "question " + QString::fromLatin1(TForm1::kApplicationTitle);
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << "question " + QString::fromLatin1(TForm1::kApplicationTitle);
+  }
+  void fileShortcuts() {
+    QFETCH(int, key);
+    QFETCH(QString, dialog);
+    prepare(InputModified);
+    dialogs_->openAnswers.push_back({});
+    dialogs_->saveAnswers.push_back({});
+    dialogs_->questionAnswers.push_back(QMessageBox::Cancel);
+    out()->setFocus();
+    QTRY_VERIFY(out()->hasFocus());
+    QTest::keyClick(out(), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(dialogs_->shown.size(), std::size_t{1});
+    QCOMPARE(dialogs_->shown[0].kind + ' ' + dialogs_->shown[0].title, dialog);
+    QVERIFY(window_->isVisible());
+    dialogs_->unexpected = 0;
+    dialogs_->openAnswers.clear();
+    dialogs_->saveAnswers.clear();
+    dialogs_->questionAnswers.clear();
+  }
+
+  // --- Latin files -------------------------------------------------------
+
+  // A file opened and saved back unchanged keeps its bytes and encoding;
+  // only its line ends become CR LF between lines.
+  void latinRoundTrip_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("ascii") << QByteArray("Elen sila\r\nyeni") << QStringLiteral("Elen sila\nyeni")
+                           << QByteArray("Elen sila\r\nyeni");
+    QTest::newRow("windows-1252") << QByteArray("Nam\xe1ri\xeb\xa0!\r\n\x80\x81\x9d\xff")
+                                  << QStringLiteral("Nam\u00e1ri\u00eb\u00a0!\n\u20ac\u0081\u009d\u00ff")
+                                  << QByteArray("Nam\xe1ri\xeb\xa0!\r\n\x80\x81\x9d\xff");
+    QTest::newRow("utf-8") << QByteArray("Nam\xc3\xa1ri\xc3\xab\xc2\xa0!\r\n\xe2\x82\xac \xce\xa9")
+                           << QStringLiteral("Nam\u00e1ri\u00eb\u00a0!\n\u20ac \u03a9")
+                           << QByteArray("Nam\xc3\xa1ri\xc3\xab\xc2\xa0!\r\n\xe2\x82\xac \xce\xa9");
+    QTest::newRow("line ends") << QByteArray("a\nb\rc\r\n\r\nd\r\n") << QStringLiteral("a\nb\nc\n\nd")
+                               << QByteArray("a\r\nb\r\nc\r\n\r\nd");
+    QTest::newRow("nul ends the text") << QByteArray("a\r\nb\0c", 6) << QStringLiteral("a\nb")
+                                       << QByteArray("a\r\nb");
+  }
+  void latinRoundTrip() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, saved);
+    writeFile(path("in.txt"), file);
+    dialogs_->openAnswers.push_back(path("in.txt"));
+    dialogs_->saveAnswers.push_back(path("back.txt"));
+    action("Open1")->trigger();
+    QCOMPARE(in()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), shown);
+    action("Save1")->trigger();
+    QCOMPARE(readFile(path("back.txt")), saved);
+    QVERIFY(!in()->document()->isModified());
+  }
+
+  // Typed or pasted text is saved as Windows-1252 unless it holds a
+  // character that code page has no byte for; then as UTF-8, losing nothing.
+  void saveEncoding_data() {
+    QTest::addColumn<QByteArray>("opened");  // empty: nothing opened
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("typed, fits") << QByteArray() << QStringLiteral("Nam\u00e1ri\u00eb \u20ac")
+                                 << QByteArray("Nam\xe1ri\xeb \x80");
+    QTest::newRow("typed, does not fit") << QByteArray() << QStringLiteral("\u03a9 \u00e1")
+                                         << QByteArray("\xce\xa9 \xc3\xa1");
+    QTest::newRow("windows-1252 file, pasted omega")
+        << QByteArray("\xe1") << QStringLiteral("\u03a9") << QByteArray("\xce\xa9\xc3\xa1");
+    QTest::newRow("utf-8 file stays utf-8") << QByteArray("\xc3\xa1") << QStringLiteral("\u00eb")
+                                            << QByteArray("\xc3\xab\xc3\xa1");
+  }
+  void saveEncoding() {
+    QFETCH(QByteArray, opened);
+    QFETCH(QString, pasted);
+    QFETCH(QByteArray, saved);
+    if (!opened.isEmpty()) {
+      writeFile(path("in.txt"), opened);
+      dialogs_->openAnswers.push_back(path("in.txt"));
+      action("Open1")->trigger();
+      in()->moveCursor(QTextCursor::Start);
+    }
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(in()->document()->isModified());
+    dialogs_->saveAnswers.push_back(path("out.txt"));
+    QTest::keyClick(in(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(readFile(path("out.txt")), saved);
+  }
+
+  // --- Failing writes ----------------------------------------------------
+
+  // A write that fails shows the platform's message, leaves what was at the
+  // target as it was and keeps the pane's text and modified state.
+  void failingWrite_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("target");
+    // A file name so long that no temporary file can be made beside it.
+    const QString longName = QString(250, QLatin1Char('n')) + QStringLiteral(".txt");
+    for (const char* command : {"Save1", "Export1"}) {
+      const QString c = QString::fromLatin1(command);
+      QTest::addRow("%s over a folder", command) << c << QStringLiteral("folder");
+      QTest::addRow("%s into a missing folder", command) << c << QStringLiteral("missing/out.txt");
+      QTest::addRow("%s over a file that cannot be replaced", command) << c << longName;
+    }
+  }
+  void failingWrite() {
+    QFETCH(QString, command);
+    QFETCH(QString, target);
+    QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("folder/inside")));
+    const bool existingFile = target.size() > 200;
+    if (existingFile) writeFile(path(target), "old content\r\n");
+
+    prepare(BothModified);
+    dialogs_->saveAnswers.push_back(path(target));
+    action(command.toLatin1().constData())->trigger();
+
+    const auto errors = dialogs_->of(QStringLiteral("error"));
+    QCOMPARE(errors.size(), std::size_t{1});
+    QVERIFY(!errors[0].text.isEmpty());
+    checkInput(QStringLiteral("old"), BothModified);
+    checkOutput(QStringLiteral("old"), true);
+    if (existingFile) QCOMPARE(readFile(path(target)), QByteArray("old content\r\n"));
+    if (target == QLatin1String("folder")) QVERIFY(QDir(path("folder/inside")).exists());
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), existingFile ? 2 : 1);  // no stray temporary file
+  }
+};
+
+QTEST_MAIN(FormTest)
+#include "form_test.moc"
