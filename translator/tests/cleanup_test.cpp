@@ -6,6 +6,7 @@
 #include <string>
 
 #include "glyph_notation.h"
+#include "translator/translum/byte_sink.h"
 #include "translator/translum/cleanup_stages.h"
 
 namespace lumic::translator {
@@ -16,11 +17,10 @@ using lumic::testing::Notation;
 
 template <template <typename> class Pass>
 std::string RunPass(std::string_view text) {
-  std::string out;
-  stages::Appender sink{out};
-  Pass<stages::Appender> pass(sink);
+  stages::ByteSink sink(text.size());
+  Pass<stages::ByteSink> pass(sink);
   stages::FeedAll(text, pass);
-  return out;
+  return std::move(sink).Take();
 }
 
 // One raw line and what each step makes of it, in glyph notation.

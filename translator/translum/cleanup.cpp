@@ -1,17 +1,16 @@
 #include "translator/translum/cleanup.h"
 
+#include "translator/translum/byte_sink.h"
 #include "translator/translum/cleanup_stages.h"
 #include "translator/translum/glyphs.h"
 
 namespace lumic::translator {
 
 std::string ChooseRVariant(std::string_view glyphs) {
-  std::string out;
-  out.reserve(glyphs.size());
-  stages::Appender sink{out};
+  stages::ByteSink sink(glyphs.size());
   stages::RVariantChooser chooser(sink);
   stages::FeedAll(glyphs, chooser);
-  return out;
+  return std::move(sink).Take();
 }
 
 int TehtaIndex(char code) {
@@ -22,12 +21,10 @@ int TehtaIndex(char code) {
 }
 
 std::string CleanUpGlyphLine(std::string_view glyphs) {
-  std::string out;
-  out.reserve(glyphs.size());
-  stages::Appender sink{out};
+  stages::ByteSink sink(glyphs.size());
   stages::CleanUpChain chain(sink);
   stages::FeedAll(glyphs, chain);
-  return out;
+  return std::move(sink).Take();
 }
 
 }  // namespace lumic::translator

@@ -43,13 +43,6 @@ inline constexpr VowelSignTables kVowelSigns = MakeVowelSignTables();
 
 constexpr bool IsCarrierForm(char c) { return kVowelSigns.letterFormOf[Index(c)] != 0; }
 
-// The end of a chain: appends to a string.
-struct Appender {
-  std::string& out;
-  void Push(char c) { out.push_back(c); }
-  void Finish() {}
-};
-
 // `7` becomes `6` unless a carrier follows it: holds one character back.
 template <typename Next>
 class RVariantChooser {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "text/cp1252.h"
+#include "translator/translum/byte_sink.h"
 #include "translator/translum/cleanup_stages.h"
 #include "translator/translum/duodecimal.h"
 #include "translator/translum/glyphs.h"
@@ -88,13 +89,17 @@ const std::string& DoubledConsonant(char letter) {
   return table[Index(letter)];
 }
 
-// The long-vowel entry (R1) matching the two characters from i, or -1.
-int LongVowelAt(std::string_view w, std::size_t i) {
-  if (i + 1 >= w.size()) return -1;
-  for (std::size_t k = 0; k < kLongVowels.size(); ++k)
-    if (w[i] == kLongVowels[k][0] && w[i + 1] == kLongVowels[k][1]) return static_cast<int>(k);
-  return -1;
+// The long-vowel entries (R1) by vowel and the character after it: the
+// index of the entry plus one, 0 where the pair is no long vowel.
+constexpr std::array<std::array<unsigned char, 256>, 5> MakeLongVowelEntries() {
+  std::array<std::array<unsigned char, 256>, 5> entries{};
+  for (std::size_t k = kLongVowels.size(); k-- > 0;) {  // the first entry wins
+    const std::size_t vowel = kVowelLetters.find(kLongVowels[k][0]);
+    entries[vowel][Index(kLongVowels[k][1])] = static_cast<unsigned char>(k + 1);
+  }
+  return entries;
 }
+constexpr auto kLongVowelEntries = MakeLongVowelEntries();
 
 // Three-letter groups (R3) with their readings, in table order.
 struct Group {
@@ -109,11 +114,19 @@ constexpr std::array<Group, kThreeLetterCodes.size()> MakeThreeLetterGroups() {
 }
 constexpr auto kThreeLetterGroups = MakeThreeLetterGroups();
 
+constexpr std::array<bool, 256> MakeThreeLetterStarts() {
+  std::array<bool, 256> starts{};
+  for (const Group& group : kThreeLetterGroups) starts[Index(group.reading[0])] = true;
+  return starts;
+}
+constexpr auto kStartsThreeLetterGroup = MakeThreeLetterStarts();
+
 // The three-letter code matching the three characters from i, or 0.
-char ThreeLetterCodeAt(std::string_view w, std::size_t i) {
-  if (i + 2 >= w.size()) return 0;
+inline char ThreeLetterCodeAt(std::string_view w, std::size_t i) {
+  if (!kStartsThreeLetterGroup[Index(w[i])] || i + 2 >= w.size()) return 0;
   for (const Group& group : kThreeLetterGroups)
-    if (w[i] == group.reading[0] && w.substr(i, 3) == group.reading) return group.code;
+    if (w[i] == group.reading[0] && w[i + 1] == group.reading[1] && w[i + 2] == group.reading[2])
+      return group.code;
   return 0;
 }
 
@@ -133,12 +146,13 @@ void Scan(std::string_view w, Sink& sink) {
       i += 1;
       continue;
     }
-    if (kVowelIndex[code] != 0) {
-      if (const int k = LongVowelAt(w, i); k >= 0) {  // R1
-        put(kLongCarrierSigns[static_cast<std::size_t>(k)]);
+    if (const unsigned vowel = kVowelIndex[code]; vowel != 0) {
+      const unsigned longEntry = i + 1 < n ? kLongVowelEntries[vowel - 1][Index(w[i + 1])] : 0;
+      if (longEntry != 0) {  // R1
+        put(kLongCarrierSigns[longEntry - 1]);
         i += 2;
       } else {  // R2
-        put(kShortCarrierSigns[kVowelIndex[code] - 1u]);
+        put(kShortCarrierSigns[vowel - 1]);
         i += 1;
       }
       continue;
@@ -175,34 +189,32 @@ std::string RewriteLetters(std::string_view latin) {
   // K before an H into H alone; only a K that was typed as K takes part,
   // since the Ks of C and Q appear after that rewrite has run and the K of X
   // is always followed by its S.
-  std::string out;
-  out.reserve(latin.size() + latin.size() / 8 + 8);
+  stages::ByteSink out(latin.size() + latin.size() / 8);
   std::size_t typedKsAtEnd = 0;
   for (std::size_t i = 0; i < latin.size(); ++i) {
     const char c = UpperWin1252(latin[i]);
     switch (c) {
-      case 'X': out += "KS"; break;
-      case 'H': out.resize(out.size() - typedKsAtEnd); out += 'H'; break;
-      case 'K': out += 'K'; ++typedKsAtEnd; continue;
+      case 'X': out.Push('K'); out.Push('S'); break;
+      case 'H': out.Drop(typedKsAtEnd); out.Push('H'); break;
+      case 'K': out.Push('K'); ++typedKsAtEnd; continue;
       case 'Q':
-        out += "KV";
+        out.Push('K');
+        out.Push('V');
         if (i + 1 < latin.size() && UpperWin1252(latin[i + 1]) == 'U') ++i;
         break;
-      case 'W': out += 'V'; break;
-      case 'C': out += 'K'; break;
-      default: out += c; break;
+      case 'W': out.Push('V'); break;
+      case 'C': out.Push('K'); break;
+      default: out.Push(c); break;
     }
     typedKsAtEnd = 0;
   }
-  return out;
+  return std::move(out).Take();
 }
 
 std::string ScanWorkingLine(std::string_view working) {
-  std::string raw;
-  raw.reserve(working.size() + working.size() / 2);
-  stages::Appender sink{raw};
-  Scan(working, sink);
-  return raw;
+  stages::ByteSink raw(working.size() + working.size() / 2);
+  Scan(working, raw);
+  return std::move(raw).Take();
 }
 
 std::string TranscribeLine(std::string_view latin) {
@@ -211,13 +223,11 @@ std::string TranscribeLine(std::string_view latin) {
 
   // The raw glyph line goes straight through ChooseRVariant and the three
   // clean-up passes as the scan writes it.
-  std::string glyphs;
-  glyphs.reserve(working.size() + working.size() / 4);
-  stages::Appender sink{glyphs};
-  stages::CleanUpChain cleanUp(sink);
+  stages::ByteSink glyphs(working.size() + working.size() / 4);
+  stages::CleanUpChain cleanUp(glyphs);
   stages::RVariantChooser chooseR(cleanUp);
   Scan(working, chooseR);
-  return glyphs;
+  return std::move(glyphs).Take();
 }
 
 }  // namespace lumic::translator
