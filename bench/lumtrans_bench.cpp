@@ -1,0 +1,51 @@
+// LumTrans's "Translate!" on a large input pane, as the user meets it: the
+// pane's text to glyph lines and the output pane filled and laid out.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+
+#include "bench/corpus.h"
+#include "gui/dialogs.h"
+#include "translator/window/form.h"
+
+namespace {
+
+void BM_Translate_Lines(benchmark::State& state) {
+  const auto lineCount = static_cast<std::size_t>(state.range(0));
+  std::vector<std::string> lines = lumic::bench::QuenyaLines(lineCount * 64);
+  lines.resize(lineCount);
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+
+  lumic::gui::QtDialogs dialogs;  // never shown: the corpus's numbers all fit
+  lumic::translator::TForm1 window(dialogs);
+  window.show();
+  window.findChild<QPlainTextEdit*>(QStringLiteral("txtIn"))->setPlainText(QString::fromLatin1(text));
+  QAction* translate = window.findChild<QAction*>(QStringLiteral("Translate1"));
+  QApplication::processEvents();
+
+  for (auto _ : state) {
+    translate->trigger();
+    QApplication::processEvents();  // the repaint that follows
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(lumic::bench::TotalSize(lines)));
+}
+BENCHMARK(BM_Translate_Lines)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
