@@ -110,6 +110,14 @@ TEST(EncodeLongLine, RewritesReachTheLastCharacter) {
   EXPECT_EQ(LatinToGlyphLine(latin), glyphs);
 }
 
+TEST(EncodeLongLine, ARunOfKsIsDroppedOnlyWhenItEndsInH) {
+  const std::string ks(9001, 'k');
+  EXPECT_EQ(ShowGlyphs(LatinToGlyphLine(ks + "ha")), ShowGlyphs(Glyphs("d 0x60 C")));
+  std::string doubled;
+  for (int i = 0; i < 4500; ++i) doubled += Glyphs("a ?");
+  EXPECT_EQ(LatinToGlyphLine(ks + "a"), doubled + Glyphs("a 0x60 C"));
+}
+
 // Encoding and decoding again: Latin line -> glyph line -> the Latin line
 // in normal form -> its encoding, which is the first glyph line except
 // when a character was dropped between two letters or a C stood before H.

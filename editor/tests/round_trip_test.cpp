@@ -70,6 +70,20 @@ TEST(GeneratedLines, EncodeAsTheReferenceDoes) {
   }
 }
 
+// Long lines, each shifted by a few characters so that groups, long
+// vowels and runs of K fall across every kind of boundary inside the
+// encoder.
+TEST(GeneratedLines, LongLinesEncodeAsTheReferenceDoes) {
+  LatinLineGenerator latin(5);
+  std::string line;
+  while (line.size() < 30000) line += latin.Next() + "kkkkkk" + latin.Next() + "nkv";
+  for (std::size_t shift = 0; shift < 8; ++shift) {
+    SCOPED_TRACE(shift);
+    const std::string shifted = std::string(shift, 'k') + line;
+    ASSERT_EQ(LatinToGlyphLine(shifted), ReferenceLatinToGlyphLine(shifted).glyphs);
+  }
+}
+
 TEST(GeneratedLines, DecodeAsTheReferenceDoes) {
   std::mt19937 random(3);
   for (int i = 0; i < kLines; ++i) {

@@ -89,11 +89,14 @@ constexpr std::array<bool, 256> MakeGroupStarts() {
 }
 constexpr std::array<bool, 256> kGroupStarts = MakeGroupStarts();
 
-// Characters the scan may look at beyond the line's end; they are NUL,
-// which no pattern contains, so a pattern that runs past the end fails.
+// The scan looks at most this many characters beyond the one it starts
+// at. At the end of the line they are NUL, which no pattern contains, so a
+// pattern that runs past the end does not match.
 constexpr std::size_t kLookahead = 2;
 // A vowel (one character) writes two codes; nothing writes more per character.
 constexpr std::size_t kMaxCodesPerCharacter = 2;
+// The rewritten line is scanned in windows of about this many characters.
+constexpr std::size_t kWindow = 4096;
 
 char ThreeLetterCodeAt(const char* s) {
   for (const char code : kThreeLetterCodes) {
@@ -103,25 +106,17 @@ char ThreeLetterCodeAt(const char* s) {
   return '\0';
 }
 
-}  // namespace
-
-std::string LatinToGlyphLine(std::string_view latin) {
-  std::string rewritten(latin.size() * kMaxRewriteGrowth + kLookahead, '\0');
-  const std::size_t size = RewriteLettersInto(latin, rewritten.data());
-  for (std::size_t i = 0; i < kLookahead; ++i) rewritten[size + i] = '\0';
-  const char* const s = rewritten.data();
-
-  std::string glyphs(size * kMaxCodesPerCharacter, '\0');
-  char* const out = glyphs.data();
-  std::size_t n = 0;
+// Scans s from `p` while p < end, writing to `out` (room for two codes per
+// character); s holds kLookahead readable characters beyond `end`. Returns
+// the position reached, which a group may have carried beyond `end`.
+std::size_t Scan(const char* s, std::size_t p, std::size_t end, char* out, std::size_t& written) {
+  std::size_t n = written;
   auto write = [&](const Glyphs& g) {
     out[n] = g.bytes[0];
     out[n + 1] = g.bytes[1];  // may be a scratch byte that the next write overwrites
     n += g.size;
   };
-
-  std::size_t p = 0;
-  while (p < size) {
+  while (p < end) {
     const char c = s[p];
     if (const char sign = kVowelSignOf[Index(c)]; sign != '\0') {
       const bool isLong = s[p + 1] == kLongVowelMark;
@@ -146,7 +141,40 @@ std::string LatinToGlyphLine(std::string_view latin) {
     write(kSingleGlyphs[Index(c)]);
     ++p;
   }
-  glyphs.resize(n);
+  written = n;
+  return p;
+}
+
+}  // namespace
+
+std::string LatinToGlyphLine(std::string_view latin) {
+  // The letter rewrites stream into a small window that the scan reads; no
+  // copy of the whole rewritten line is made. Room is reserved for the
+  // longest possible result (X and every vowel give two codes), so the
+  // result grows without being moved.
+  std::string glyphs;
+  glyphs.reserve(latin.size() * 2);
+  std::array<char, kWindow + kLookahead> window;
+  std::array<char, kWindow * kMaxCodesPerCharacter + 1> written;
+  RewrittenLetters letters(latin);
+  std::size_t filled = 0;
+  for (;;) {
+    filled = letters.Fill(window.data(), filled, kWindow);
+    const bool last = letters.AtEnd();
+    std::size_t end = filled;
+    if (last) {
+      for (std::size_t i = 0; i < kLookahead; ++i) window[filled + i] = '\0';
+    } else {
+      end -= kLookahead;  // a window that is not the last keeps its lookahead real
+    }
+    std::size_t n = 0;
+    const std::size_t p = Scan(window.data(), 0, end, written.data(), n);
+    glyphs.append(written.data(), n);
+    if (last) break;
+    // Carry the characters not yet scanned to the front of the window.
+    for (std::size_t i = p; i < filled; ++i) window[i - p] = window[i];
+    filled -= p;
+  }
   return glyphs;
 }
 

@@ -1,5 +1,7 @@
 #include "editor/translum/rewrites.h"
 
+#include <array>
+
 #include "editor/translum/rewrites_internal.h"
 #include "text/cp1252.h"
 
@@ -7,53 +9,76 @@ namespace lumic::editor {
 
 using text::UpperWin1252;
 
-std::size_t RewriteLettersInto(std::string_view latin, char* out) {
-  // Replacing the leftmost KH again and again removes every K of a run of
-  // Ks that ends in H. Only a K typed as K can be part of such a run: the K
-  // of an X is followed by its S, that of a QU by V, and C turns into K
-  // only after this rule has run. So the Ks typed directly before the
-  // current point are counted and taken back when an H arrives.
-  std::size_t n = 0;
-  std::size_t typedKsAtEnd = 0;
-  const std::size_t size = latin.size();
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = UpperWin1252(latin[i]);
+namespace {
+
+// The upper-case characters that a letter rewrite looks at; every other
+// character is copied as it is.
+constexpr std::array<bool, 256> MakeRewriteStarts() {
+  std::array<bool, 256> table{};
+  for (const char c : std::string_view("KXQWC")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}
+constexpr std::array<bool, 256> kStartsRewrite = MakeRewriteStarts();
+
+}  // namespace
+
+std::size_t RewrittenLetters::Fill(char* buffer, std::size_t filled, std::size_t capacity) {
+  const std::size_t size = latin_.size();
+  std::size_t i = next_;
+  while (i < size && filled + 2 <= capacity) {
+    const char c = UpperWin1252(latin_[i]);
+    if (!kStartsRewrite[static_cast<unsigned char>(c)]) {
+      buffer[filled++] = c;
+      ++i;
+      continue;
+    }
     switch (c) {
       case 'K':
-        out[n++] = 'K';
-        ++typedKsAtEnd;
-        continue;
-      case 'H':
-        n -= typedKsAtEnd;
-        out[n++] = 'H';
+        // Replacing the leftmost KH again and again removes every K of a
+        // run of Ks that ends in H. Only Ks typed as K form such runs: the K
+        // of an X is followed by its S, that of a QU by V, and C becomes K
+        // only after this rewrite. Each run is looked through once.
+        if (i >= plainKsUntil_) {
+          std::size_t end = i + 1;
+          while (end < size && UpperWin1252(latin_[end]) == 'K') ++end;
+          if (end < size && UpperWin1252(latin_[end]) == 'H') {
+            i = end;  // the H comes next, alone
+            continue;
+          }
+          plainKsUntil_ = end;
+        }
+        buffer[filled++] = 'K';
         break;
       case 'X':
-        out[n++] = 'K';
-        out[n++] = 'S';
+        buffer[filled++] = 'K';
+        buffer[filled++] = 'S';
         break;
       case 'Q':
-        // QU cannot overlap itself and KV never forms a new QU, so every
-        // QU of the line is one replacement.
-        if (i + 1 < size && UpperWin1252(latin[i + 1]) == 'U') {
-          out[n++] = 'K';
-          out[n++] = 'V';
+        // QU cannot overlap itself and KV forms no new QU, so every QU of
+        // the line is one replacement. Dropping Ks never brings a U next
+        // to a Q, since the dropped Ks stand before an H.
+        if (i + 1 < size && UpperWin1252(latin_[i + 1]) == 'U') {
+          buffer[filled++] = 'K';
+          buffer[filled++] = 'V';
           ++i;
         } else {
-          out[n++] = 'Q';
+          buffer[filled++] = 'Q';
         }
         break;
-      case 'W': out[n++] = 'V'; break;
-      case 'C': out[n++] = 'K'; break;
-      default: out[n++] = c; break;
+      case 'W': buffer[filled++] = 'V'; break;
+      case 'C': buffer[filled++] = 'K'; break;
+      default: buffer[filled++] = c; break;
     }
-    typedKsAtEnd = 0;
+    ++i;
   }
-  return n;
+  next_ = i;
+  return filled;
 }
 
 std::string RewriteLettersForEncoding(std::string_view latin) {
-  std::string out(latin.size() * kMaxRewriteGrowth, '\0');
-  out.resize(RewriteLettersInto(latin, out.data()));
+  std::string out(latin.size() * 2, '\0');  // X gives two letters, nothing gives more
+  RewrittenLetters letters(latin);
+  out.resize(letters.Fill(out.data(), 0, out.size()));
   return out;
 }
 

@@ -1,17 +1,28 @@
 #pragma once
-// What the encoder needs of the letter rewrites beyond rewrites.h.
+// The encoder's letter rewrites as a stream, so that the encoder can scan
+// the rewritten line window by window without holding all of it.
 
 #include <cstddef>
 #include <string_view>
 
 namespace lumic::editor {
 
-// X becomes two letters; no other rewrite lengthens the line.
-inline constexpr std::size_t kMaxRewriteGrowth = 2;
+// Upper-cases `latin` and yields it with X as KS, every run of Ks that ends
+// in H dropped (KH and KKH are H), QU as KV, W as V and C as K, in order.
+class RewrittenLetters {
+ public:
+  explicit RewrittenLetters(std::string_view latin) : latin_(latin) {}
 
-// RewriteLettersForEncoding into `out`, which has room for
-// latin.size() * kMaxRewriteGrowth characters; returns the length written.
-// Characters of `out` beyond that length are unspecified.
-std::size_t RewriteLettersInto(std::string_view latin, char* out);
+  // Appends the next characters to buffer[filled...] while there is room
+  // for two more (X gives two) and input is left; returns the new fill.
+  std::size_t Fill(char* buffer, std::size_t filled, std::size_t capacity);
+
+  bool AtEnd() const { return next_ >= latin_.size(); }
+
+ private:
+  std::string_view latin_;
+  std::size_t next_ = 0;
+  std::size_t plainKsUntil_ = 0;  // end of a run of Ks known not to end in H
+};
 
 }  // namespace lumic::editor
