@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -60,10 +59,6 @@ QAction* MakeAction(QMainWindow* window, const char* name, const char* caption,
 
 TForm1::TForm1(gui::Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
   setWindowTitle(QString::fromLatin1(kCaption));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kWindowColour);
-  setPalette(palette);
-
   createPanes();
   createActions();
   createMenus();
@@ -78,6 +73,11 @@ void TForm1::createPanes() {
   Splitter1->setObjectName(QStringLiteral("Splitter1"));
   Splitter1->setHandleWidth(2);
   Splitter1->setChildrenCollapsible(false);
+  // The window's colour fills its client area: what shows between the panes.
+  QPalette palette = Splitter1->palette();
+  palette.setColor(QPalette::Window, kWindowColour);
+  Splitter1->setPalette(palette);
+  Splitter1->setAutoFillBackground(true);
 
   QFont latinFont(QStringLiteral("Tahoma"));
   latinFont.setPixelSize(21);
@@ -123,7 +123,6 @@ void TForm1::createActions() {
 void TForm1::createMenus() {
   QMenuBar* MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  MainMenu1->setPalette(QGuiApplication::palette());  // the window's colour is for its body
 
   File1 = MainMenu1->addMenu(QStringLiteral("File"));
   File1->setObjectName(QStringLiteral("File1"));
