@@ -1,0 +1,58 @@
+#include "editor/window/line_model.h"
+
+#include <QSize>
+
+#include "gui/cp1252_qt.h"
+
+namespace lumic::editor {
+
+LineModel::LineModel(QObject* parent) : QAbstractListModel(parent) {}
+
+int LineModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : count();
+}
+
+QVariant LineModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= count()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return gui::FromWin1252(line(index.row()));
+    case Qt::SizeHintRole:
+      // The width follows the view; only the height is fixed.
+      return QSize(0, kRowHeight);
+    default:
+      return {};
+  }
+}
+
+void LineModel::setLine(int row, std::string bytes) {
+  if (row < 0 || row >= count()) return;
+  auto& slot = lines_[static_cast<std::size_t>(row)];
+  if (slot == bytes) return;
+  slot = std::move(bytes);
+  const QModelIndex changed = index(row);
+  emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void LineModel::insertLine(int row, std::string bytes) {
+  if (row < 0 || row > count()) return;
+  beginInsertRows({}, row, row);
+  lines_.insert(lines_.begin() + row, std::move(bytes));
+  endInsertRows();
+}
+
+void LineModel::removeLine(int row) {
+  if (row < 0 || row >= count()) return;
+  beginRemoveRows({}, row, row);
+  lines_.erase(lines_.begin() + row);
+  endRemoveRows();
+}
+
+void LineModel::setLines(std::vector<std::string> lines) {
+  beginResetModel();
+  lines_ = std::move(lines);
+  endResetModel();
+}
+
+}  // namespace lumic::editor

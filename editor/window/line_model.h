@@ -1,0 +1,46 @@
+#pragma once
+// The document: an ordered list of glyph text lines kept as the bytes they
+// were read or encoded as, shown by the line list one row per line.
+//
+// The model holds no widgets and caches nothing per row: a row's display
+// text is decoded from its bytes when the view asks for it, so a document of
+// a million lines costs little more than its bytes.
+
+#include <string>
+#include <vector>
+
+#include <QAbstractListModel>
+
+namespace lumic::editor {
+
+class LineModel final : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  explicit LineModel(QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  int count() const { return static_cast<int>(lines_.size()); }
+  const std::string& line(int row) const { return lines_.at(static_cast<std::size_t>(row)); }
+
+  // Replaces one line; the row repaints.
+  void setLine(int row, std::string bytes);
+  // Inserts `bytes` so that it becomes line `row` (0 <= row <= count()).
+  void insertLine(int row, std::string bytes);
+  void removeLine(int row);
+  void appendLine(std::string bytes) { insertLine(count(), std::move(bytes)); }
+  // Replaces every line at once.
+  void setLines(std::vector<std::string> lines);
+  void clear() { setLines({}); }
+
+  // The height of every row, in pixels.
+  static constexpr int kRowHeight = 31;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace lumic::editor

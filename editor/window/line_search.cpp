@@ -1,0 +1,23 @@
+#include "editor/window/line_search.h"
+
+#include <algorithm>
+
+#include "text/cp1252.h"
+
+namespace lumic::editor {
+
+std::optional<std::size_t> FindGlyphText(const std::vector<std::string>& lines,
+                                         std::size_t start, std::string_view glyphs) {
+  if (glyphs.empty()) return std::nullopt;
+  const std::string needle = text::ToUpperWin1252(glyphs);
+  const auto sameUpper = [](char a, char b) { return text::UpperWin1252(a) == b; };
+  for (std::size_t i = start; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (std::search(line.begin(), line.end(), needle.begin(), needle.end(), sameUpper) !=
+        line.end())
+      return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace lumic::editor

@@ -1,0 +1,138 @@
+// The parts the LumEdit window is built from: document files, the search
+// and the line model.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "editor/window/document_file.h"
+#include "editor/window/line_model.h"
+#include "editor/window/line_search.h"
+
+using lumic::editor::FindGlyphText;
+using lumic::editor::LineModel;
+using lumic::editor::ReadDocument;
+using lumic::editor::WriteDocument;
+using Lines = std::vector<std::string>;
+
+Q_DECLARE_METATYPE(Lines)
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+class PartsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void readsTextFiles_data();
+  void readsTextFiles();
+  void writesCrLfAfterEveryLine();
+  void failingWriteLeavesTheOldFile();
+  void readingAFolderFails();
+
+  void findsGlyphText_data();
+  void findsGlyphText();
+
+  void modelShowsBytesAsWindows1252();
+};
+
+void PartsTest::readsTextFiles_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<Lines>("lines");
+  QTest::newRow("empty file") << QByteArray() << Lines{};
+  QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << Lines{"a", "b"};
+  QTest::newRow("no final line end") << QByteArray("a\r\nb") << Lines{"a", "b"};
+  QTest::newRow("lone CR, lone LF") << QByteArray("a\rb\nc") << Lines{"a", "b", "c"};
+  QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << Lines{"", "", "x"};
+  QTest::newRow("NUL ends the text") << QByteArray("a\r\nb\0c\r\nd", 10) << Lines{"a", "b"};
+  QTest::newRow("high bytes kept") << QByteArray("\x8c\xcd\xff\x81") << Lines{"\x8c\xcd\xff\x81"};
+}
+
+void PartsTest::readsTextFiles() {
+  QFETCH(QByteArray, content);
+  QFETCH(Lines, lines);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("doc.txt");
+  QVERIFY(WriteAll(path, content));
+  const auto read = ReadDocument(path);
+  QVERIFY(read.ok);
+  QCOMPARE(read.lines, lines);
+}
+
+void PartsTest::writesCrLfAfterEveryLine() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("doc.txt");
+  QVERIFY(WriteAll(path, "old content that is longer"));
+  QCOMPARE(WriteDocument(path, {"1`B", "", "\x8c\xff"}), QString());
+  QCOMPARE(ReadAll(path), QByteArray("1`B\r\n\r\n\x8c\xff\r\n"));
+  QCOMPARE(WriteDocument(path, {}), QString());
+  QCOMPARE(ReadAll(path), QByteArray());
+}
+
+void PartsTest::failingWriteLeavesTheOldFile() {
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkpath("doc.txt"));
+  QVERIFY(WriteAll(dir.filePath("doc.txt/inside.txt"), "kept"));
+  QVERIFY(!WriteDocument(dir.filePath("doc.txt"), {"x"}).isEmpty());
+  QCOMPARE(ReadAll(dir.filePath("doc.txt/inside.txt")), QByteArray("kept"));
+  QVERIFY(!WriteDocument(dir.filePath("no/such/folder.txt"), {"x"}).isEmpty());
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+void PartsTest::readingAFolderFails() {
+  QTemporaryDir dir;
+  const auto read = ReadDocument(dir.path());
+  QVERIFY(!read.ok);
+  QVERIFY(!read.error.isEmpty());
+  QVERIFY(!ReadDocument(dir.filePath("missing.txt")).ok);
+}
+
+void PartsTest::findsGlyphText_data() {
+  QTest::addColumn<Lines>("lines");
+  QTest::addColumn<int>("start");
+  QTest::addColumn<QByteArray>("glyphs");
+  QTest::addColumn<int>("found");  // -1: none
+  const Lines doc = {"1`B", "q`C5", "a`V", "q`C"};
+  QTest::newRow("first match") << doc << 0 << QByteArray("q`C") << 1;
+  QTest::newRow("match at start itself") << doc << 1 << QByteArray("q`C") << 1;
+  QTest::newRow("after start") << doc << 2 << QByteArray("q`C") << 3;
+  QTest::newRow("only before start") << doc << 1 << QByteArray("1`") << -1;
+  QTest::newRow("start past the end") << doc << 4 << QByteArray("1") << -1;
+  QTest::newRow("case folded both ways") << doc << 0 << QByteArray("Q`c") << 1;
+  QTest::newRow("high bytes fold in Windows-1252") << Lines{"x\xe9y"} << 0 << QByteArray("\xc9") << 0;
+  QTest::newRow("empty search text") << doc << 0 << QByteArray() << -1;
+  QTest::newRow("longer than every line") << doc << 0 << QByteArray("q`C5q`C5") << -1;
+}
+
+void PartsTest::findsGlyphText() {
+  QFETCH(Lines, lines);
+  QFETCH(int, start);
+  QFETCH(QByteArray, glyphs);
+  QFETCH(int, found);
+  const auto result = FindGlyphText(lines, static_cast<std::size_t>(start), glyphs.toStdString());
+  QCOMPARE(result ? static_cast<int>(*result) : -1, found);
+}
+
+void PartsTest::modelShowsBytesAsWindows1252() {
+  LineModel model;
+  model.setLines({"a\x80", "\x8d"});
+  QCOMPARE(model.rowCount(), 2);
+  QCOMPARE(model.data(model.index(0)).toString(), QStringLiteral("a\u20ac"));
+  QCOMPARE(model.data(model.index(1)).toString(), QString(QChar(0x8d)));
+  QCOMPARE(model.data(model.index(0), Qt::SizeHintRole).toSize().height(), 31);
+}
+
+QTEST_MAIN(PartsTest)
+#include "parts_test.moc"

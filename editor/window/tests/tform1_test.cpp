@@ -1,0 +1,737 @@
+// Drives the real LumEdit window: real key and mouse events on its controls,
+// real menu actions, real files in a temporary folder; the modal dialogs are
+// answered by ScriptedDialogs.
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolBar>
+
+#include "editor/translum/translum.h"
+#include "editor/window/printing.h"
+#include "editor/window/tform1.h"
+#include "gui/cp1252_qt.h"
+#include "gui/testing/scripted_dialogs.h"
+
+using lumic::editor::GlyphLineToLatin;
+using lumic::editor::LatinToGlyphLine;
+using lumic::editor::TForm1;
+using lumic::gui::testing::ScriptedDialogs;
+using Lines = std::vector<std::string>;
+
+Q_DECLARE_METATYPE(std::optional<int>)
+
+namespace {
+
+// Glyph text lines written by the editor's own encoder from Latin words.
+Lines Encoded(std::initializer_list<const char*> latin) {
+  Lines lines;
+  for (const char* word : latin) lines.push_back(LatinToGlyphLine(word));
+  return lines;
+}
+
+QString LatinOf(const std::string& glyphs) {
+  return lumic::gui::FromWin1252(GlyphLineToLatin(glyphs));
+}
+
+QByteArray CrLf(const Lines& lines) {
+  QByteArray bytes;
+  for (const auto& line : lines) bytes += QByteArray::fromStdString(line) + "\r\n";
+  return bytes;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+class RecordingPrintJobs final : public lumic::editor::PrintJobs {
+ public:
+  struct Job {
+    QString name;
+    int copyCount;
+    QString text;
+  };
+  std::vector<Job> jobs;
+  QString print(const QTextDocument& document, QPrinter& printer) override {
+    jobs.push_back({printer.docName(), printer.copyCount(), document.toPlainText()});
+    return {};
+  }
+};
+
+}  // namespace
+
+class TForm1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void startsUp_data();
+  void startsUp();
+  void showsTheNamedControls();
+  void menuItems_data();
+  void menuItems();
+  void shortcutsRunTheirCommands_data();
+  void shortcutsRunTheirCommands();
+  void lineEditorHasTheFocusAtStart();
+
+  void typingEncodesTheLineAtEveryRelease();
+  void enterInTheMiddleInsertsAnEmptyLineAfter();
+  void enterAtCaretZeroInsertsAnEmptyLineBefore();
+  void ctrlDeleteDeletesTheLine_data();
+  void ctrlDeleteDeletesTheLine();
+  void ctrlAndDeleteReleasesDoNotStore();
+  void selectingALineLoadsIt();
+  void statusBarFollowsOnlyResizeAndLineListKeys();
+  void clipboardCommandsActOnTheLineEditor();
+
+  void saveQuestion_data();
+  void saveQuestion();
+  void saveOnUntitledRunsSaveAs();
+  void saveAsThenSaveWritesTheNewName();
+  void failingSaveKeepsOldFileAndFlag_data();
+  void failingSaveKeepsOldFileAndFlag();
+  void failingOpenKeepsTheDocument();
+  void openingAnEmptyFileGivesOneEmptyLine();
+
+  void findFindsTheSameLineTwice();
+  void findFromFindStartReportsNotFound();
+  void findWithEmptyAnswerDoesNothing();
+
+  void printsOneJobPerCopy_data();
+  void printsOneJobPerCopy();
+  void printsToPdf();
+
+  void closingShowsTheMessageAfterTheWindow();
+
+ private:
+  // Opens the window on `lines` (written to doc.txt) or on `path`.
+  void start(const Lines& lines);
+  void startOn(const QString& path);
+  QString file(const QString& name, const QByteArray& bytes);
+  void clickRow(int row);
+  void selectLineByClick(int row);
+  QString panel(int i) const;
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<ScriptedDialogs> dialogs_;
+  std::unique_ptr<TForm1> window_;
+  QLineEdit* textLine_ = nullptr;
+  QListView* textArea_ = nullptr;
+};
+
+void TForm1Test::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  dialogs_ = std::make_unique<ScriptedDialogs>();
+}
+
+void TForm1Test::cleanup() {
+  // Destroying the window is not closing it: no question, no message.
+  window_.reset();
+  if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
+  dialogs_.reset();
+  dir_.reset();
+}
+
+QString TForm1Test::file(const QString& name, const QByteArray& bytes) {
+  const QString path = dir_->filePath(name);
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+  return path;
+}
+
+void TForm1Test::startOn(const QString& path) {
+  window_ = std::make_unique<TForm1>(*dialogs_, path);
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  textLine_ = window_->findChild<QLineEdit*>("TextLine");
+  textArea_ = window_->findChild<QListView*>("TextArea");
+  QVERIFY(textLine_ && textArea_);
+}
+
+void TForm1Test::start(const Lines& lines) { startOn(file("doc.txt", CrLf(lines))); }
+
+void TForm1Test::clickRow(int row) {
+  const QModelIndex index = textArea_->model()->index(row, 0);
+  textArea_->scrollTo(index);
+  QTest::mouseClick(textArea_->viewport(), Qt::LeftButton, {}, textArea_->visualRect(index).center());
+}
+
+// A click on the row, then a click into the line editor, as a user moves to
+// a line and edits it.
+void TForm1Test::selectLineByClick(int row) {
+  clickRow(row);
+  QCOMPARE(window_->currentLine(), row);
+  QTest::mouseClick(textLine_, Qt::LeftButton);
+}
+
+QString TForm1Test::panel(int i) const {
+  const auto* label = window_->findChild<QStatusBar*>("StatusBar")->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i));
+  return label ? label->text() : QStringLiteral("<no panel>");
+}
+
+// --- Start-up and layout ------------------------------------------------------
+
+void TForm1Test::startsUp_data() {
+  QTest::addColumn<QString>("name");  // "" for no argument
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<bool>("exists");
+  QTest::addColumn<bool>("titled");
+  QTest::addColumn<int>("lineCount");
+
+  QTest::newRow("no argument") << "" << QByteArray() << false << false << 1;
+  QTest::newRow("missing file") << "missing.txt" << QByteArray() << false << false << 1;
+  QTest::newRow("empty file") << "empty.txt" << QByteArray() << true << true << 1;
+  QTest::newRow("two lines") << "two.txt" << CrLf(Encoded({"tinco", "parma"})) << true << true << 2;
+  QTest::newRow("lone CR and LF, NUL ends") << "mixed.txt" << QByteArray("1\r2\n3\r\n4\0005\r\n", 13)
+                                            << true << true << 4;
+}
+
+void TForm1Test::startsUp() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, content);
+  QFETCH(bool, exists);
+  QFETCH(bool, titled);
+  QFETCH(int, lineCount);
+
+  QString path;
+  if (!name.isEmpty()) path = exists ? file(name, content) : dir_->filePath(name);
+  startOn(path);
+
+  QCOMPARE(static_cast<int>(window_->lines().size()), lineCount);
+  QCOMPARE(window_->currentLine(), 0);
+  QCOMPARE(window_->fileName(), titled ? path : QString());
+  QVERIFY(!window_->isModified());
+  QCOMPARE(textLine_->text(), LatinOf(window_->lines()[0]));
+  QCOMPARE(panel(0), QStringLiteral("Line 0"));
+  QCOMPARE(panel(1), QString());
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Lumic Text Editor"));
+  QCOMPARE(window_->size(), QSize(640, 480));
+  if (name == "mixed.txt") QCOMPARE(window_->lines(), (Lines{"1", "2", "3", "4"}));
+}
+
+void TForm1Test::showsTheNamedControls() {
+  startOn({});
+  for (const char* name : {"ToolBar1", "TextArea", "CoolBar1", "TextLine", "StatusBar", "PrintBuf", "MainMenu1"})
+    QVERIFY2(window_->findChild<QWidget*>(name), name);
+  QVERIFY(textLine_->parent() == window_->findChild<QToolBar*>("CoolBar1"));
+  QVERIFY(!window_->findChild<QTextEdit*>("PrintBuf")->isVisible());
+  QCOMPARE(window_->toolBarArea(window_->findChild<QToolBar*>("CoolBar1")), Qt::BottomToolBarArea);
+
+  QStringList buttons;
+  for (QAction* action : window_->findChild<QToolBar*>("ToolBar1")->actions())
+    buttons << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+  QCOMPARE(buttons, QStringList({"MCreate", "MOpen", "MSave", "MPrint", "|", "MUndo", "MCut", "MCopy", "MPaste"}));
+
+  const auto* status = window_->findChild<QStatusBar*>("StatusBar");
+  QCOMPARE(status->findChild<QLabel*>("StatusPanel0")->width(), 300);
+  QCOMPARE(status->findChild<QLabel*>("StatusPanel1")->width(), 100);
+  QCOMPARE(status->findChild<QLabel*>("StatusPanel1")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+  QCOMPARE(status->findChild<QLabel*>("StatusPanel2")->width(), 50);
+
+  QCOMPARE(textArea_->sizeHintForRow(0), 31);
+}
+
+void TForm1Test::menuItems_data() {
+  QTest::addColumn<QString>("menu");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QKeySequence>("shortcut");
+  const QKeySequence none;
+  QTest::newRow("MCreate") << "MFile" << "MCreate" << "New" << QKeySequence("Ctrl+N");
+  QTest::newRow("MOpen") << "MFile" << "MOpen" << "Open" << QKeySequence("Ctrl+O");
+  QTest::newRow("MSave") << "MFile" << "MSave" << "Save" << QKeySequence("Ctrl+S");
+  QTest::newRow("MSaveAs") << "MFile" << "MSaveAs" << "Save As..." << none;
+  QTest::newRow("MPrint") << "MFile" << "MPrint" << "Print..." << QKeySequence("Ctrl+P");
+  QTest::newRow("MPrintSetup") << "MFile" << "MPrintSetup" << "Print setup..." << none;
+  QTest::newRow("MExit") << "MFile" << "MExit" << "Exit" << QKeySequence("Ctrl+Q");
+  QTest::newRow("MUndo") << "MEdit" << "MUndo" << "Undo" << QKeySequence("Ctrl+Z");
+  QTest::newRow("MCut") << "MEdit" << "MCut" << "Cut" << QKeySequence("Ctrl+X");
+  QTest::newRow("MCopy") << "MEdit" << "MCopy" << "Copy" << QKeySequence("Ctrl+C");
+  QTest::newRow("MPaste") << "MEdit" << "MPaste" << "Paste" << QKeySequence("Ctrl+V");
+  QTest::newRow("MFind") << "MEdit" << "MFind" << "Find" << QKeySequence("Ctrl+F");
+}
+
+void TForm1Test::menuItems() {
+  QFETCH(QString, menu);
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  QFETCH(QKeySequence, shortcut);
+  startOn({});
+  auto* action = window_->findChild<QAction*>(name);
+  QVERIFY(action);
+  QVERIFY(window_->findChild<QMenu*>(menu)->actions().contains(action));
+  QCOMPARE(action->text(), caption);
+  QCOMPARE(action->shortcut(), shortcut);
+}
+
+void TForm1Test::shortcutsRunTheirCommands_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("dialog");
+  QTest::newRow("Ctrl+O opens") << int(Qt::Key_O) << "open";
+  QTest::newRow("Ctrl+S saves an untitled text as") << int(Qt::Key_S) << "save";
+  QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << "print";
+  QTest::newRow("Ctrl+F finds") << int(Qt::Key_F) << "text";
+}
+
+void TForm1Test::shortcutsRunTheirCommands() {
+  QFETCH(int, key);
+  QFETCH(QString, dialog);
+  startOn({});
+  dialogs_->openAnswers = {""};
+  dialogs_->saveAnswers = {""};
+  dialogs_->printAnswers = {std::nullopt};
+  dialogs_->textAnswers = {std::nullopt};
+  QTest::keyClick(textArea_, static_cast<Qt::Key>(key), Qt::ControlModifier);
+  QCOMPARE(dialogs_->shown.size(), std::size_t{1});
+  QCOMPARE(dialogs_->shown[0].kind, dialog);
+  dialogs_->openAnswers.clear();
+  dialogs_->saveAnswers.clear();
+  dialogs_->printAnswers.clear();
+  dialogs_->textAnswers.clear();
+}
+
+void TForm1Test::lineEditorHasTheFocusAtStart() {
+  startOn({});
+  QCOMPARE(QApplication::focusWidget(), textLine_);
+}
+
+// --- Line editing ---------------------------------------------------------------
+
+void TForm1Test::typingEncodesTheLineAtEveryRelease() {
+  startOn({});
+  std::string typed;
+  for (char letter : std::string("tinco")) {
+    QTest::keyClick(textLine_, letter);
+    typed += letter;
+    QCOMPARE(window_->lines(), Lines{LatinToGlyphLine(typed)});
+    QVERIFY(window_->isModified());
+  }
+  QCOMPARE(textLine_->text(), QStringLiteral("tinco"));
+}
+
+void TForm1Test::enterInTheMiddleInsertsAnEmptyLineAfter() {
+  const Lines lines = Encoded({"tinco", "parma", "calma"});
+  start(lines);
+  selectLineByClick(1);
+  QTest::keyClick(textLine_, Qt::Key_Home);
+  QTest::keyClick(textLine_, Qt::Key_Right);
+  QTest::keyClick(textLine_, Qt::Key_Right);
+  QVERIFY(!window_->isModified());
+  QTest::keyClick(textLine_, Qt::Key_Return);
+
+  QCOMPARE(window_->lines(), (Lines{lines[0], lines[1], "", lines[2]}));
+  QCOMPARE(window_->currentLine(), 2);
+  QCOMPARE(textLine_->text(), QString());
+  QVERIFY(window_->isModified());
+}
+
+void TForm1Test::enterAtCaretZeroInsertsAnEmptyLineBefore() {
+  const Lines lines = Encoded({"tinco", "parma", "calma", "quesse", "ando"});
+  start(lines);
+  selectLineByClick(3);
+  QTest::keyClick(textLine_, Qt::Key_Home);
+  QTest::keyClick(textLine_, Qt::Key_Return);
+
+  QCOMPARE(window_->lines(), (Lines{lines[0], lines[1], lines[2], "", lines[3], lines[4]}));
+  QCOMPARE(window_->currentLine(), 4);
+  QCOMPARE(textLine_->text(), LatinOf(lines[3]));
+  QVERIFY(window_->isModified());
+}
+
+void TForm1Test::ctrlDeleteDeletesTheLine_data() {
+  QTest::addColumn<int>("count");
+  QTest::addColumn<int>("row");
+  QTest::newRow("line 5 of 10") << 10 << 5;
+  QTest::newRow("first of 2") << 2 << 0;
+  QTest::newRow("last of 3") << 3 << 2;
+  QTest::newRow("one-line document") << 1 << 0;
+}
+
+void TForm1Test::ctrlDeleteDeletesTheLine() {
+  QFETCH(int, count);
+  QFETCH(int, row);
+  const char* words[] = {"tinco", "parma", "calma", "quesse", "ando", "umbar", "anga", "ungwe", "thule", "formen"};
+  Lines lines;
+  for (int i = 0; i < count; ++i) lines.push_back(LatinToGlyphLine(words[i]));
+  start(lines);
+  selectLineByClick(row);
+
+  QTest::keyClick(textLine_, Qt::Key_Delete, Qt::ControlModifier);
+
+  Lines expected = lines;
+  if (count > 1) expected.erase(expected.begin() + row);
+  QCOMPARE(window_->lines(), expected);
+  QCOMPARE(window_->currentLine(), 0);
+  QCOMPARE(window_->isModified(), count > 1);
+  if (count > 1) QCOMPARE(textLine_->text(), LatinOf(expected[0]));
+}
+
+void TForm1Test::ctrlAndDeleteReleasesDoNotStore() {
+  const Lines lines = Encoded({"tinco"});
+  start(lines);
+  QTest::keyClick(textLine_, Qt::Key_Home);
+  QTest::keyClick(textLine_, Qt::Key_Delete);  // takes the first letter out of the editor only
+  QTest::keyClick(textLine_, Qt::Key_Control);
+  QCOMPARE(textLine_->text(), LatinOf(lines[0]).mid(1));
+  QCOMPARE(window_->lines(), lines);
+
+  QTest::keyClick(textLine_, Qt::Key_Shift);  // any other release stores
+  QCOMPARE(window_->lines(), Lines{LatinToGlyphLine(lumic::gui::ToWin1252(textLine_->text()))});
+  QVERIFY(window_->lines() != lines);
+}
+
+void TForm1Test::selectingALineLoadsIt() {
+  const Lines lines = Encoded({"tinco", "parma", "calma"});
+  start(lines);
+  clickRow(2);
+  QCOMPARE(textLine_->text(), LatinOf(lines[2]));
+  textArea_->setFocus();
+  QTest::keyClick(textArea_, Qt::Key_Up);
+  QCOMPARE(window_->currentLine(), 1);
+  QCOMPARE(textLine_->text(), LatinOf(lines[1]));
+  QVERIFY(!window_->isModified());
+}
+
+void TForm1Test::statusBarFollowsOnlyResizeAndLineListKeys() {
+  start(Encoded({"tinco", "parma", "calma"}));
+  QCOMPARE(panel(0), QStringLiteral("Line 0"));
+  QTest::keyClick(textLine_, 'a');
+  QTest::keyClick(textLine_, Qt::Key_Return);
+  QCOMPARE(window_->currentLine(), 1);
+  QCOMPARE(panel(0), QStringLiteral("Line 0"));
+  QCOMPARE(panel(1), QString());
+
+  QTest::keyClick(textArea_, Qt::Key_Down);
+  QCOMPARE(panel(0), QStringLiteral("Line 2"));
+  QCOMPARE(panel(1), QStringLiteral("Modified"));
+
+  clickRow(0);
+  QCOMPARE(panel(0), QStringLiteral("Line 2"));
+  window_->resize(700, 500);
+  QCOMPARE(panel(0), QStringLiteral("Line 0"));
+}
+
+void TForm1Test::clipboardCommandsActOnTheLineEditor() {
+  const Lines lines = Encoded({"tinco"});
+  start(lines);
+  const QString latin = textLine_->text();
+  textLine_->selectAll();
+  window_->findChild<QAction*>("MCut")->trigger();
+  QCOMPARE(textLine_->text(), QString());
+  QCOMPARE(QGuiApplication::clipboard()->text(), latin);
+  QCOMPARE(window_->lines(), lines);  // not stored yet
+  QVERIFY(!window_->isModified());
+
+  window_->findChild<QAction*>("MUndo")->trigger();
+  QCOMPARE(textLine_->text(), latin);
+  QTest::keyClick(textLine_, Qt::Key_End);  // stores the same line again: no change
+  QVERIFY(!window_->isModified());
+  window_->findChild<QAction*>("MPaste")->trigger();
+  QCOMPARE(textLine_->text(), latin + latin);
+  QCOMPARE(window_->lines(), lines);
+  QVERIFY(!window_->isModified());
+
+  // The next key released stores the pasted text, and a document that
+  // changed is a modified one.
+  QTest::keyClick(textLine_, Qt::Key_End);
+  QCOMPARE(window_->lines(), Lines{LatinToGlyphLine(lumic::gui::ToWin1252(latin + latin))});
+  QVERIFY(window_->isModified());
+}
+
+// --- Files ----------------------------------------------------------------------
+
+void TForm1Test::saveQuestion_data() {
+  QTest::addColumn<QString>("command");  // "new", "open" or "close"
+  QTest::addColumn<QMessageBox::StandardButton>("answer");
+  QTest::addColumn<bool>("titled");
+  QTest::addColumn<bool>("saved");
+  QTest::addColumn<bool>("goesOn");
+
+  for (const char* command : {"new", "open", "close"}) {
+    const QByteArray c(command);
+    const QString name = QString::fromLatin1(command);
+    QTest::newRow(c + " / No") << name << QMessageBox::No << true << false << true;
+    QTest::newRow(c + " / Cancel") << name << QMessageBox::Cancel << true << false << false;
+    QTest::newRow(c + " / Yes") << name << QMessageBox::Yes << true << true << true;
+    // Yes on an untitled text whose save dialog is cancelled: nothing was
+    // saved, so nothing is thrown away either.
+    QTest::newRow(c + " / Yes, save dialog cancelled") << name << QMessageBox::Yes << false << false << false;
+  }
+}
+
+void TForm1Test::saveQuestion() {
+  QFETCH(QString, command);
+  QFETCH(QMessageBox::StandardButton, answer);
+  QFETCH(bool, titled);
+  QFETCH(bool, saved);
+  QFETCH(bool, goesOn);
+
+  const Lines other = Encoded({"ando", "umbar"});
+  const QString otherPath = file("other.txt", CrLf(other));
+  if (titled)
+    start(Encoded({"tinco"}));
+  else
+    startOn({});
+  const QString docPath = window_->fileName();
+  QTest::keyClicks(textLine_, "parma");
+  const Lines edited = window_->lines();
+  const QString editorText = textLine_->text();
+
+  dialogs_->questionAnswers = {answer};
+  if (!titled) dialogs_->saveAnswers = {""};
+  if (goesOn && command == "open") dialogs_->openAnswers = {otherPath};
+
+  if (command == "new") window_->findChild<QAction*>("MCreate")->trigger();
+  if (command == "open") window_->findChild<QAction*>("MOpen")->trigger();
+  if (command == "close") window_->findChild<QAction*>("MExit")->trigger();
+
+  QCOMPARE(dialogs_->of("question").size(), std::size_t{1});
+  QCOMPARE(dialogs_->of("question")[0].text, QStringLiteral("Text was modified. Do you want to save it?"));
+  QCOMPARE(dialogs_->of("question")[0].title, QStringLiteral("Lumic Text Editor"));
+  if (titled) QCOMPARE(ReadAll(docPath), saved ? CrLf(edited) : CrLf(Encoded({"tinco"})));
+  QCOMPARE(dialogs_->of("open").size(), std::size_t{goesOn && command == "open"});
+
+  if (!goesOn) {
+    QCOMPARE(window_->lines(), edited);
+    QCOMPARE(window_->fileName(), docPath);
+    QVERIFY(window_->isModified());
+    QVERIFY(window_->isVisible());
+    QVERIFY(dialogs_->of("message").empty());
+  } else if (command == "new") {
+    QCOMPARE(window_->lines(), Lines{""});
+    QCOMPARE(window_->fileName(), QString());
+    QCOMPARE(window_->currentLine(), 0);
+    QCOMPARE(window_->isModified(), !saved);  // New leaves the flag alone
+    QCOMPARE(textLine_->text(), editorText);  // and the line editor too
+  } else if (command == "open") {
+    QCOMPARE(window_->lines(), other);
+    QCOMPARE(window_->fileName(), otherPath);
+    QVERIFY(!window_->isModified());
+    QCOMPARE(textLine_->text(), LatinOf(other[0]));
+  } else {
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(dialogs_->of("message").size(), std::size_t{1});
+  }
+}
+
+void TForm1Test::saveOnUntitledRunsSaveAs() {
+  startOn({});
+  QTest::keyClicks(textLine_, "tinco");
+  dialogs_->saveAnswers = {""};
+  QTest::keyClick(textLine_, Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(dialogs_->of("save").size(), std::size_t{1});
+  const auto options = dialogs_->of("save")[0].file;
+  QCOMPARE(options.filter, QStringLiteral("Text files (*.txt)"));
+  QCOMPARE(options.defaultSuffix, QStringLiteral("txt"));
+  QCOMPARE(window_->fileName(), QString());
+  QVERIFY(window_->isModified());
+}
+
+void TForm1Test::saveAsThenSaveWritesTheNewName() {
+  const Lines lines = Encoded({"tinco", "parma"});
+  start(lines);
+  const QString oldPath = window_->fileName();
+  const QString newPath = dir_->filePath("new.txt");
+  QTest::keyClicks(textLine_, "x");  // changes the first line
+  dialogs_->saveAnswers = {newPath};
+  window_->findChild<QAction*>("MSaveAs")->trigger();
+  QCOMPARE(dialogs_->of("save").at(0).file.presetName, oldPath);
+  QCOMPARE(window_->fileName(), newPath);
+  QVERIFY(!window_->isModified());
+  QCOMPARE(ReadAll(newPath), CrLf(window_->lines()));
+  QCOMPARE(ReadAll(oldPath), CrLf(lines));
+
+  QTest::keyClick(textLine_, Qt::Key_Return);
+  window_->findChild<QAction*>("MSave")->trigger();
+  QCOMPARE(dialogs_->of("save").size(), std::size_t{1});
+  QCOMPARE(ReadAll(newPath), CrLf(window_->lines()));
+  QCOMPARE(window_->lines().size(), std::size_t{3});
+  QVERIFY(!window_->isModified());
+}
+
+void TForm1Test::failingSaveKeepsOldFileAndFlag_data() {
+  QTest::addColumn<QString>("target");
+  QTest::newRow("a folder in the file's place") << "taken.txt";
+  QTest::newRow("a missing folder") << "missing/doc.txt";
+}
+
+void TForm1Test::failingSaveKeepsOldFileAndFlag() {
+  QFETCH(QString, target);
+  QVERIFY(QDir(dir_->path()).mkpath("taken.txt"));
+  const QString keep = file("taken.txt/keep.txt", "kept");
+  start(Encoded({"tinco"}));
+  QTest::keyClicks(textLine_, "x");
+  const QString path = dir_->filePath(target);
+  dialogs_->saveAnswers = {path};
+  window_->findChild<QAction*>("MSaveAs")->trigger();
+
+  QCOMPARE(dialogs_->of("error").size(), std::size_t{1});
+  QVERIFY(!dialogs_->of("error")[0].text.isEmpty());
+  QVERIFY(window_->isModified());
+  QCOMPARE(window_->fileName(), path);
+  QCOMPARE(ReadAll(keep), QByteArray("kept"));
+  QVERIFY(!QFileInfo(path).isFile());
+}
+
+void TForm1Test::failingOpenKeepsTheDocument() {
+  const Lines lines = Encoded({"tinco", "parma"});
+  start(lines);
+  const QString docPath = window_->fileName();
+  QVERIFY(QDir(dir_->path()).mkpath("folder.txt"));
+  dialogs_->openAnswers = {dir_->filePath("folder.txt")};
+  window_->findChild<QAction*>("MOpen")->trigger();
+  QCOMPARE(dialogs_->of("error").size(), std::size_t{1});
+  QCOMPARE(window_->lines(), lines);
+  QCOMPARE(window_->fileName(), docPath);
+}
+
+void TForm1Test::openingAnEmptyFileGivesOneEmptyLine() {
+  start(Encoded({"tinco", "parma"}));
+  QTest::keyClicks(textLine_, "x");
+  dialogs_->questionAnswers = {QMessageBox::No};
+  dialogs_->openAnswers = {file("empty.txt", {})};
+  window_->findChild<QAction*>("MOpen")->trigger();
+  QCOMPARE(window_->lines(), Lines{""});
+  QCOMPARE(textLine_->text(), QString());
+  QVERIFY(!window_->isModified());
+}
+
+// --- Find -----------------------------------------------------------------------
+
+void TForm1Test::findFindsTheSameLineTwice() {
+  const Lines lines = Encoded({"ando", "umbar", "anga", "ungwe", "thule", "formen", "harma", "tinco parma", "calma", "quesse"});
+  start(lines);
+  dialogs_->textAnswers = {QStringLiteral("parma"), QStringLiteral("PARMA")};
+  for (int round = 0; round < 2; ++round) {
+    window_->findChild<QAction*>("MFind")->trigger();
+    QCOMPARE(window_->currentLine(), 7);
+    QCOMPARE(window_->findStart(), 7);
+    QCOMPARE(textLine_->text(), LatinOf(lines[7]));
+  }
+  const auto asked = dialogs_->of("text");
+  QCOMPARE(asked.size(), std::size_t{2});
+  QCOMPARE(asked[0].title, QStringLiteral("Строка поиска"));
+  QCOMPARE(asked[0].text, QStringLiteral("Введите строку поиска:"));
+  QVERIFY(dialogs_->of("information").empty());
+
+  // A character typed in the line list starts searching at the top again.
+  QTest::keyClick(textArea_, 'a');
+  QCOMPARE(window_->findStart(), 0);
+}
+
+void TForm1Test::findFromFindStartReportsNotFound() {
+  const Lines lines = Encoded({"tinco", "parma", "calma", "ando"});
+  start(lines);
+  dialogs_->textAnswers = {QStringLiteral("calma"), QStringLiteral("tinco")};
+  window_->findChild<QAction*>("MFind")->trigger();
+  QCOMPARE(window_->findStart(), 2);
+  window_->findChild<QAction*>("MFind")->trigger();
+
+  QCOMPARE(dialogs_->of("information").size(), std::size_t{1});
+  QCOMPARE(dialogs_->of("information")[0].text, QStringLiteral("Строка не найдена."));
+  QCOMPARE(window_->currentLine(), 2);
+  QCOMPARE(window_->findStart(), 2);
+}
+
+void TForm1Test::findWithEmptyAnswerDoesNothing() {
+  start(Encoded({"tinco", "parma"}));
+  dialogs_->textAnswers = {QString(), std::nullopt};
+  window_->findChild<QAction*>("MFind")->trigger();
+  window_->findChild<QAction*>("MFind")->trigger();
+  QCOMPARE(dialogs_->of("text").size(), std::size_t{2});
+  QVERIFY(dialogs_->of("information").empty());
+  QCOMPARE(window_->currentLine(), 0);
+}
+
+// --- Printing -------------------------------------------------------------------
+
+void TForm1Test::printsOneJobPerCopy_data() {
+  QTest::addColumn<std::optional<int>>("copies");
+  QTest::addColumn<int>("jobs");
+  QTest::newRow("3 copies") << std::optional<int>(3) << 3;
+  QTest::newRow("0 copies") << std::optional<int>(0) << 0;
+  QTest::newRow("cancelled") << std::optional<int>() << 0;
+}
+
+void TForm1Test::printsOneJobPerCopy() {
+  QFETCH(std::optional<int>, copies);
+  QFETCH(int, jobs);
+  const Lines lines = Encoded({"tinco", "parma"});
+  start(lines);
+  RecordingPrintJobs recorder;
+  window_->setPrintJobs(recorder);
+  dialogs_->printAnswers = {copies};
+  window_->findChild<QAction*>("MPrint")->trigger();
+
+  QCOMPARE(static_cast<int>(recorder.jobs.size()), jobs);
+  const QString text = lumic::gui::FromWin1252(lines[0]) + '\n' + lumic::gui::FromWin1252(lines[1]);
+  for (const auto& job : recorder.jobs) {
+    QCOMPARE(job.name, QStringLiteral("Lumic text"));
+    QCOMPARE(job.copyCount, 1);
+    QCOMPARE(job.text, text);
+  }
+  const auto* printBuf = window_->findChild<QTextEdit*>("PrintBuf");
+  QCOMPARE(printBuf->document()->blockCount(), copies ? 2 : 1);
+  QCOMPARE(printBuf->font().pixelSize(), 19);
+}
+
+void TForm1Test::printsToPdf() {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+  const Lines lines = {"1`B5`V", "q`C"};
+  start(lines);
+  const QString pdf = dir_->filePath("out.pdf");
+  window_->printer().setOutputFormat(QPrinter::PdfFormat);
+  window_->printer().setOutputFileName(pdf);
+  dialogs_->printAnswers = {1};
+  window_->findChild<QAction*>("MPrint")->trigger();
+  QVERIFY(dialogs_->of("error").empty());
+
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {pdf, "-"});
+  QVERIFY(pdftotext.waitForFinished(30000));
+  const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  for (const auto& line : lines) QVERIFY2(text.contains(QString::fromStdString(line)), qPrintable(text));
+}
+
+// --- Closing --------------------------------------------------------------------
+
+void TForm1Test::closingShowsTheMessageAfterTheWindow() {
+  startOn({});
+  window_->close();
+  QVERIFY(!window_->isVisible());
+  const auto messages = dialogs_->of("message");
+  QCOMPARE(messages.size(), std::size_t{1});
+  QCOMPARE(messages[0].title, QStringLiteral("Lumic Text Editor"));
+  const QStringList lines = messages[0].text.split('\n');
+  QCOMPARE(lines.size(), 3);
+  QVERIFY(lines[0].startsWith(QStringLiteral("Lumic Text Editor by")));
+  QCOMPARE(lines[2], QStringLiteral("Have a nice OS!"));
+  QVERIFY(dialogs_->of("question").empty());
+}
+
+QTEST_MAIN(TForm1Test)
+#include "tform1_test.moc"

@@ -1,0 +1,165 @@
+#pragma once
+// TForm1: LumEdit's main window.
+//
+// Parts, top to bottom:
+//   MainMenu1   File (New, Open, Save, Save As..., Print..., Print setup...,
+//               Exit) and Edit (Undo, Cut, Copy, Paste, Find)
+//   ToolBar1    New, Open, Save, Print | Undo, Cut, Copy, Paste
+//   TextArea    the line list: a QListView over LineModel, the document's
+//               glyph text lines shown in the Tengwar font
+//   CoolBar1    the bar at the bottom holding TextLine, the line editor,
+//               where the current line is edited in Latin letters
+//   StatusBar   "Line N" | "Modified" | (unused)
+//   PrintBuf    a hidden rich-text control; printing goes through it
+//
+// Data flow: the document lives in LineModel as bytes. When the current line
+// changes, its glyph text goes through GlyphLineToLatin into TextLine ("load
+// the current line"); when a key is released in TextLine, its Latin text goes
+// through LatinToGlyphLine into the current line ("store the line editor"),
+// and the row repaints. Files are read and written by document_file.h,
+// printing by printing.h; every modal dialog goes through gui::Dialogs.
+//
+// The event handlers keep the names by which the window's events are known
+// (FormCreate, TextLineKeyUp, MOpenClick...). The line editing handlers are
+// in tform1.cpp, the menu commands in tform1_commands.cpp.
+
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+#include <QPrinter>
+
+#include "editor/window/printing.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QTextEdit;
+class QToolBar;
+
+namespace lumic::gui {
+class Dialogs;
+}
+
+namespace lumic::editor {
+
+class LineModel;
+
+class TForm1 final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kTitle = "Lumic Text Editor";
+
+  // `startPath` is the program's first argument: a document to open, or
+  // empty.
+  explicit TForm1(gui::Dialogs& dialogs, const QString& startPath = {},
+                  QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The print jobs go here instead of to the printer (for tests).
+  void setPrintJobs(PrintJobs& jobs) { printJobs_ = &jobs; }
+  QPrinter& printer() { return printer_; }
+
+  // The window's state, for whoever drives it.
+  const std::vector<std::string>& lines() const;
+  int currentLine() const;
+  bool isModified() const { return modified_; }
+  const QString& fileName() const { return fileName_; }
+  int findStart() const { return findStart_; }
+
+  // The closing message, three lines.
+  static QString ClosingMessage();
+
+ public slots:
+  // Menu and tool-bar commands.
+  void MCreateClick();
+  void MOpenClick();
+  void MSaveClick();
+  void MSaveAsClick();
+  void MPrintClick();
+  void MPrintSetupClick();
+  void MExitClick();
+  void MUndoClick();
+  void MCutClick();
+  void MCopyClick();
+  void MPasteClick();
+  void MFindClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Building the window.
+  void createActions();
+  void createMenus();
+  void createToolBar();
+  void createLineList();
+  void createLineEditor();
+  void createStatusBar();
+  void createPrintBuf();
+
+  // Events of the window and its controls.
+  void FormCreate(const QString& startPath);
+  void FormResize();
+  void TextLineKeyPress(const QString& text);
+  void TextLineKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void TextLineKeyUp(int key);
+  void TextLineClick();
+  void TextAreaClick();
+  void TextAreaKeyPress();
+  void TextAreaKeyUp();
+  bool FormCloseQuery();
+  void FormClose();
+
+  // Operations the handlers share.
+  void loadCurrentLine();
+  void storeLineEditor();
+  void refreshStatusBar();
+  void selectLine(int row);
+  // The save question; false when the caller must stop.
+  bool askToSave();
+  // Writes the document to `path`; false (after the error message) when it
+  // failed.
+  bool writeTo(const QString& path);
+
+  gui::Dialogs& dialogs_;
+  QtPrintJobs qtPrintJobs_;
+  PrintJobs* printJobs_ = &qtPrintJobs_;
+  QPrinter printer_;
+
+  LineModel* model_ = nullptr;
+  QListView* textArea_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  QToolBar* coolBar_ = nullptr;
+  QLineEdit* textLine_ = nullptr;
+  QLabel* statusPanels_[3] = {};
+  QTextEdit* printBuf_ = nullptr;
+
+  QAction* mCreate_ = nullptr;
+  QAction* mOpen_ = nullptr;
+  QAction* mSave_ = nullptr;
+  QAction* mSaveAs_ = nullptr;
+  QAction* mPrint_ = nullptr;
+  QAction* mPrintSetup_ = nullptr;
+  QAction* mExit_ = nullptr;
+  QAction* mUndo_ = nullptr;
+  QAction* mCut_ = nullptr;
+  QAction* mCopy_ = nullptr;
+  QAction* mPaste_ = nullptr;
+  QAction* mFind_ = nullptr;
+
+  bool modified_ = false;
+  QString fileName_;
+  int findStart_ = 0;
+  // Set while the program itself moves the selection, which is not a click.
+  bool selectingByProgram_ = false;
+  bool shownOnce_ = false;
+};
+
+}  // namespace lumic::editor
