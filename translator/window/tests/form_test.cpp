@@ -512,10 +512,6 @@ class FormTest : public QObject {
     QCOMPARE(dialogs_->shown.size(), std::size_t{1});
     QCOMPARE(dialogs_->shown[0].kind + ' ' + dialogs_->shown[0].title, dialog);
     QVERIFY(window_->isVisible());
-    dialogs_->unexpected = 0;
-    dialogs_->openAnswers.clear();
-    dialogs_->saveAnswers.clear();
-    dialogs_->questionAnswers.clear();
   }
 
   // --- Latin files -------------------------------------------------------
