@@ -21,6 +21,7 @@
 #include "editor/window/document_file.h"
 #include "editor/window/keyboard_layout.h"
 #include "editor/window/line_model.h"
+#include "editor/window/tool_icons.h"
 #include "gui/cp1252_qt.h"
 #include "gui/dialogs.h"
 #include "gui/tengwar_font.h"
@@ -89,42 +90,45 @@ int TForm1::currentLine() const { return textArea_->currentIndex().row(); }
 // --- Building the window ---------------------------------------------------
 
 void TForm1::createActions() {
+  // The desktop's icon theme first; otherwise Qt's standard pictures or
+  // drawings of our own.
+  const auto standard = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
   const auto make = [this](const char* name, const char* caption, QKeySequence shortcut,
-                           const char* themeIcon, QStyle::StandardPixmap fallback,
-                           void (TForm1::*slot)()) {
+                           void (TForm1::*slot)(), const char* themeIcon = nullptr,
+                           const QIcon& fallback = {}) {
     auto* action = new QAction(QString::fromLatin1(caption), this);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
-    if (themeIcon)
-      action->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon), style()->standardIcon(fallback)));
+    if (themeIcon) action->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon), fallback));
     QString tip = action->text();
-    if (!shortcut.isEmpty()) tip += QStringLiteral(" (%1)").arg(shortcut.toString(QKeySequence::NativeText));
+    if (!shortcut.isEmpty())
+      tip += QStringLiteral(" (%1)").arg(shortcut.toString(QKeySequence::NativeText));
     action->setToolTip(tip);
     connect(action, &QAction::triggered, this, slot);
     return action;
   };
   const QKeySequence none;
-  mCreate_ = make("MCreate", "New", QKeySequence(Qt::CTRL | Qt::Key_N), "document-new",
-                  QStyle::SP_FileIcon, &TForm1::MCreateClick);
-  mOpen_ = make("MOpen", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), "document-open",
-                QStyle::SP_DialogOpenButton, &TForm1::MOpenClick);
-  mSave_ = make("MSave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), "document-save",
-                QStyle::SP_DialogSaveButton, &TForm1::MSaveClick);
-  mSaveAs_ = make("MSaveAs", "Save As...", none, nullptr, {}, &TForm1::MSaveAsClick);
-  mPrint_ = make("MPrint", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P), "document-print",
-                 QStyle::SP_ComputerIcon, &TForm1::MPrintClick);
-  mPrintSetup_ = make("MPrintSetup", "Print setup...", none, nullptr, {}, &TForm1::MPrintSetupClick);
-  mExit_ = make("MExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr, {}, &TForm1::MExitClick);
-  mUndo_ = make("MUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), "edit-undo",
-                QStyle::SP_ArrowBack, &TForm1::MUndoClick);
-  mCut_ = make("MCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X), "edit-cut",
-               QStyle::SP_DialogDiscardButton, &TForm1::MCutClick);
-  mCopy_ = make("MCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "edit-copy",
-                QStyle::SP_FileDialogNewFolder, &TForm1::MCopyClick);
-  mPaste_ = make("MPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "edit-paste",
-                 QStyle::SP_DialogApplyButton, &TForm1::MPasteClick);
-  mFind_ = make("MFind", "Find", QKeySequence(Qt::CTRL | Qt::Key_F), nullptr, {}, &TForm1::MFindClick);
+  mCreate_ = make("MCreate", "New", QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::MCreateClick,
+                  "document-new", standard(QStyle::SP_FileIcon));
+  mOpen_ = make("MOpen", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::MOpenClick,
+                "document-open", standard(QStyle::SP_DialogOpenButton));
+  mSave_ = make("MSave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::MSaveClick,
+                "document-save", standard(QStyle::SP_DialogSaveButton));
+  mSaveAs_ = make("MSaveAs", "Save As...", none, &TForm1::MSaveAsClick);
+  mPrint_ = make("MPrint", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::MPrintClick,
+                 "document-print", DrawToolIcon(ToolIcon::Print));
+  mPrintSetup_ = make("MPrintSetup", "Print setup...", none, &TForm1::MPrintSetupClick);
+  mExit_ = make("MExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), &TForm1::MExitClick);
+  mUndo_ = make("MUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::MUndoClick,
+                "edit-undo", standard(QStyle::SP_ArrowBack));
+  mCut_ = make("MCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X), &TForm1::MCutClick,
+               "edit-cut", DrawToolIcon(ToolIcon::Cut));
+  mCopy_ = make("MCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::MCopyClick,
+                "edit-copy", DrawToolIcon(ToolIcon::Copy));
+  mPaste_ = make("MPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), &TForm1::MPasteClick,
+                 "edit-paste", DrawToolIcon(ToolIcon::Paste));
+  mFind_ = make("MFind", "Find", QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::MFindClick);
 }
 
 void TForm1::createMenus() {
