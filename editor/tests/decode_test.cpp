@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "editor/translum/translum.h"
-#include "glyph_notation.h"
+#include "testsupport/glyph_notation.h"
 
 namespace lumic::editor {
 namespace {
 
-using testing::Glyphs;
-using testing::ShowGlyphs;
+using lumic::testsupport::Glyphs;
+using lumic::testsupport::Notation;
 
 struct DecodeCase {
   const char* glyphs;  // in glyph notation
@@ -89,7 +89,7 @@ class DecodeThenEncodeTest : public ::testing::TestWithParam<ReencodeCase> {};
 TEST_P(DecodeThenEncodeTest, GivesTheEncodersWriting) {
   const std::string latin = GlyphLineToLatin(Glyphs(GetParam().glyphs));
   SCOPED_TRACE("decoded: " + latin);
-  EXPECT_EQ(ShowGlyphs(LatinToGlyphLine(latin)), ShowGlyphs(Glyphs(GetParam().reencoded)));
+  EXPECT_EQ(Notation(LatinToGlyphLine(latin)), Notation(Glyphs(GetParam().reencoded)));
 }
 
 INSTANTIATE_TEST_SUITE_P(CodesTheEncoderNeverWrites, DecodeThenEncodeTest, ::testing::Values(

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "editor/translum/translum.h"
-#include "glyph_notation.h"
+#include "testsupport/glyph_notation.h"
 
 namespace lumic::editor {
 namespace {
 
-using testing::Glyphs;
-using testing::ShowGlyphs;
+using lumic::testsupport::Glyphs;
+using lumic::testsupport::Notation;
 
 struct EncodeCase {
   std::string latin;
@@ -22,7 +22,7 @@ void PrintTo(const EncodeCase& c, std::ostream* os) { *os << '"' << c.latin << '
 class EncodeTest : public ::testing::TestWithParam<EncodeCase> {};
 
 TEST_P(EncodeTest, GivesGlyphs) {
-  EXPECT_EQ(ShowGlyphs(LatinToGlyphLine(GetParam().latin)), ShowGlyphs(Glyphs(GetParam().glyphs)));
+  EXPECT_EQ(Notation(LatinToGlyphLine(GetParam().latin)), Notation(Glyphs(GetParam().glyphs)));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, EncodeTest, ::testing::Values(
@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, EncodeTest, ::testing::Values(
 TEST(EncodeLongLine, RewritesReachTheLastCharacter) {
   const std::string piece = "Quenya kha x Calma-wing ";
   const std::string pieceGlyphs = LatinToGlyphLine(piece);
-  ASSERT_EQ(ShowGlyphs(pieceGlyphs),
-            ShowGlyphs(Glyphs("z 0x60 V 5 h 0x60 C 0x20 d 0x60 C 0x20 a * 0x20 "
+  ASSERT_EQ(Notation(pieceGlyphs),
+            Notation(Glyphs("z 0x60 V 5 h 0x60 C 0x20 d 0x60 C 0x20 a * 0x20 "
                               "a 0x60 C j t 0x60 C 0x20 n 0x60 B s 0x20")));
   std::string latin;
   std::string glyphs;
@@ -112,7 +112,7 @@ TEST(EncodeLongLine, RewritesReachTheLastCharacter) {
 
 TEST(EncodeLongLine, ARunOfKsIsDroppedOnlyWhenItEndsInH) {
   const std::string ks(9001, 'k');
-  EXPECT_EQ(ShowGlyphs(LatinToGlyphLine(ks + "ha")), ShowGlyphs(Glyphs("d 0x60 C")));
+  EXPECT_EQ(Notation(LatinToGlyphLine(ks + "ha")), Notation(Glyphs("d 0x60 C")));
   std::string doubled;
   for (int i = 0; i < 4500; ++i) doubled += Glyphs("a ?");
   EXPECT_EQ(LatinToGlyphLine(ks + "a"), doubled + Glyphs("a 0x60 C"));
@@ -135,10 +135,10 @@ class EncodeThenDecodeTest : public ::testing::TestWithParam<RoundTripCase> {};
 TEST_P(EncodeThenDecodeTest, GivesTheNormalForm) {
   const RoundTripCase& c = GetParam();
   const std::string glyphs = LatinToGlyphLine(c.latin);
-  EXPECT_EQ(ShowGlyphs(glyphs), ShowGlyphs(Glyphs(c.glyphs)));
+  EXPECT_EQ(Notation(glyphs), Notation(Glyphs(c.glyphs)));
   const std::string decoded = GlyphLineToLatin(glyphs);
   EXPECT_EQ(decoded, c.decoded);
-  EXPECT_EQ(ShowGlyphs(LatinToGlyphLine(decoded)), ShowGlyphs(Glyphs(c.reencoded)));
+  EXPECT_EQ(Notation(LatinToGlyphLine(decoded)), Notation(Glyphs(c.reencoded)));
 }
 
 INSTANTIATE_TEST_SUITE_P(SameGlyphsAgain, EncodeThenDecodeTest, ::testing::Values(

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "editor/translum/translum.h"
-#include "glyph_notation.h"
+#include "testsupport/glyph_notation.h"
 #include "reference_transcriber.h"
 
 namespace lumic::editor {
@@ -16,7 +16,7 @@ namespace {
 using testing::ReferenceGlyphLineToLatin;
 using testing::ReferenceLatinToGlyphLine;
 using testing::ReferenceLetterRewrites;
-using testing::ShowGlyphs;
+using lumic::testsupport::Notation;
 
 // Latin-like lines built from pieces: mostly vowels, letters and the
 // groups of Quenya in either case (so that groups, doubled letters and the
@@ -64,8 +64,8 @@ TEST(GeneratedLines, EncodeAsTheReferenceDoes) {
   std::mt19937 random(2);
   for (int i = 0; i < kLines; ++i) {
     for (const std::string& line : {latin.Next(), AnyBytes(random, 30)}) {
-      SCOPED_TRACE(ShowGlyphs(line));
-      ASSERT_EQ(ShowGlyphs(LatinToGlyphLine(line)), ShowGlyphs(ReferenceLatinToGlyphLine(line).glyphs));
+      SCOPED_TRACE(Notation(line));
+      ASSERT_EQ(Notation(LatinToGlyphLine(line)), Notation(ReferenceLatinToGlyphLine(line).glyphs));
     }
   }
 }
@@ -88,7 +88,7 @@ TEST(GeneratedLines, DecodeAsTheReferenceDoes) {
   std::mt19937 random(3);
   for (int i = 0; i < kLines; ++i) {
     const std::string glyphs = AnyBytes(random, 30);
-    SCOPED_TRACE(ShowGlyphs(glyphs));
+    SCOPED_TRACE(Notation(glyphs));
     ASSERT_EQ(GlyphLineToLatin(glyphs), ReferenceGlyphLineToLatin(glyphs));
   }
 }
@@ -115,7 +115,7 @@ TEST(GeneratedLines, EncodingTheDecodedEncodingChangesNothing) {
     const std::string glyphs = LatinToGlyphLine(latin);
     const std::string decoded = GlyphLineToLatin(glyphs);
     SCOPED_TRACE("latin: " + latin + ", decoded: " + decoded);
-    ASSERT_EQ(ShowGlyphs(LatinToGlyphLine(decoded)), ShowGlyphs(glyphs));
+    ASSERT_EQ(Notation(LatinToGlyphLine(decoded)), Notation(glyphs));
   }
   RecordProperty("checked", checked);
   RecordProperty("droppedBetweenLetters", droppedBetweenLetters);

@@ -5,15 +5,15 @@
 #include <random>
 #include <string>
 
-#include "glyph_notation.h"
+#include "testsupport/glyph_notation.h"
 #include "translator/translum/byte_sink.h"
 #include "translator/translum/cleanup_stages.h"
 
 namespace lumic::translator {
 namespace {
 
-using lumic::testing::Glyphs;
-using lumic::testing::Notation;
+using lumic::testsupport::Glyphs;
+using lumic::testsupport::Notation;
 
 template <template <typename> class Pass>
 std::string RunPass(std::string_view text) {

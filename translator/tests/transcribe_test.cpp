@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "glyph_notation.h"
+#include "testsupport/glyph_notation.h"
 #include "text/cp1252.h"
 #include "translator/translum/cleanup.h"
 #include "translator/translum/duodecimal.h"
@@ -13,8 +13,8 @@
 namespace lumic::translator {
 namespace {
 
-using lumic::testing::Glyphs;
-using lumic::testing::Notation;
+using lumic::testsupport::Glyphs;
+using lumic::testsupport::Notation;
 
 // A Latin line, its working line, its raw glyph line and its result.
 struct Example {

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-namespace lumic::testing {
+namespace lumic::testsupport {
 
 std::string Glyphs(std::string_view notation);
 
-// The reverse, for readable failure messages.
+// The reverse, for readable failure messages: Glyphs(Notation(g)) == g.
 std::string Notation(std::string_view glyphs);
 
-}  // namespace lumic::testing
+}  // namespace lumic::testsupport

@@ -1,10 +1,10 @@
-#include "glyph_notation.h"
+#include "testsupport/glyph_notation.h"
 
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
 
-namespace lumic::testing {
+namespace lumic::testsupport {
 
 std::string Glyphs(std::string_view notation) {
   std::string out;
@@ -38,4 +38,4 @@ std::string Notation(std::string_view glyphs) {
   return out;
 }
 
-}  // namespace lumic::testing
+}  // namespace lumic::testsupport
