@@ -1,6 +1,6 @@
 // lumic's contract, run in-process on real files and once as a real process
 // through a pipe.
-#include "cli/lumic_cli.h"
+#include "cli/tests/lumic_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -9,35 +9,22 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <sstream>
 #include <string>
 
 namespace lumic::cli {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using testing::Outcome;
 
 class LumicTest : public ::testing::Test {
  protected:
-  Outcome RunWith(QStringList args, const std::string& input = {}) {
-    args.prepend("lumic");
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    Outcome run;
-    run.status = RunLumic(args, in, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
+  Outcome RunWith(const QStringList& args, const std::string& input = {}) {
+    return testing::RunInProcess(args, input);
   }
 
   QString WriteFile(const QString& name, const std::string& bytes) {
     const QString path = dir_.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    EXPECT_TRUE(testing::WriteBytes(path, bytes));
     return path;
   }
 

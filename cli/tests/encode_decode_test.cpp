@@ -3,40 +3,25 @@
 // that cannot be read.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
-#include <sstream>
 #include <string>
 
-#include "cli/lumic_cli.h"
+#include "cli/tests/lumic_runner.h"
 
 namespace lumic::cli {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using testing::Outcome;
 
-Outcome Lumic(QStringList args, const std::string& input = {}) {
-  args.prepend("lumic");
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  Outcome run;
-  run.status = RunLumic(args, in, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+Outcome Lumic(const QStringList& args, const std::string& input = {}) {
+  return testing::RunInProcess(args, input);
 }
 
 TEST(EncodeCommand, WritesEachLatinLineAsTheEditorsGlyphText) {
   QTemporaryDir dir;
   const QString path = dir.filePath("latin.txt");
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("Nama'rie\r\nCalma-wing\n\nkha");
-  file.close();
+  ASSERT_TRUE(testing::WriteBytes(path, "Nama'rie\r\nCalma-wing\n\nkha"));
 
   const Outcome run = Lumic({"encode", path});
   EXPECT_EQ(run.status, 0);

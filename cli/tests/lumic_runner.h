@@ -1,0 +1,41 @@
+#pragma once
+// Runs lumic in-process for the tests: arguments in, exit status and both
+// output streams back.
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <sstream>
+#include <string>
+
+#include "cli/lumic_cli.h"
+
+namespace lumic::cli::testing {
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+// `args` without the program name; `input` is standard input.
+inline Outcome RunInProcess(QStringList args, const std::string& input = {}) {
+  args.prepend(QStringLiteral("lumic"));
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  Outcome outcome;
+  outcome.status = RunLumic(args, in, out, err);
+  outcome.out = out.str();
+  outcome.err = err.str();
+  return outcome;
+}
+
+// Writes `bytes` to `path`; false when that fails.
+inline bool WriteBytes(const QString& path, const std::string& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+             static_cast<qint64>(bytes.size());
+}
+
+}  // namespace lumic::cli::testing
