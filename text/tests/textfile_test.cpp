@@ -1,0 +1,114 @@
+#include "text/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lumic::text {
+namespace {
+
+using namespace std::string_literals;
+
+struct Reading {
+  std::string name;
+  std::string content;
+  std::vector<std::string> lines;
+  friend void PrintTo(const Reading& r, std::ostream* os) { *os << r.name; }
+};
+
+std::vector<std::string> Owned(const std::vector<std::string_view>& views) {
+  return {views.begin(), views.end()};
+}
+
+class SplitTextLinesTest : public ::testing::TestWithParam<Reading> {};
+
+TEST_P(SplitTextLinesTest, GivesTheLinesOfTheContent) {
+  const Reading& r = GetParam();
+  const std::vector<std::string_view> lines = SplitTextLines(r.content);
+  EXPECT_EQ(Owned(lines), r.lines);
+  for (const std::string_view line : lines)
+    EXPECT_EQ(line.find_first_of("\r\n\0"s), std::string_view::npos);
+
+  std::vector<std::string_view> visited;
+  ForEachTextLine(r.content, [&visited](std::string_view line) { visited.push_back(line); });
+  EXPECT_EQ(visited, lines);
+}
+
+// Bytes 1 to 255 without CR and LF: everything a line may hold.
+std::string EveryLineByte() {
+  std::string bytes;
+  for (int b = 1; b < 256; ++b)
+    if (b != '\r' && b != '\n') bytes += static_cast<char>(b);
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ordinary, SplitTextLinesTest,
+    ::testing::Values(
+        Reading{"Empty", "", {}},
+        Reading{"OneLineWithoutEnd", "namarie", {"namarie"}},
+        Reading{"CrLf", "Nqua\r\nQuenya\r\n", {"Nqua", "Quenya"}},
+        Reading{"LoneCr", "Nqua\rQuenya\r", {"Nqua", "Quenya"}},
+        Reading{"LoneLf", "Nqua\nQuenya\n", {"Nqua", "Quenya"}},
+        Reading{"TrailingEndStartsNoLine", "a\r\n", {"a"}},
+        Reading{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
+        Reading{"MixedEnds", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        Reading{"EmptyLines", "\r\n\r\na\r\n\r\n", {"", "", "a", ""}},
+        Reading{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
+        Reading{"CrCrLfIsTwoEnds", "a\r\r\nb", {"a", "", "b"}},
+        Reading{"NulEndsTheText", "namarie\r\n\0ignored\r\n"s, {"namarie"}},
+        Reading{"NulInsideALine", "nama\0rie"s, {"nama"}},
+        Reading{"BlanksAndTabsStay", " \ta \t", {" \ta \t"}}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, SplitTextLinesTest,
+    ::testing::Values(
+        Reading{"NulFirst", "\0namarie\r\n"s, {}},
+        Reading{"OnlyNuls", std::string(64, '\0'), {}},
+        Reading{"FfRunWithoutLineEnd", std::string(5000, '\xFF'), {std::string(5000, '\xFF')}},
+        Reading{"BinaryUpToItsFirstNul", "\xFF\xFE\x01\x02\r\x80\0\r\n\xFF"s, {"\xFF\xFE\x01\x02", "\x80"}},
+        Reading{"OnlyCrs", std::string(1000, '\r'), std::vector<std::string>(1000)},
+        Reading{"OnlyLfs", std::string(1000, '\n'), std::vector<std::string>(1000)},
+        Reading{"OnlyCrLfs", std::string(1000, '\r') + "\n", std::vector<std::string>(1000)},
+        Reading{"EveryByteInOneLine", EveryLineByte() + "\r\n", {EveryLineByte()}},
+        Reading{"EveryByteOnALineOfItsOwn",
+                [] {
+                  std::string s;
+                  for (const char c : EveryLineByte()) (s += c) += '\n';
+                  return s;
+                }(),
+                [] {
+                  std::vector<std::string> lines;
+                  for (const char c : EveryLineByte()) lines.emplace_back(1, c);
+                  return lines;
+                }()}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SplitTextLinesLongLineTest, ALineOfMillionsOfCharactersIsOneLine) {
+  const std::size_t length = (std::size_t{1} << 24) + 3;  // far beyond 16-bit positions
+  std::string content(length, 'a');
+  content.back() = 'z';
+  content += "\r\nb";
+  const std::vector<std::string_view> lines = SplitTextLines(content);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].size(), length);
+  EXPECT_EQ(lines[0].back(), 'z');
+  EXPECT_EQ(lines[1], "b");
+}
+
+TEST(JoinLinesCrLfTest, EndsEveryLineWithCrLfAndReadsBackTheSame) {
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {""}, {"a"}, {"a", "", "b"}, {"", ""}, {EveryLineByte()}};
+  for (const auto& lines : cases) {
+    const std::string written = JoinLinesCrLf(lines);
+    std::string expected;
+    for (const std::string& line : lines) expected += line + "\r\n";
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(Owned(SplitTextLines(written)), lines);
+  }
+}
+
+}  // namespace
+}  // namespace lumic::text
