@@ -1,5 +1,8 @@
 #include "editor/window/document_file.h"
 
+#include <algorithm>
+#include <new>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -8,6 +11,61 @@
 
 namespace lumic::editor {
 
+namespace {
+
+// Where the complete lines of `buffer` end: just past its last line end
+// whose line end is certain (a CR as the very last byte may still be the
+// first half of a CR LF). 0 when there is none. Bytes before `from` hold no
+// line end but perhaps that last CR, so a long line is not searched again
+// with every block.
+std::size_t CompleteLinesEnd(std::string_view buffer, std::size_t from) {
+  std::string_view searched = buffer;
+  if (!searched.empty() && searched.back() == '\r') searched.remove_suffix(1);
+  from = std::min(from, searched.size());
+  const std::size_t last = searched.substr(from).find_last_of("\r\n");
+  return last == std::string_view::npos ? 0 : from + last + 1;
+}
+
+// Reads all of `file`'s lines into `lines`; false on a read error.
+bool ReadLines(QFile& file, std::vector<std::string>& lines) {
+  // Read in blocks and split as we go: no copy of the whole file is ever
+  // held, only the lines. A line that runs over a block's end is carried
+  // into the next block.
+  constexpr qint64 kBlock = 1 << 20;
+  std::string buffer;
+  const auto addLine = [&](std::string_view line) { lines.emplace_back(line); };
+  bool first = true;
+  for (;;) {
+    const std::size_t carried = buffer.size();
+    buffer.resize(carried + static_cast<std::size_t>(kBlock));
+    const qint64 got = file.read(buffer.data() + carried, kBlock);
+    if (got < 0) return false;
+    buffer.resize(carried + static_cast<std::size_t>(got));
+    std::string_view view(buffer);
+    // A NUL byte ends the text.
+    const std::size_t nul = view.find('\0', carried);
+    if (got == 0 || nul != std::string_view::npos) {
+      text::ForEachTextLine(view.substr(0, nul), addLine);
+      return true;
+    }
+    const std::size_t complete = CompleteLinesEnd(view, carried == 0 ? 0 : carried - 1);
+    text::ForEachTextLine(view.substr(0, complete), addLine);
+    buffer.erase(0, complete);
+    if (first) {
+      // Room for the whole file at the first block's density of lines, so
+      // the list is not copied as it grows; never more than the file's own
+      // size in list entries' bytes, whatever the first block held.
+      first = false;
+      const double size = static_cast<double>(file.size());
+      const double estimate = static_cast<double>(lines.size()) / static_cast<double>(got) * size * 1.05;
+      const double cap = size / static_cast<double>(sizeof(std::string));
+      lines.reserve(static_cast<std::size_t>(std::min(estimate, cap)) + 16);
+    }
+  }
+}
+
+}  // namespace
+
 ReadResult ReadDocument(const QString& path) {
   ReadResult result;
   QFile file(path);
@@ -15,20 +73,21 @@ ReadResult ReadDocument(const QString& path) {
     result.error = QStringLiteral("Cannot open file %1: it is a folder.").arg(path);
     return result;
   }
-  if (!file.open(QIODevice::ReadOnly)) {
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
     result.error = QStringLiteral("Cannot open file %1: %2").arg(path, file.errorString());
     return result;
   }
-  const QByteArray content = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    result.error = QStringLiteral("Cannot read file %1: %2").arg(path, file.errorString());
+  try {
+    if (!ReadLines(file, result.lines)) {
+      result.lines = {};
+      result.error = QStringLiteral("Cannot read file %1: %2").arg(path, file.errorString());
+      return result;
+    }
+  } catch (const std::bad_alloc&) {
+    result.lines = {};
+    result.error = QStringLiteral("Cannot read file %1: there is not enough memory for it.").arg(path);
     return result;
   }
-  const std::string_view bytes(content.constData(), static_cast<std::size_t>(content.size()));
-  std::size_t count = 0;
-  text::ForEachTextLine(bytes, [&](std::string_view) { ++count; });
-  result.lines.reserve(count);
-  text::ForEachTextLine(bytes, [&](std::string_view line) { result.lines.emplace_back(line); });
   result.ok = true;
   return result;
 }

@@ -9,6 +9,7 @@
 #include "editor/window/document_file.h"
 #include "editor/window/line_model.h"
 #include "editor/window/line_search.h"
+#include "text/textfile.h"
 
 using lumic::editor::FindGlyphText;
 using lumic::editor::LineModel;
@@ -38,6 +39,8 @@ class PartsTest : public QObject {
  private slots:
   void readsTextFiles_data();
   void readsTextFiles();
+  void readsLargeFilesLikeTheTextFileRules_data();
+  void readsLargeFilesLikeTheTextFileRules();
   void writesCrLfAfterEveryLine();
   void failingWriteLeavesTheOldFile();
   void readingAFolderFails();
@@ -69,6 +72,34 @@ void PartsTest::readsTextFiles() {
   const auto read = ReadDocument(path);
   QVERIFY(read.ok);
   QCOMPARE(read.lines, lines);
+}
+
+// Files of more than one read block, checked against the text-file rules
+// applied to the whole content at once.
+void PartsTest::readsLargeFilesLikeTheTextFileRules_data() {
+  QTest::addColumn<QByteArray>("content");
+  const qsizetype block = 1 << 20;
+  const QByteArray a(block - 1, 'a');
+  QTest::newRow("CR LF across a block's end") << a + "\r\nb\r\n";
+  QTest::newRow("lone CR at a block's end") << a + "\rb";
+  QTest::newRow("LF first in a block") << QByteArray(block, 'a') + "\nb";
+  QTest::newRow("line of three and a half blocks") << QByteArray(block * 7 / 2, 'x') + "\r\ny";
+  QTest::newRow("NUL in the second block") << QByteArray(block + 10, 'a') + QByteArray(1, '\0') + "zz\r\n";
+  QTest::newRow("short lines over blocks") << QByteArray("ab\r\n\r").repeated(500'000);
+}
+
+void PartsTest::readsLargeFilesLikeTheTextFileRules() {
+  QFETCH(QByteArray, content);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("big.txt");
+  QVERIFY(WriteAll(path, content));
+  Lines expected;
+  for (std::string_view line : lumic::text::SplitTextLines(std::string_view(content.constData(), static_cast<std::size_t>(content.size()))))
+    expected.emplace_back(line);
+  const auto read = ReadDocument(path);
+  QVERIFY(read.ok);
+  QCOMPARE(read.lines.size(), expected.size());
+  QVERIFY(read.lines == expected);
 }
 
 void PartsTest::writesCrLfAfterEveryLine() {
