@@ -1,0 +1,148 @@
+#include "unicode/unicode_tengwar.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "testsupport/glyph_notation.h"
+#include "text/cp1252.h"
+
+namespace lumic::unicode {
+namespace {
+
+using testsupport::Glyphs;
+using testsupport::Notation;
+
+// The code points of a UTF-8 text, read by Qt's decoder; a malformed
+// sequence would show as U+FFFD and fail the comparison.
+std::u32string CodePoints(const std::string& utf8) {
+  const QList<uint> ucs4 = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4();
+  return {ucs4.begin(), ucs4.end()};
+}
+
+std::u32string InOrder(char32_t first, std::size_t count) {
+  std::u32string out;
+  for (std::size_t i = 0; i < count; ++i) out += static_cast<char32_t>(first + i);
+  return out;
+}
+
+std::u32string Same(char32_t codePoint, std::size_t count) { return std::u32string(count, codePoint); }
+
+struct Mapping {
+  const char* name;
+  std::string glyphs;
+  std::u32string expected;  // one code point per glyph
+  friend void PrintTo(const Mapping& m, std::ostream* os) { *os << m.name << ": " << Notation(m.glyphs); }
+};
+
+// The reference table, row by row, written from the table itself.
+const std::vector<Mapping>& ReferenceRows() {
+  static const std::vector<Mapping> rows = {
+      {"grid letters", "1qaz2wsx3edc4rfv5tgb6yhn", InOrder(0xE000, 24)},
+      {"extended stems", "!QAZ@WSX", InOrder(0xE018, 8)},
+      {"romen arda lambe alda", "7ujm", InOrder(0xE020, 4)},
+      {"silme and esse", "8ik,", InOrder(0xE024, 4)},
+      {"alternate silme and esse", "*IK", U"\uE024\uE025\uE026"},
+      {"hyarmen hwesta-sindarinwa yanta ure", "9ol.", InOrder(0xE028, 4)},
+      {"long carrier", "~", U"\uE02C"},
+      {"short carrier", Glyphs("0x60"), U"\uE02E"},
+      {"A sign", "#EDC", Same(0xE040, 4)},
+      {"following y", Glyphs("0xCC 0xCD 0xCE 0xCF"), Same(0xE043, 4)},
+      {"I sign", "%TGB", Same(0xE044, 4)},
+      {"E sign", "$RFV", Same(0xE046, 4)},
+      {"O sign", "^YHN", Same(0xE04A, 4)},
+      {"U sign", "&UJM", Same(0xE04C, 4)},
+      {"nasal bar above", "{[", Same(0xE050, 2)},
+      {"bar below and doubling", "\"':;?/", Same(0xE051, 6)},
+      {"one dot, two dots", "=-", U"\uE060\uE061"},
+      {"exclamation, question", Glyphs("0xFB 0xFA"), U"\uE065\uE066"},
+      {"numerals 0-11", Glyphs("0x8C 0xBF 0xC0 0xC1 0xC2 0x91 0x92 0x93 0x94 0x95 0x96 0x97"),
+       InOrder(0xE070, 12)},
+      {"numerals 0-9 at 0xF0", Glyphs("0xF0 0xF1 0xF2 0xF3 0xF4 0xF5 0xF6 0xF7 0xF8 0xF9"),
+       InOrder(0xE070, 10)},
+      {"blank", " ", U" "},
+  };
+  return rows;
+}
+
+class ReferenceRowTest : public ::testing::TestWithParam<Mapping> {};
+
+TEST_P(ReferenceRowTest, EachGlyphBecomesItsCodePoint) {
+  const Mapping& row = GetParam();
+  ASSERT_EQ(row.glyphs.size(), row.expected.size()) << "the row is written wrong";
+  EXPECT_EQ(CodePoints(GlyphTextToUnicode(row.glyphs)), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReferenceRowTest, ::testing::ValuesIn(ReferenceRows()));
+
+// Any byte of no row keeps its Windows-1252 character: one character per
+// byte, so nothing vanishes.
+TEST(OtherBytesTest, EveryByteOfNoRowKeepsItsWindows1252Character) {
+  std::array<bool, 256> inTable{};
+  for (const Mapping& row : ReferenceRows())
+    for (const char glyph : row.glyphs) inTable[static_cast<unsigned char>(glyph)] = true;
+
+  int others = 0;
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    if (inTable[byte]) continue;
+    ++others;
+    SCOPED_TRACE(byte);
+    const char glyph = static_cast<char>(byte);
+    EXPECT_EQ(CodePoints(GlyphTextToUnicode(std::string(1, glyph))),
+              std::u32string(1, text::Win1252ToUnicode(static_cast<unsigned char>(byte))));
+  }
+  EXPECT_EQ(others, 256 - 108);  // 107 glyphs in the table and the blank
+}
+
+struct Line {
+  const char* name;
+  std::string glyphs;
+  std::u32string expected;
+  friend void PrintTo(const Line& l, std::ostream* os) { *os << l.name << ": " << Notation(l.glyphs); }
+};
+
+class LineTest : public ::testing::TestWithParam<Line> {};
+
+TEST_P(LineTest, ConvertsGlyphByGlyphInOrder) {
+  EXPECT_EQ(CodePoints(GlyphTextToUnicode(GetParam().glyphs)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineTest,
+    ::testing::Values(
+        Line{"empty", "", U""},
+        // 1944 and 23, least significant digit first, as the translator
+        // writes them; then a full stop.
+        Line{"numerals", Glyphs("0x8C 0x92 0xBF 0xBF 0x20 0x97 0xBF ="),
+             U"\uE070\uE076\uE071\uE071 \uE07B\uE071\uE060"},
+        // "tana" with the A signs after their letters, a blank, then bytes
+        // of no glyph: the euro sign and one of the five undefined bytes.
+        Line{"blank and unknown bytes", Glyphs("1 E 5 E 0x20 0x80 0x81 0 P"),
+             U"\uE000\uE040\uE010\uE040 \u20AC\u00810P"},
+        // A line end inside the text stays what it was.
+        Line{"line ends", Glyphs("` C 0x0D 0x0A 0x09 ~ V"), U"\uE02E\uE040\r\n\t\uE02C\uE046"}));
+
+// The UTF-8 bytes themselves, one of each length.
+TEST(Utf8Test, WritesOneTwoAndThreeByteSequences) {
+  EXPECT_EQ(GlyphTextToUnicode("1"), "\xEE\x80\x80");
+  EXPECT_EQ(GlyphTextToUnicode(" "), " ");
+  EXPECT_EQ(GlyphTextToUnicode("\xE9"), "\xC3\xA9");
+  EXPECT_EQ(GlyphTextToUnicode("\x80"), "\xE2\x82\xAC");
+  EXPECT_EQ(GlyphTextToUnicode(std::string(1, '\0')), std::string(1, '\0'));
+}
+
+TEST(LongTextTest, EveryByteGivesOneCharacter) {
+  std::string all;
+  for (int round = 0; round < 1000; ++round)
+    for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+  EXPECT_EQ(CodePoints(GlyphTextToUnicode(all)).size(), all.size());
+}
+
+}  // namespace
+}  // namespace lumic::unicode
