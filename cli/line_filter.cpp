@@ -15,6 +15,24 @@ namespace {
 
 constexpr std::size_t kFlushThreshold = 1 << 20;
 
+// Writes and clears `pending`; false when `out` refused the bytes, as
+// standard output does on a full disk.
+bool Flush(std::ostream& out, std::string& pending) {
+  out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+  pending.clear();
+  return static_cast<bool>(out.flush());
+}
+
+// Leaves the line loop once output fails: the rest of the input is not
+// worth transcribing. Not a std::exception, so that it is not taken for a
+// line that cannot be transcribed.
+struct OutputRefused {};
+
+int OutputError(std::ostream& err) {
+  err << "lumic: standard output: write error\n";
+  return 2;
+}
+
 std::optional<std::string> ReadInput(const QString& path, std::istream& in, std::ostream& err) {
   if (path.isEmpty() || path == QLatin1String("-")) {
     std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -53,17 +71,15 @@ int FilterLines(const QString& path, std::istream& in, std::ostream& out, std::o
       ++lineNumber;
       pending += transform(line);
       pending += "\r\n";
-      if (pending.size() >= kFlushThreshold) {
-        out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
-        pending.clear();
-      }
+      if (pending.size() >= kFlushThreshold && !Flush(out, pending)) throw OutputRefused{};
     });
+  } catch (const OutputRefused&) {
+    return OutputError(err);
   } catch (const std::exception& e) {
     err << "lumic: line " << lineNumber << ": " << e.what() << '\n';
     status = 1;
   }
-  out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
-  out.flush();
+  if (!Flush(out, pending)) return OutputError(err);
   return status;
 }
 

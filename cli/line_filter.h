@@ -17,6 +17,8 @@ using LineTransform = std::function<std::string(std::string_view)>;
 // every line to `out`. A file that cannot be read: one line on `err`, exit
 // status 2, nothing on `out`. A transform that throws: the lines before it
 // are written, `err` gets "lumic: line N: <message>", exit status 1.
+// Output that `out` refuses (a full disk): "lumic: standard output: write
+// error" on `err`, exit status 2, and no further lines are transcribed.
 int FilterLines(const QString& path, std::istream& in, std::ostream& out, std::ostream& err,
                 const LineTransform& transform);
 
