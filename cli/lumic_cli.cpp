@@ -3,6 +3,7 @@
 #include <array>
 #include <iostream>
 #include <string_view>
+#include <utility>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -10,6 +11,7 @@
 #include "cli/line_filter.h"
 #include "editor/translum/translum.h"
 #include "translator/translum/transcribe.h"
+#include "unicode/unicode_tengwar.h"
 
 namespace lumic::cli {
 
@@ -19,18 +21,28 @@ struct Command {
   std::string_view name;
   std::string_view summary;
   LineTransform transform;
+  bool writesGlyphText;  // whether --unicode may turn its output into Unicode Tengwar
 };
 
-const std::array<Command, 3>& Commands() {
-  static const std::array<Command, 3> commands = {{
+const std::array<Command, 4>& Commands() {
+  static const std::array<Command, 4> commands = {{
       {"translate", "Latin text to glyph text with the translator's rules",
-       [](std::string_view line) { return translator::TranscribeLine(line); }},
+       [](std::string_view line) { return translator::TranscribeLine(line); }, true},
       {"encode", "Latin text to glyph text with the editor's rules",
-       [](std::string_view line) { return editor::LatinToGlyphLine(line); }},
+       [](std::string_view line) { return editor::LatinToGlyphLine(line); }, true},
       {"decode", "glyph text to Latin text with the editor's rules",
-       [](std::string_view line) { return editor::GlyphLineToLatin(line); }},
+       [](std::string_view line) { return editor::GlyphLineToLatin(line); }, false},
+      {"unicode", "glyph text to Unicode Tengwar (UTF-8)",
+       [](std::string_view line) { return unicode::GlyphTextToUnicode(line); }, false},
   }};
   return commands;
+}
+
+// A glyph text command's transform, its result converted to Unicode Tengwar.
+LineTransform ToUnicode(LineTransform glyphTransform) {
+  return [glyphTransform = std::move(glyphTransform)](std::string_view line) {
+    return unicode::GlyphTextToUnicode(glyphTransform(line));
+  };
 }
 
 const Command* FindCommand(const QString& name) {
@@ -48,6 +60,10 @@ void PrintUsage(std::ostream& stream) {
   }
   stream << "  lumic --help | --version\n"
             "\n"
+            "Options:\n"
+            "  --unicode                 translate and encode: write Unicode Tengwar (UTF-8)\n"
+            "                            instead of glyph text\n"
+            "\n"
             "FILE is read as a text file; without FILE, or with -, standard input is read.\n"
             "Each input line gives one output line, followed by CR LF.\n";
 }
@@ -64,9 +80,11 @@ int RunLumic(const QStringList& arguments, std::istream& in, std::ostream& out, 
   QCommandLineParser parser;
   const QCommandLineOption help(QStringList{"h", "help"});
   const QCommandLineOption version(QStringList{"v", "version"});
+  const QCommandLineOption unicodeOutput(QStringList{"unicode"});
   parser.addOption(help);
   parser.addOption(version);
-  parser.addPositionalArgument("command", "translate, encode or decode");
+  parser.addOption(unicodeOutput);
+  parser.addPositionalArgument("command", "translate, encode, decode or unicode");
   parser.addPositionalArgument("file", "input file, - for standard input", "[FILE]");
 
   if (!parser.parse(arguments)) return UsageError(err, parser.errorText().toStdString());
@@ -85,9 +103,12 @@ int RunLumic(const QStringList& arguments, std::istream& in, std::ostream& out, 
   if (command == nullptr)
     return UsageError(err, "unknown command '" + positional.front().toStdString() + "'");
   if (positional.size() > 2) return UsageError(err, "too many arguments");
+  const bool unicode = parser.isSet(unicodeOutput);
+  if (unicode && !command->writesGlyphText)
+    return UsageError(err, "--unicode applies to translate and encode only");
 
   const QString path = positional.size() == 2 ? positional[1] : QString();
-  return FilterLines(path, in, out, err, command->transform);
+  return FilterLines(path, in, out, err, unicode ? ToUnicode(command->transform) : command->transform);
 }
 
 }  // namespace lumic::cli

@@ -3,9 +3,12 @@
 //   lumic translate [FILE]    Latin text to glyph text with the translator's rules
 //   lumic encode [FILE]       Latin text to glyph text with the editor's rules
 //   lumic decode [FILE]       glyph text to Latin text with the editor's rules
+//   lumic unicode [FILE]      glyph text to Unicode Tengwar (UTF-8)
 //   lumic --help | --version
+// translate and encode take --unicode: their glyph text comes out as Unicode
+// Tengwar instead, line for line.
 // Exit status: 0 on success, 1 when a line cannot be transcribed (translate
-// only: encode and decode accept every line), 2 for bad usage or an input
+// only: the other commands accept every line), 2 for bad usage or an input
 // that cannot be read.
 
 #include <iosfwd>
