@@ -577,6 +577,8 @@ void TForm1Test::failingSaveKeepsOldFileAndFlag_data() {
   QTest::addColumn<QString>("target");
   QTest::newRow("a folder in the file's place") << "taken.txt";
   QTest::newRow("a missing folder") << "missing/doc.txt";
+  // A file that exists where no file can be created, not even by root.
+  QTest::newRow("an existing file in a read-only place") << "/proc/version";
 }
 
 void TForm1Test::failingSaveKeepsOldFileAndFlag() {
@@ -585,7 +587,8 @@ void TForm1Test::failingSaveKeepsOldFileAndFlag() {
   const QString keep = file("taken.txt/keep.txt", "kept");
   start(Encoded({"tinco"}));
   QTest::keyClicks(textLine_, "x");
-  const QString path = dir_->filePath(target);
+  const QString path = QDir::isAbsolutePath(target) ? target : dir_->filePath(target);
+  const QByteArray before = ReadAll(path);
   dialogs_->saveAnswers = {path};
   window_->findChild<QAction*>("MSaveAs")->trigger();
 
@@ -594,7 +597,7 @@ void TForm1Test::failingSaveKeepsOldFileAndFlag() {
   QVERIFY(window_->isModified());
   QCOMPARE(window_->fileName(), path);
   QCOMPARE(ReadAll(keep), QByteArray("kept"));
-  QVERIFY(!QFileInfo(path).isFile());
+  QCOMPARE(ReadAll(path), before);
 }
 
 void TForm1Test::failingOpenKeepsTheDocument() {
