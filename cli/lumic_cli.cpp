@@ -103,6 +103,9 @@ int RunLumic(const QStringList& arguments, std::istream& in, std::ostream& out, 
   if (command == nullptr)
     return UsageError(err, "unknown command '" + positional.front().toStdString() + "'");
   if (positional.size() > 2) return UsageError(err, "too many arguments");
+  // An empty argument (an unset variable in a script) names no file; it must
+  // not fall back to standard input.
+  if (positional.size() == 2 && positional[1].isEmpty()) return UsageError(err, "empty file name");
   const bool unicode = parser.isSet(unicodeOutput);
   if (unicode && !command->writesGlyphText)
     return UsageError(err, "--unicode applies to translate and encode only");

@@ -26,6 +26,7 @@
 #include "editor/translum/translum.h"
 #include "text/textfile.h"
 #include "translator/translum/transcribe.h"
+#include "unicode/unicode_tengwar.h"
 
 namespace lumic::cli {
 namespace {
@@ -44,6 +45,7 @@ const Command kCommands[] = {
     {"translate", translator::TranscribeLine},
     {"encode", editor::LatinToGlyphLine},
     {"decode", editor::GlyphLineToLatin},
+    {"unicode", unicode::GlyphTextToUnicode},
 };
 
 // What lumic must write for `lines`: each one as the library transcribes it,
@@ -369,6 +371,18 @@ TEST_F(HostileInputTest, TheRealBinaryReportsAFullDisk) {
   ASSERT_TRUE(process.exitedNormally);
   EXPECT_EQ(process.status, 2);
   EXPECT_EQ(process.err, QByteArray("lumic: standard output: write error\n"));
+}
+
+// An empty argument names no file; it must not fall back to standard input,
+// which a script with an unset variable would otherwise hang on or consume.
+TEST_F(HostileInputTest, AnEmptyFileNameIsRefusedWithoutReadingStandardInput) {
+  for (const Command& command : kCommands) {
+    SCOPED_TRACE(command.name.toStdString());
+    const Outcome run = RunInProcess({command.name, ""}, "namarie\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("lumic: empty file name\n", 0), 0u) << run.err;
+  }
 }
 
 }  // namespace
