@@ -8,8 +8,9 @@
 // translate and encode take --unicode: their glyph text comes out as Unicode
 // Tengwar instead, line for line.
 // Exit status: 0 on success, 1 when a line cannot be transcribed (translate
-// only: the other commands accept every line), 2 for bad usage or an input
-// that cannot be read.
+// only: the other commands accept every line), 2 for bad usage (an empty
+// file name among it), an input that cannot be read or output that cannot be
+// written.
 
 #include <iosfwd>
 
