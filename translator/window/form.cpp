@@ -3,7 +3,9 @@
 #include <utility>
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include "translator/window/file_io.h"
 #include "translator/window/latin_file.h"
 #include "translator/window/transcribe_pane.h"
+#include "unicode/unicode_tengwar.h"
 
 namespace lumic::translator {
 
@@ -101,22 +104,28 @@ void TForm1::createActions() {
   Open1 = MakeAction(this, "Open1", "Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
   Save1 = MakeAction(this, "Save1", "Save as...", QKeySequence(Qt::CTRL | Qt::Key_S));
   Export1 = MakeAction(this, "Export1", "Export...", QKeySequence(Qt::CTRL | Qt::Key_E));
+  ExportUnicode1 = MakeAction(this, "ExportUnicode1", "Export Unicode...",
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   Exit1 = MakeAction(this, "Exit1", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q));
   Undo1 = MakeAction(this, "Undo1", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
   Cut1 = MakeAction(this, "Cut1", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
   Copy1 = MakeAction(this, "Copy1", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
   Paste1 = MakeAction(this, "Paste1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+  CopyUnicode1 = MakeAction(this, "CopyUnicode1", "Copy Unicode",
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   Translate1 = MakeAction(this, "Translate1", "Translate!", QKeySequence());
 
   connect(New1, &QAction::triggered, this, &TForm1::New1Click);
   connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
   connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
   connect(Export1, &QAction::triggered, this, &TForm1::Export1Click);
+  connect(ExportUnicode1, &QAction::triggered, this, &TForm1::ExportUnicode1Click);
   connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
   connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
   connect(Cut1, &QAction::triggered, this, &TForm1::Cut1Click);
   connect(Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
   connect(Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
+  connect(CopyUnicode1, &QAction::triggered, this, &TForm1::CopyUnicode1Click);
   connect(Translate1, &QAction::triggered, this, &TForm1::Translate1Click);
 }
 
@@ -126,13 +135,15 @@ void TForm1::createMenus() {
 
   File1 = MainMenu1->addMenu(QStringLiteral("File"));
   File1->setObjectName(QStringLiteral("File1"));
-  File1->addActions({New1, Open1, Save1, Export1});
+  File1->addActions({New1, Open1, Save1, Export1, ExportUnicode1});
   File1->addSeparator();
   File1->addAction(Exit1);
 
   Edit1 = MainMenu1->addMenu(QStringLiteral("Edit"));
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->addActions({Undo1, Cut1, Copy1, Paste1});
+  Edit1->addSeparator();
+  Edit1->addAction(CopyUnicode1);
 
   MainMenu1->addAction(Translate1);
 }
@@ -183,6 +194,26 @@ void TForm1::Undo1Click() { txtIn->undo(); }
 void TForm1::Cut1Click() { txtIn->cut(); }
 void TForm1::Copy1Click() { txtIn->copy(); }
 void TForm1::Paste1Click() { txtIn->paste(); }
+
+// The two Unicode commands hand the output pane out as Unicode Tengwar, for
+// fonts of the Free Tengwar Font Project layout. Neither is a save of the
+// pane's glyph text, so neither touches a modified flag.
+
+// Each line followed by CR LF, as Export writes the glyph text.
+void TForm1::ExportUnicode1Click() {
+  const QString path = askSaveFileName(QStringLiteral("Export Unicode"));
+  if (path.isEmpty()) return;
+  writeFile(path, unicode::GlyphTextToUnicode(text::JoinLinesCrLf(glyphLines_)));
+}
+
+// The pane's whole text, its lines joined with '\n' as the pane shows them;
+// the platform's clipboard turns that into its own line ends. An empty pane
+// has nothing to copy and leaves the clipboard as it was.
+void TForm1::CopyUnicode1Click() {
+  const std::string unicodeText = unicode::GlyphTextToUnicode(JoinPaneLines(glyphLines_));
+  if (unicodeText.empty()) return;
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(unicodeText));
+}
 
 // --- Helpers -------------------------------------------------------------
 

@@ -5,15 +5,19 @@
 //   txtIn      the input pane: Latin text the user types, pastes or opens
 //   Splitter1  the movable border between the panes
 //   txtOut     the output pane, read-only: glyph text in the Tengwar font
-//   MainMenu1  File (New1, Open1, Save1, Export1, Exit1), Edit (Undo1, Cut1,
-//              Copy1, Paste1) and the command Translate1 on the bar itself
+//   MainMenu1  File (New1, Open1, Save1, Export1, ExportUnicode1, Exit1), Edit
+//              (Undo1, Cut1, Copy1, Paste1, CopyUnicode1) and the command
+//              Translate1 on the bar itself
 //
 // Data flow: Open reads a Latin file through DecodeLatinFile into txtIn.
 // Translating takes txtIn's text as Windows-1252 bytes, line by line through
 // TranscribeLine, into glyphLines_, which keeps the glyph bytes exactly as
 // returned; txtOut shows them (each byte as its Windows-1252 character) set
 // in one go. Export writes glyphLines_, Save as writes txtIn's text through
-// EncodeLatinFile. Both panes' modified flags are their documents' own.
+// EncodeLatinFile. Export Unicode and Copy Unicode hand glyphLines_ out as
+// Unicode Tengwar (UTF-8) to a file or the clipboard; they are extra
+// commands that leave both modified flags alone. Both panes' modified flags
+// are their documents' own.
 // Every dialog and message goes through the gui::Dialogs the window is given.
 
 #include <string>
@@ -49,11 +53,13 @@ class TForm1 : public QMainWindow {
   void Open1Click();
   void Save1Click();
   void Export1Click();
+  void ExportUnicode1Click();
   void Exit1Click();
   void Undo1Click();
   void Cut1Click();
   void Copy1Click();
   void Paste1Click();
+  void CopyUnicode1Click();
   void Translate1Click();
 
  private:
@@ -99,11 +105,13 @@ class TForm1 : public QMainWindow {
   QAction* Open1 = nullptr;
   QAction* Save1 = nullptr;
   QAction* Export1 = nullptr;
+  QAction* ExportUnicode1 = nullptr;
   QAction* Exit1 = nullptr;
   QAction* Undo1 = nullptr;
   QAction* Cut1 = nullptr;
   QAction* Copy1 = nullptr;
   QAction* Paste1 = nullptr;
+  QAction* CopyUnicode1 = nullptr;
   QAction* Translate1 = nullptr;
 };
 

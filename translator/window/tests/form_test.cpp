@@ -9,7 +9,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
 #include "translator/window/form.h"
+#include "unicode/unicode_tengwar.h"
 
 using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
@@ -55,6 +58,14 @@ void Type(QWidget* widget, const QString& text) {
     else
       QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
   }
+}
+
+// What Export Unicode writes for these lines of Unicode Tengwar: each line
+// as UTF-8 followed by CR LF.
+QByteArray UnicodeExportOf(const QStringList& unicodeLines) {
+  QByteArray out;
+  for (const QString& line : unicodeLines) out += line.toUtf8() + "\r\n";
+  return out;
 }
 
 // How a pane stands at the start of a scenario.
@@ -514,6 +525,120 @@ class FormTest : public QObject {
     QVERIFY(window_->isVisible());
   }
 
+  // --- Unicode Tengwar ---------------------------------------------------
+
+  // Latin text typed into the input pane and translated, and the output
+  // pane's lines in Unicode Tengwar, written from the code point table.
+  static void addUnicodeRows() {
+    QTest::addColumn<QString>("typed");  // '\n' is Enter
+    QTest::addColumn<QString>("focus");  // the pane that has the focus for the shortcut
+    QTest::addColumn<QStringList>("unicodeLines");
+    // "Elen sila": short carrier + E, lambe + E, numen, blank, silme + I,
+    // lambe + A.
+    const QString elenSila = QString::fromUcs4(U"\uE02E\uE046\uE022\uE046\uE010 \uE024\uE044\uE022\uE040");
+    QTest::newRow("one line, focus in txtIn") << QStringLiteral("Elen sila") << QStringLiteral("txtIn")
+                                              << QStringList{elenSila};
+    // 23 is 1 and 11 in base 12, least significant digit first.
+    QTest::newRow("an empty line and numerals, focus in txtOut")
+        << QStringLiteral("Elen sila\n\n23") << QStringLiteral("txtOut")
+        << QStringList{elenSila, QString(), QString::fromUcs4(U"\uE07B\uE071")};
+    QTest::newRow("nothing translated") << QString() << QStringLiteral("txtIn") << QStringList{};
+  }
+
+  // Types and translates `typed`, then gives `focus` the focus.
+  void translateTyped(const QString& typed, const QString& focus) {
+    const QStringList lines = typed.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (i > 0) QTest::keyClick(in(), Qt::Key_Return);
+      Type(in(), lines[i]);
+    }
+    clickTranslate();
+    QWidget* target = window_->findChild<QWidget*>(focus);
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+  }
+
+  void exportUnicode_data() { addUnicodeRows(); }
+  void exportUnicode() {
+    QFETCH(QString, typed);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, unicodeLines);
+    translateTyped(typed, focus);
+
+    dialogs_->saveAnswers.push_back(path("unicode.txt"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(readFile(path("unicode.txt")), UnicodeExportOf(unicodeLines));
+    const auto saves = dialogs_->of(QStringLiteral("save"));
+    QCOMPARE(saves.size(), std::size_t{1});
+    QCOMPARE(saves[0].title, QStringLiteral("Export Unicode"));
+    QCOMPARE(saves[0].file.filter, QStringLiteral("Text Files (*.txt);;All files (*)"));
+  }
+
+  // The whole pane with '\n' between its lines; an empty pane leaves the
+  // clipboard alone.
+  void copyUnicode_data() { addUnicodeRows(); }
+  void copyUnicode() {
+    QFETCH(QString, typed);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, unicodeLines);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    translateTyped(typed, focus);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             unicodeLines.isEmpty() ? QStringLiteral("before") : unicodeLines.join(QLatin1Char('\n')));
+    QCOMPARE(in()->toPlainText(), typed);  // not Copy or Cut on the input pane
+  }
+
+  // Neither command is a save: both panes keep their modified flags, and no
+  // question is asked.
+  void unicodeCommandsKeepModifiedFlags_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    const struct {
+      Start start;
+      const char* name;
+    } starts[] = {{Clean, "clean"}, {InputModified, "latin modified"}, {OutputModified, "tengwar modified"},
+                  {BothModified, "both modified"}};
+    for (const auto& s : starts) {
+      QTest::addRow("Ctrl+Shift+E, %s", s.name) << int(s.start) << int(Qt::Key_E);
+      QTest::addRow("Ctrl+Shift+C, %s", s.name) << int(s.start) << int(Qt::Key_C);
+    }
+  }
+  void unicodeCommandsKeepModifiedFlags() {
+    QFETCH(int, start);
+    QFETCH(int, key);
+    prepare(Start(start));
+    const QString shown = out()->toPlainText();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    if (key == Qt::Key_E) dialogs_->saveAnswers.push_back(path("unicode.txt"));
+
+    QTest::keyClick(in(), Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
+
+    QCOMPARE(in()->document()->isModified(), bool(start & InputModified));
+    QCOMPARE(out()->document()->isModified(), bool(start & OutputModified));
+    QCOMPARE(out()->toPlainText(), shown);
+    QVERIFY(questionsAsked().isEmpty());
+    // The command did run, on the pane as it stood.
+    const QString old = QString::fromUtf8(lumic::unicode::GlyphTextToUnicode(
+        lumic::translator::TranscribeLine("OLD")));
+    const bool translated = start & OutputModified;
+    if (key == Qt::Key_E)
+      QCOMPARE(readFile(path("unicode.txt")), translated ? UnicodeExportOf({old}) : QByteArray());
+    else
+      QCOMPARE(QGuiApplication::clipboard()->text(), translated ? old : QStringLiteral("before"));
+  }
+
+  void unicodeCommandsSitInTheirMenus() {
+    const auto* file = window_->findChild<QMenu*>(QStringLiteral("File1"));
+    const auto* edit = window_->findChild<QMenu*>(QStringLiteral("Edit1"));
+    QVERIFY(file && edit);
+    QVERIFY(file->actions().contains(action("ExportUnicode1")));
+    QVERIFY(edit->actions().contains(action("CopyUnicode1")));
+    QCOMPARE(action("ExportUnicode1")->text(), QStringLiteral("Export Unicode..."));
+    QCOMPARE(action("CopyUnicode1")->text(), QStringLiteral("Copy Unicode"));
+  }
+
   // --- Latin files -------------------------------------------------------
 
   // A file opened and saved back unchanged keeps its bytes and encoding;
@@ -591,7 +716,7 @@ class FormTest : public QObject {
     QTest::addColumn<QString>("target");
     // A file name so long that no temporary file can be made beside it.
     const QString longName = QString(250, QLatin1Char('n')) + QStringLiteral(".txt");
-    for (const char* command : {"Save1", "Export1"}) {
+    for (const char* command : {"Save1", "Export1", "ExportUnicode1"}) {
       const QString c = QString::fromLatin1(command);
       QTest::addRow("%s over a folder", command) << c << QStringLiteral("folder");
       QTest::addRow("%s into a missing folder", command) << c << QStringLiteral("missing/out.txt");
