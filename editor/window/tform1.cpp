@@ -129,16 +129,21 @@ void TForm1::createActions() {
   mPaste_ = make("MPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), &TForm1::MPasteClick,
                  "edit-paste", DrawToolIcon(ToolIcon::Paste));
   mFind_ = make("MFind", "Find", QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::MFindClick);
+  mExportUnicode_ = make("MExportUnicode", "Export Unicode...",
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &TForm1::MExportUnicodeClick);
+  mCopyUnicode_ = make("MCopyUnicode", "Copy Unicode", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                       &TForm1::MCopyUnicodeClick);
 }
 
 void TForm1::createMenus() {
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
   file->setObjectName(QStringLiteral("MFile"));
-  file->addActions({mCreate_, mOpen_, mSave_, mSaveAs_, mPrint_, mPrintSetup_, mExit_});
+  file->addActions({mCreate_, mOpen_, mSave_, mSaveAs_, mExportUnicode_, mPrint_, mPrintSetup_,
+                    mExit_});
   QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
   edit->setObjectName(QStringLiteral("MEdit"));
-  edit->addActions({mUndo_, mCut_, mCopy_, mPaste_, mFind_});
+  edit->addActions({mUndo_, mCut_, mCopy_, mPaste_, mCopyUnicode_, mFind_});
 }
 
 void TForm1::createToolBar() {

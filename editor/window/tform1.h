@@ -87,6 +87,10 @@ class TForm1 final : public QMainWindow {
   void MCopyClick();
   void MPasteClick();
   void MFindClick();
+  // Unicode Tengwar for other programs: the document to a UTF-8 file, the
+  // current line to the clipboard.
+  void MExportUnicodeClick();
+  void MCopyUnicodeClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -153,6 +157,8 @@ class TForm1 final : public QMainWindow {
   QAction* mCopy_ = nullptr;
   QAction* mPaste_ = nullptr;
   QAction* mFind_ = nullptr;
+  QAction* mExportUnicode_ = nullptr;
+  QAction* mCopyUnicode_ = nullptr;
 
   bool modified_ = false;
   QString fileName_;

@@ -1,6 +1,8 @@
 // TForm1: the menu and tool-bar commands and closing.
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
 
@@ -11,6 +13,7 @@
 #include "editor/window/tform1.h"
 #include "gui/cp1252_qt.h"
 #include "gui/dialogs.h"
+#include "unicode/unicode_tengwar.h"
 
 namespace lumic::editor {
 
@@ -122,6 +125,28 @@ void TForm1::MUndoClick() { textLine_->undo(); }
 void TForm1::MCutClick() { textLine_->cut(); }
 void TForm1::MCopyClick() { textLine_->copy(); }
 void TForm1::MPasteClick() { textLine_->paste(); }
+
+// --- Unicode Tengwar ----------------------------------------------------------
+// For programs without a font of our layout: the same text as Unicode
+// Tengwar. Neither command changes the document, its name or its flag.
+
+void TForm1::MExportUnicodeClick() {
+  const QString path = dialogs_.saveFileName(this, TextFileOptions(QStringLiteral("Export Unicode"), {}));
+  if (path.isEmpty()) return;
+  std::vector<std::string> unicodeLines;
+  unicodeLines.reserve(model_->lines().size());
+  for (const std::string& line : model_->lines())
+    unicodeLines.push_back(unicode::GlyphTextToUnicode(line));
+  if (const QString error = WriteDocument(path, unicodeLines); !error.isEmpty())
+    dialogs_.showError(this, Title(), error);
+}
+
+void TForm1::MCopyUnicodeClick() {
+  const int row = currentLine();
+  if (row < 0) return;
+  const std::string& line = model_->lines()[static_cast<std::size_t>(row)];
+  QGuiApplication::clipboard()->setText(QString::fromStdString(unicode::GlyphTextToUnicode(line)));
+}
 
 // --- Find -------------------------------------------------------------------
 

@@ -30,6 +30,7 @@
 #include "editor/window/tform1.h"
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "unicode/unicode_tengwar.h"
 
 using lumic::editor::GlyphLineToLatin;
 using lumic::editor::LatinToGlyphLine;
@@ -104,6 +105,10 @@ class TForm1Test : public QObject {
   void selectingALineLoadsIt();
   void statusBarFollowsOnlyResizeAndLineListKeys();
   void clipboardCommandsActOnTheLineEditor();
+  void exportUnicodeWritesTheDocument_data();
+  void exportUnicodeWritesTheDocument();
+  void failingExportUnicodeKeepsTheOldFile();
+  void copyUnicodeCopiesTheCurrentLine();
 
   void saveQuestion_data();
   void saveQuestion();
@@ -273,6 +278,10 @@ void TForm1Test::menuItems_data() {
   QTest::newRow("MCopy") << "MEdit" << "MCopy" << "Copy" << QKeySequence("Ctrl+C");
   QTest::newRow("MPaste") << "MEdit" << "MPaste" << "Paste" << QKeySequence("Ctrl+V");
   QTest::newRow("MFind") << "MEdit" << "MFind" << "Find" << QKeySequence("Ctrl+F");
+  QTest::newRow("MExportUnicode") << "MFile" << "MExportUnicode" << "Export Unicode..."
+                                  << QKeySequence("Ctrl+Shift+E");
+  QTest::newRow("MCopyUnicode") << "MEdit" << "MCopyUnicode" << "Copy Unicode"
+                                << QKeySequence("Ctrl+Shift+C");
 }
 
 void TForm1Test::menuItems() {
@@ -460,6 +469,61 @@ void TForm1Test::clipboardCommandsActOnTheLineEditor() {
   QTest::keyClick(textLine_, Qt::Key_End);
   QCOMPARE(window_->lines(), Lines{LatinToGlyphLine(lumic::gui::ToWin1252(latin + latin))});
   QVERIFY(window_->isModified());
+}
+
+void TForm1Test::exportUnicodeWritesTheDocument_data() {
+  QTest::addColumn<bool>("modified");
+  QTest::newRow("unmodified") << false;
+  QTest::newRow("modified") << true;
+}
+
+void TForm1Test::exportUnicodeWritesTheDocument() {
+  QFETCH(bool, modified);
+  const Lines lines = {LatinToGlyphLine("tinco parma"), "", "\x8C\xBF\xFA"};
+  start(lines);
+  const QString name = window_->fileName();
+  if (modified) {
+    QTest::keyClick(textLine_, Qt::Key_A);
+    QVERIFY(window_->isModified());
+  }
+  const Lines document = window_->lines();
+  const QString target = dir_->filePath("unicode.txt");
+  dialogs_->saveAnswers = {target};
+  QTest::keyClick(textLine_, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+
+  QCOMPARE(dialogs_->of("save").size(), std::size_t{1});
+  QByteArray expected;
+  for (const auto& line : document)
+    expected += QByteArray::fromStdString(lumic::unicode::GlyphTextToUnicode(line)) + "\r\n";
+  QCOMPARE(ReadAll(target), expected);
+  QVERIFY(QString::fromUtf8(expected).contains(QChar(0xE000)));  // tinco
+  QCOMPARE(window_->lines(), document);
+  QCOMPARE(window_->isModified(), modified);
+  QCOMPARE(window_->fileName(), name);
+}
+
+void TForm1Test::failingExportUnicodeKeepsTheOldFile() {
+  QVERIFY(QDir(dir_->path()).mkpath("taken.txt"));
+  const QString keep = file("taken.txt/keep.txt", "kept");
+  start(Encoded({"tinco"}));
+  dialogs_->saveAnswers = {dir_->filePath("taken.txt")};
+  window_->findChild<QAction*>("MExportUnicode")->trigger();
+  QCOMPARE(dialogs_->of("error").size(), std::size_t{1});
+  QCOMPARE(ReadAll(keep), QByteArray("kept"));
+  QVERIFY(!window_->isModified());
+}
+
+void TForm1Test::copyUnicodeCopiesTheCurrentLine() {
+  const Lines lines = Encoded({"tinco", "parma", "calma"});
+  start(lines);
+  selectLineByClick(1);
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(textLine_, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text(),
+           QString::fromStdString(lumic::unicode::GlyphTextToUnicode(lines[1])));
+  QCOMPARE(window_->lines(), lines);
+  QVERIFY(!window_->isModified());
+  QCOMPARE(textLine_->text(), LatinOf(lines[1]));
 }
 
 // --- Files ----------------------------------------------------------------------
