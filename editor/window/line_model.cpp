@@ -17,7 +17,7 @@ QVariant LineModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-      return gui::FromWin1252(line(index.row()));
+      return gui::FromWin1252(std::string_view(line(index.row())).substr(0, kShownBytes));
     case Qt::SizeHintRole:
       // The width follows the view; only the height is fixed.
       return QSize(0, kRowHeight);

@@ -38,6 +38,10 @@ class LineModel final : public QAbstractListModel {
 
   // The height of every row, in pixels.
   static constexpr int kRowHeight = 31;
+  // A row shows the start of its line, up to this many bytes: more than any
+  // screen is wide, and a line of millions of bytes is not laid out again at
+  // every repaint.
+  static constexpr std::size_t kShownBytes = 1 << 16;
 
  private:
   std::vector<std::string> lines_;

@@ -345,12 +345,25 @@ void TForm1::TextAreaKeyUp() { refreshStatusBar(); }
 void TForm1::loadCurrentLine() {
   const int row = currentLine();
   if (row < 0 || row >= model_->count()) return;
-  textLine_->setText(gui::FromWin1252(GlyphLineToLatin(model_->line(row))));
+  std::string latin = GlyphLineToLatin(model_->line(row));
+  // The line editor holds at most maxLength() characters. A longer line is
+  // shown cut and read-only, and the cut text is never stored back: the line
+  // stays whole in the document.
+  const auto room = static_cast<std::size_t>(textLine_->maxLength());
+  lineEditorCut_ = latin.size() > room;
+  textLine_->setReadOnly(lineEditorCut_);
+  textLine_->setToolTip(lineEditorCut_ ? QStringLiteral("This line is too long to edit here: it has %1 "
+                                                        "characters, the line editor holds %2.")
+                                             .arg(latin.size())
+                                             .arg(room)
+                                       : QString());
+  if (lineEditorCut_) latin.resize(room);
+  textLine_->setText(gui::FromWin1252(latin));
 }
 
 void TForm1::storeLineEditor() {
   const int row = currentLine();
-  if (row < 0 || row >= model_->count()) return;
+  if (row < 0 || row >= model_->count() || lineEditorCut_) return;
   std::string glyphs = LatinToGlyphLine(gui::ToWin1252(textLine_->text()));
   if (glyphs == model_->line(row)) return;
   model_->setLine(row, std::move(glyphs));

@@ -165,6 +165,9 @@ class TForm1 final : public QMainWindow {
   int findStart_ = 0;
   // Set while the program itself moves the selection, which is not a click.
   bool selectingByProgram_ = false;
+  // Set while the line editor shows only the start of a line too long for
+  // it; such a line is not stored back from the line editor.
+  bool lineEditorCut_ = false;
   bool shownOnce_ = false;
 };
 
