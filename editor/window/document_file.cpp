@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,16 +94,25 @@ ReadResult ReadDocument(const QString& path) {
 }
 
 QString WriteDocument(const QString& path, const std::vector<std::string>& lines) {
+  // Unbuffered, so that a write that fails fails here. Through a write
+  // buffer, the last bytes would go out only in commit(), which does not
+  // notice when they fail (a full disk) and puts the short file in place.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     return QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString());
   }
   const std::string content = text::JoinLinesCrLf(lines);
-  if (file.write(content.data(), static_cast<qint64>(content.size())) !=
-      static_cast<qint64>(content.size())) {
-    const QString error = file.errorString();
-    file.cancelWriting();
-    return QStringLiteral("Cannot write file %1: %2").arg(path, error);
+  // A short write is no error of its own: the next one either goes on or
+  // fails with the reason.
+  std::string_view rest(content);
+  while (!rest.empty()) {
+    const qint64 written = file.write(rest.data(), static_cast<qint64>(rest.size()));
+    if (written <= 0) {
+      const QString error = file.errorString();
+      file.cancelWriting();
+      return QStringLiteral("Cannot write file %1: %2").arg(path, error);
+    }
+    rest.remove_prefix(static_cast<std::size_t>(written));
   }
   if (!file.commit()) {
     return QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString());

@@ -5,14 +5,18 @@
 // shows one error naming the file, never crashes or hangs, and a save that
 // fails leaves the file that was there byte for byte.
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
-#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
@@ -22,6 +26,7 @@
 #include "editor/window/tform1.h"
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "testsupport/hostile_files.h"
 #include "text/textfile.h"
 
 using lumic::editor::GlyphLineToLatin;
@@ -29,15 +34,13 @@ using lumic::editor::LatinToGlyphLine;
 using lumic::editor::TForm1;
 using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::testsupport::SystemRefusesCreatingIn;
+using lumic::testsupport::SystemRefusesReading;
 using Lines = std::vector<std::string>;
-using namespace std::string_literals;
 
 namespace {
 
-#ifndef LUMIC_LONG_LINE_BYTES
-#define LUMIC_LONG_LINE_BYTES 100'000'000
-#endif
-constexpr std::size_t kLongLineBytes = LUMIC_LONG_LINE_BYTES;
+constexpr std::size_t kLongLineBytes = 100'000'000;
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -51,6 +54,29 @@ std::string Repeated(std::string_view unit, std::size_t times) {
   return s;
 }
 
+Lines LinesOf(std::string_view content) {
+  Lines lines;
+  for (const std::string_view line : lumic::text::SplitTextLines(content)) lines.emplace_back(line);
+  return lines;
+}
+
+// A document of glyph lines, at least `bytes` long once written.
+std::string DocumentOf(std::size_t bytes) {
+  const std::string line = LatinToGlyphLine("elen sila lumenn omentielvo") + "\r\n";
+  return Repeated(line, bytes / line.size() + 1);
+}
+
+// Every file under `folder`, hidden ones too, as sorted paths.
+QStringList FilesUnder(const QString& folder) {
+  QStringList files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) files << it.next();
+  files.sort();
+  return files;
+}
+
+QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
 }  // namespace
 
 class HostileFilesTest : public QObject {
@@ -60,14 +86,25 @@ class HostileFilesTest : public QObject {
   void init();
   void cleanup();
 
+  void readsHostileContentAndSavesItsLines_data();
+  void readsHostileContentAndSavesItsLines();
   void aLineOf100MegabytesOpensAsOneLine_data();
   void aLineOf100MegabytesOpensAsOneLine();
+  void openOfAnUnreadablePathKeepsTheDocument_data();
+  void openOfAnUnreadablePathKeepsTheDocument();
+  void startUpOnAnUnreadablePathIsUntitled_data();
+  void startUpOnAnUnreadablePathIsUntitled();
+  void failedSaveLeavesTheFileThatWasThere_data();
+  void failedSaveLeavesTheFileThatWasThere();
 
  private:
   QString write(const QString& name, const std::string& bytes);
   // Opens `path` the way the row says: "Open" on an untitled window, or as
   // the program's argument at start-up.
   void openBy(const QString& how, const QString& path);
+  // A path that cannot be read, of the kind the row names.
+  QString unreadable(const QString& kind);
+  void expectOneErrorNaming(const QString& path, int reason);
 
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<ScriptedDialogs> dialogs_;
@@ -84,6 +121,8 @@ void HostileFilesTest::init() {
 
 void HostileFilesTest::cleanup() {
   window_.reset();
+  // A folder without write permission could not be emptied and removed.
+  QFile::setPermissions(dir_->filePath("read-only"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
   dialogs_.reset();
   dir_.reset();
@@ -109,6 +148,68 @@ void HostileFilesTest::openBy(const QString& how, const QString& path) {
     dialogs_->openAnswers = {path};
     window_->findChild<QAction*>("MOpen")->trigger();
   }
+}
+
+QString HostileFilesTest::unreadable(const QString& kind) {
+  if (kind == "a folder") return dir_->path();
+  if (kind == "missing file") return dir_->filePath("missing.txt");
+  if (kind == "missing folder") return dir_->filePath("no-such-folder/doc.txt");
+  if (kind == "path under a regular file") return write("file.txt", "1`B\r\n") + "/doc.txt";
+  const QString locked = write("locked.txt", "1`B\r\n");
+  if (!QFile::setPermissions(locked, {})) qFatal("cannot lock %s", qPrintable(locked));
+  return locked;
+}
+
+void HostileFilesTest::expectOneErrorNaming(const QString& path, int reason) {
+  const auto errors = dialogs_->of("error");
+  QCOMPARE(errors.size(), std::size_t{1});
+  QCOMPARE(errors[0].title, QStringLiteral("Lumic Text Editor"));
+  QVERIFY2(errors[0].text.contains(path), qPrintable(errors[0].text));
+  if (reason != 0) QVERIFY2(errors[0].text.contains(Reason(reason)), qPrintable(errors[0].text));
+}
+
+// Binary files, a file of only CRs and lines holding every byte value: the
+// lines are read by the text-file rules, and Save writes them back, each
+// followed by CR LF; a file already in that form comes back byte for byte.
+void HostileFilesTest::readsHostileContentAndSavesItsLines_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<QByteArray>("saved");
+  std::vector<lumic::testsupport::HostileContent> contents = lumic::testsupport::BinaryContents();
+  contents.push_back({"only CRs", std::string(100'000, '\r')});
+  for (const char* how : {"Open", "start-up"}) {
+    for (const auto& [name, bytes] : contents) {
+      Lines lines = LinesOf(bytes);
+      if (lines.empty()) lines.emplace_back();
+      QTest::addRow("%s, %s", how, name.c_str())
+          << how << QByteArray::fromStdString(bytes) << QByteArray::fromStdString(lumic::text::JoinLinesCrLf(lines));
+    }
+    const QByteArray everyByte = QByteArray::fromStdString(lumic::testsupport::EveryByteFile());
+    QTest::addRow("%s, every byte value", how) << how << everyByte << everyByte;
+  }
+}
+
+void HostileFilesTest::readsHostileContentAndSavesItsLines() {
+  QFETCH(QString, how);
+  QFETCH(QByteArray, content);
+  QFETCH(QByteArray, saved);
+  Lines lines = LinesOf(content.toStdString());
+  if (lines.empty()) lines.emplace_back();
+  const QString path = write("hostile.txt", content.toStdString());
+
+  openBy(how, path);
+  QVERIFY(dialogs_->of("error").empty());
+  QCOMPARE(window_->lines().size(), lines.size());
+  QVERIFY(window_->lines() == lines);
+  QCOMPARE(window_->fileName(), path);
+  QCOMPARE(window_->currentLine(), 0);
+  QVERIFY(!window_->isModified());
+  QCOMPARE(textLine_->text(), FromWin1252(GlyphLineToLatin(lines[0])));
+  QVERIFY(!window_->grab().isNull());
+
+  window_->findChild<QAction*>("MSave")->trigger();
+  QVERIFY(dialogs_->of("error").empty());
+  QVERIFY(ReadAll(path) == saved);
 }
 
 void HostileFilesTest::aLineOf100MegabytesOpensAsOneLine_data() {
@@ -156,6 +257,148 @@ void HostileFilesTest::aLineOf100MegabytesOpensAsOneLine() {
   window_->findChild<QAction*>("MSave")->trigger();
   QVERIFY(dialogs_->of("error").empty());
   QVERIFY(ReadAll(path).toStdString() == line + "\r\n");
+}
+
+// Open on a path that cannot be read shows the reason and the path and
+// leaves the document, its name and its flag as they were. Only a file
+// without read permission can be read after all, by root, and then it is.
+void HostileFilesTest::openOfAnUnreadablePathKeepsTheDocument_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<int>("reason");
+  QTest::newRow("missing file") << "missing file" << ENOENT;
+  QTest::newRow("missing folder") << "missing folder" << ENOENT;
+  QTest::newRow("path under a regular file") << "path under a regular file" << ENOTDIR;
+  QTest::newRow("no read permission") << "no read permission" << EACCES;
+}
+
+void HostileFilesTest::openOfAnUnreadablePathKeepsTheDocument() {
+  QFETCH(QString, kind);
+  QFETCH(int, reason);
+  const QString docPath = write("doc.txt", "1`B\r\nq`C\r\n");
+  openBy("start-up", docPath);
+  const QString path = unreadable(kind);
+  dialogs_->openAnswers = {path};
+  window_->findChild<QAction*>("MOpen")->trigger();
+
+  if (SystemRefusesReading(path.toStdString())) {
+    expectOneErrorNaming(path, reason);
+    QCOMPARE(window_->lines(), (Lines{"1`B", "q`C"}));
+    QCOMPARE(window_->fileName(), docPath);
+  } else {
+    QCOMPARE(kind, QStringLiteral("no read permission"));  // root reads it
+    QVERIFY(dialogs_->of("error").empty());
+    QCOMPARE(window_->lines(), Lines{"1`B"});
+    QCOMPARE(window_->fileName(), path);
+  }
+  QVERIFY(!window_->isModified());
+}
+
+// A first argument that names no file starts an untitled document without
+// a word; an existing file that cannot be read says why.
+void HostileFilesTest::startUpOnAnUnreadablePathIsUntitled_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<int>("reason");
+  QTest::newRow("a folder") << "a folder" << 0;
+  QTest::newRow("missing folder") << "missing folder" << 0;
+  QTest::newRow("path under a regular file") << "path under a regular file" << 0;
+  QTest::newRow("no read permission") << "no read permission" << EACCES;
+}
+
+void HostileFilesTest::startUpOnAnUnreadablePathIsUntitled() {
+  QFETCH(QString, kind);
+  QFETCH(int, reason);
+  const QString path = unreadable(kind);
+  openBy("start-up", path);
+
+  if (SystemRefusesReading(path.toStdString()) || QFileInfo(path).isDir()) {
+    QCOMPARE(window_->lines(), Lines{""});
+    QCOMPARE(window_->fileName(), QString());
+    if (reason != 0)
+      expectOneErrorNaming(path, reason);
+    else
+      QVERIFY(dialogs_->of("error").empty());
+  } else {
+    QCOMPARE(kind, QStringLiteral("no read permission"));  // root reads it
+    QVERIFY(dialogs_->of("error").empty());
+    QCOMPARE(window_->lines(), Lines{"1`B"});
+    QCOMPARE(window_->fileName(), path);
+  }
+  QVERIFY(!window_->isModified());
+  QCOMPARE(window_->currentLine(), 0);
+}
+
+// Saves that fail, for root too: a folder no one may create a file in (one
+// with its write permission taken away, or /proc where even root cannot),
+// a disk that fills (a file-size limit) at the first write or only at the
+// final flush of a document small enough to wait in the write buffer, a
+// path under a regular file, a folder removed after Open. The error names
+// the file, the document stays modified under the name chosen, and the
+// file that was there keeps its bytes; no temporary file is left behind.
+void HostileFilesTest::failedSaveLeavesTheFileThatWasThere_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("place");
+  QTest::addColumn<int>("documentBytes");
+  QTest::addColumn<int>("limit");  // the file-size limit during the save; 0: none
+  for (const char* command : {"MSave", "MSaveAs"}) {
+    QTest::addRow("%s into a read-only folder", command) << command << "read-only folder" << 1000 << 0;
+    QTest::addRow("%s, the disk fills at the first write", command)
+        << command << "disk full" << 200'000 << 65'536;
+    QTest::addRow("%s, the disk fills at the final flush", command) << command << "disk full" << 4'000 << 1'024;
+  }
+  QTest::newRow("MSaveAs to a path under a regular file") << "MSaveAs" << "under a regular file" << 1000 << 0;
+  QTest::newRow("MSave after its folder was removed") << "MSave" << "folder removed" << 1000 << 0;
+}
+
+void HostileFilesTest::failedSaveLeavesTheFileThatWasThere() {
+  QFETCH(QString, command);
+  QFETCH(QString, place);
+  QFETCH(int, documentBytes);
+  QFETCH(int, limit);
+  const std::string document = DocumentOf(static_cast<std::size_t>(documentBytes));
+  const QString docPath = write("doc.txt", document);
+  QString target;  // where the save goes
+  QString kept;    // the file that was there and must stay as it was
+  int reason = 0;
+  if (place == "read-only folder") {
+    QString folder = dir_->filePath("read-only");
+    QVERIFY(QDir(dir_->path()).mkdir("read-only"));
+    target = kept = write("read-only/doc.txt", document);
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    if (!SystemRefusesCreatingIn(folder.toStdString())) {  // root
+      folder = "/proc";
+      target = kept = command == "MSave" ? "/proc/version" : "/proc/doc.txt";
+    }
+  } else if (place == "disk full") {
+    target = kept = command == "MSave" ? docPath : write("old.txt", "old content\r\n");
+    reason = EFBIG;
+  } else if (place == "under a regular file") {
+    kept = write("file.txt", "old content\r\n");
+    target = kept + "/doc.txt";
+    reason = ENOTDIR;
+  } else {
+    QVERIFY(QDir(dir_->path()).mkdir("folder"));
+    target = kept = write("folder/doc.txt", document);
+    reason = ENOENT;
+  }
+
+  openBy("start-up", command == "MSave" ? target : docPath);
+  if (place == "folder removed") QVERIFY(QDir(dir_->filePath("folder")).removeRecursively());
+  QTest::keyClicks(textLine_, "x");
+  QVERIFY(window_->isModified());
+  const QByteArray before = ReadAll(kept);
+  const QStringList filesBefore = FilesUnder(dir_->path());
+  if (command == "MSaveAs") dialogs_->saveAnswers = {target};
+  {
+    std::optional<lumic::testsupport::FileSizeLimit> full;
+    if (limit > 0) QVERIFY(full.emplace(static_cast<rlim_t>(limit)).ok());
+    window_->findChild<QAction*>(command)->trigger();
+  }
+
+  expectOneErrorNaming(target, reason);
+  QVERIFY(window_->isModified());
+  QCOMPARE(window_->fileName(), target);
+  QCOMPARE(ReadAll(kept), before);
+  QCOMPARE(FilesUnder(dir_->path()), filesBefore);
 }
 
 QTEST_MAIN(HostileFilesTest)
