@@ -11,13 +11,18 @@ LatinText DecodeLatinFile(std::string_view content) {
   LatinText latin;
   latin.encoding = DetectLatinEncoding(content);
   bool first = true;
+  bool lastEmpty = false;
   text::ForEachTextLine(content, [&](std::string_view line) {
     if (!first) latin.text.append(QLatin1Char('\n'));
     first = false;
+    lastEmpty = line.empty();
     latin.text.append(latin.encoding == LatinEncoding::Utf8
                           ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))
                           : gui::FromWin1252(line));
   });
+  // A pane's final line break starts no line, so an empty last line needs
+  // one more break after it to stay a line of the pane.
+  if (lastEmpty) latin.text.append(QLatin1Char('\n'));
   return latin;
 }
 

@@ -1,0 +1,308 @@
+// LumTrans on hostile files, all real ones in a temporary folder: binary
+// content, a 100 MB line, a file of only CRs, every byte value, paths that
+// cannot be read and writes that cannot be made, made to fail for root too.
+// Whatever comes, Open loads and translates the file line by line or shows
+// one error naming the file, never crashes or hangs, and a write that fails
+// leaves the file that was there byte for byte.
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "gui/cp1252_qt.h"
+#include "gui/testing/scripted_dialogs.h"
+#include "testsupport/hostile_files.h"
+#include "text/textfile.h"
+#include "translator/translum/translum.h"
+#include "translator/window/form.h"
+
+using lumic::gui::FromWin1252;
+using lumic::gui::testing::ScriptedDialogs;
+using lumic::testsupport::SystemRefusesCreatingIn;
+using lumic::testsupport::SystemRefusesReading;
+using lumic::translator::TForm1;
+using lumic::translator::TranscribeLine;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+constexpr std::size_t kLongLineBytes = 100'000'000;
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+std::string Repeated(std::string_view unit, std::size_t times) {
+  std::string s;
+  s.reserve(unit.size() * times);
+  for (std::size_t i = 0; i < times; ++i) s += unit;
+  return s;
+}
+
+Lines LinesOf(std::string_view content) {
+  Lines lines;
+  for (const std::string_view line : lumic::text::SplitTextLines(content)) lines.emplace_back(line);
+  return lines;
+}
+
+// What Export writes for these Latin lines: each transcription and CR LF.
+std::string ExportOf(const Lines& latinLines) {
+  std::string out;
+  for (const std::string& line : latinLines) out += TranscribeLine(line) + "\r\n";
+  return out;
+}
+
+// Every file under `folder`, hidden ones too, as sorted paths.
+QStringList FilesUnder(const QString& folder) {
+  QStringList files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) files << it.next();
+  files.sort();
+  return files;
+}
+
+QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+}  // namespace
+
+class HostileFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void opensAndTranslatesHostileContent_data();
+  void opensAndTranslatesHostileContent();
+  void aLineOf100MegabytesGivesOneOutputLine();
+  void openOfAnUnreadablePathKeepsThePanes_data();
+  void openOfAnUnreadablePathKeepsThePanes();
+  void failedWriteLeavesTheFileThatWasThere_data();
+  void failedWriteLeavesTheFileThatWasThere();
+
+ private:
+  QPlainTextEdit* in() const { return window_->findChild<QPlainTextEdit*>("txtIn"); }
+  QPlainTextEdit* out() const { return window_->findChild<QPlainTextEdit*>("txtOut"); }
+  void trigger(const QString& action) { window_->findChild<QAction*>(action)->trigger(); }
+  QString write(const QString& name, const std::string& bytes);
+  void open(const QString& path);
+  void expectOneErrorNaming(const QString& path, int reason);
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<ScriptedDialogs> dialogs_;
+  std::unique_ptr<TForm1> window_;
+};
+
+void HostileFilesTest::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  dialogs_ = std::make_unique<ScriptedDialogs>();
+  window_ = std::make_unique<TForm1>(*dialogs_);
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void HostileFilesTest::cleanup() {
+  window_.reset();
+  // A folder without write permission could not be emptied and removed.
+  QFile::setPermissions(dir_->filePath("read-only"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
+  dialogs_.reset();
+  dir_.reset();
+}
+
+QString HostileFilesTest::write(const QString& name, const std::string& bytes) {
+  const QString path = dir_->filePath(name);
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) ||
+      f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+    qFatal("cannot write %s", qPrintable(path));
+  return path;
+}
+
+void HostileFilesTest::open(const QString& path) {
+  dialogs_->openAnswers = {path};
+  trigger("Open1");
+}
+
+void HostileFilesTest::expectOneErrorNaming(const QString& path, int reason) {
+  const auto errors = dialogs_->of("error");
+  QCOMPARE(errors.size(), std::size_t{1});
+  QCOMPARE(errors[0].title, QStringLiteral("Lumic Text Translator"));
+  QVERIFY2(errors[0].text.contains(path), qPrintable(errors[0].text));
+  if (reason != 0) QVERIFY2(errors[0].text.contains(Reason(reason)), qPrintable(errors[0].text));
+}
+
+// Binary files, a file of only CRs and lines holding every byte value: the
+// input pane gets the file's lines, every one gives one output line, Export
+// writes the transcriptions byte for byte, and Save as writes a file that
+// reads back as the same lines.
+void HostileFilesTest::opensAndTranslatesHostileContent_data() {
+  QTest::addColumn<QByteArray>("content");
+  std::vector<lumic::testsupport::HostileContent> contents = lumic::testsupport::BinaryContents();
+  contents.push_back({"only CRs", std::string(100'000, '\r')});
+  contents.push_back({"CR LF after the last line, then an empty one", "namarie\r\n\r\n"});
+  contents.push_back({"every byte value", lumic::testsupport::EveryByteFile()});
+  for (const auto& [name, bytes] : contents) QTest::newRow(name.c_str()) << QByteArray::fromStdString(bytes);
+}
+
+void HostileFilesTest::opensAndTranslatesHostileContent() {
+  QFETCH(QByteArray, content);
+  const Lines lines = LinesOf(content.toStdString());
+  open(write("hostile.txt", content.toStdString()));
+
+  QVERIFY(dialogs_->of("error").empty());
+  QCOMPARE(out()->document()->blockCount(), std::max<int>(1, static_cast<int>(lines.size())));
+  QVERIFY(!window_->grab().isNull());
+
+  dialogs_->saveAnswers = {dir_->filePath("export.txt"), dir_->filePath("saved.txt")};
+  trigger("Export1");
+  trigger("Save1");
+  QVERIFY(dialogs_->of("error").empty());
+  QVERIFY(ReadAll(dir_->filePath("export.txt")).toStdString() == ExportOf(lines));
+  QVERIFY(LinesOf(ReadAll(dir_->filePath("saved.txt")).toStdString()) == lines);
+}
+
+// One line of 100 MB, made of a unit that transcribes the same wherever it
+// stands in the line: Open loads and translates it into one output line,
+// and Export writes that line whole.
+void HostileFilesTest::aLineOf100MegabytesGivesOneOutputLine() {
+  const std::string unit = "namarie ";
+  const std::string unitOut = TranscribeLine(unit);
+  QCOMPARE(TranscribeLine(unit + unit + unit), unitOut + unitOut + unitOut);
+  const std::size_t units = kLongLineBytes / unit.size();
+  open(write("long.txt", Repeated(unit, units)));
+
+  QVERIFY(dialogs_->of("error").empty());
+  QCOMPARE(in()->document()->blockCount(), 1);
+  QCOMPARE(out()->document()->blockCount(), 1);
+  QCOMPARE(static_cast<std::size_t>(out()->document()->characterCount()), units * unitOut.size() + 1);
+  QVERIFY(!window_->grab().isNull());
+
+  dialogs_->saveAnswers = {dir_->filePath("export.txt")};
+  trigger("Export1");
+  QVERIFY(dialogs_->of("error").empty());
+  QVERIFY(ReadAll(dir_->filePath("export.txt")).toStdString() == Repeated(unitOut, units) + "\r\n");
+}
+
+// Open on a path that cannot be read shows the reason and the path; the
+// panes, not modified, stay as they were. Only a file without read
+// permission can be read after all, by root, and then it is.
+void HostileFilesTest::openOfAnUnreadablePathKeepsThePanes_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<int>("reason");
+  QTest::newRow("missing folder") << "missing folder" << ENOENT;
+  QTest::newRow("path under a regular file") << "path under a regular file" << ENOTDIR;
+  QTest::newRow("no read permission") << "no read permission" << EACCES;
+}
+
+void HostileFilesTest::openOfAnUnreadablePathKeepsThePanes() {
+  QFETCH(QString, kind);
+  QFETCH(int, reason);
+  QString path;
+  if (kind == "missing folder") {
+    path = dir_->filePath("no-such-folder/in.txt");
+  } else if (kind == "path under a regular file") {
+    path = write("file.txt", "namarie\r\n") + "/in.txt";
+  } else {
+    path = write("locked.txt", "namarie\r\n");
+    QVERIFY(QFile::setPermissions(path, {}));
+  }
+  in()->setPlainText("OLD");
+  trigger("Translate1");
+  out()->document()->setModified(false);
+  open(path);
+
+  if (SystemRefusesReading(path.toStdString())) {
+    expectOneErrorNaming(path, reason);
+    QCOMPARE(in()->toPlainText(), QStringLiteral("OLD"));
+    QCOMPARE(out()->toPlainText(), FromWin1252(TranscribeLine("OLD")));
+  } else {
+    QCOMPARE(kind, QStringLiteral("no read permission"));  // root reads it
+    QVERIFY(dialogs_->of("error").empty());
+    QCOMPARE(in()->toPlainText(), QStringLiteral("namarie"));
+    QCOMPARE(out()->toPlainText(), FromWin1252(TranscribeLine("namarie")));
+  }
+}
+
+// Writes that fail, for root too: a folder no one may create a file in (one
+// with its write permission taken away, or /proc where even root cannot),
+// a disk that fills (a file-size limit) at the first write or only at the
+// end of a text small enough to wait in a write buffer, a path under a
+// regular file. The error names the file, the pane keeps its text and its
+// modified state, and the file that was there keeps its bytes; no
+// temporary file is left behind.
+void HostileFilesTest::failedWriteLeavesTheFileThatWasThere_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("place");
+  QTest::addColumn<int>("textBytes");
+  QTest::addColumn<int>("limit");  // the file-size limit during the write; 0: none
+  for (const char* command : {"Save1", "Export1", "ExportUnicode1"}) {
+    QTest::addRow("%s into a read-only folder", command) << command << "read-only folder" << 1000 << 0;
+    QTest::addRow("%s, the disk fills at the first write", command)
+        << command << "disk full" << 200'000 << 65'536;
+    QTest::addRow("%s, the disk fills at the end", command) << command << "disk full" << 4'000 << 1'024;
+    QTest::addRow("%s to a path under a regular file", command) << command << "under a regular file" << 1000 << 0;
+  }
+}
+
+void HostileFilesTest::failedWriteLeavesTheFileThatWasThere() {
+  QFETCH(QString, command);
+  QFETCH(QString, place);
+  QFETCH(int, textBytes);
+  QFETCH(int, limit);
+  QString target;  // where the write goes
+  QString kept;    // the file that was there and must stay as it was
+  int reason = 0;
+  if (place == "read-only folder") {
+    const QString folder = dir_->filePath("read-only");
+    QVERIFY(QDir(dir_->path()).mkdir("read-only"));
+    target = kept = write("read-only/out.txt", "old content\r\n");
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    if (!SystemRefusesCreatingIn(folder.toStdString())) target = kept = "/proc/version";  // root
+  } else if (place == "disk full") {
+    target = kept = write("out.txt", "old content\r\n");
+    reason = EFBIG;
+  } else {
+    kept = write("file.txt", "old content\r\n");
+    target = kept + "/out.txt";
+    reason = ENOTDIR;
+  }
+
+  const std::string line = "elen sila lumenn omentielvo\n";
+  in()->setPlainText(QString::fromStdString(Repeated(line, static_cast<std::size_t>(textBytes) / line.size() + 1)));
+  trigger("Translate1");
+  QTest::keyClick(in(), Qt::Key_X);
+  const QString input = in()->toPlainText();
+  const QString output = out()->toPlainText();
+  const QByteArray before = ReadAll(kept);
+  const QStringList filesBefore = FilesUnder(dir_->path());
+  dialogs_->saveAnswers = {target};
+  {
+    std::optional<lumic::testsupport::FileSizeLimit> full;
+    if (limit > 0) QVERIFY(full.emplace(static_cast<rlim_t>(limit)).ok());
+    trigger(command);
+  }
+
+  expectOneErrorNaming(target, reason);
+  QCOMPARE(in()->toPlainText(), input);
+  QCOMPARE(out()->toPlainText(), output);
+  QVERIFY(in()->document()->isModified());
+  QVERIFY(out()->document()->isModified());
+  QCOMPARE(ReadAll(kept), before);
+  QCOMPARE(FilesUnder(dir_->path()), filesBefore);
+}
+
+QTEST_MAIN(HostileFilesTest)
+#include "hostile_files_test.moc"
