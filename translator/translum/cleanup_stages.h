@@ -6,10 +6,15 @@
 // writes it, with no intermediate copies; the routines of cleanup.h chain
 // the same stages over a whole string.
 //
+// The decision of each pass is a small value type (a "rule") that holds
+// only the few characters it remembers; a stage is that rule plus a link to
+// the next stage. TranscribeLine keeps the four rules together in locals,
+// without the links, so that their state stays in registers.
+//
 // A deleting pass scans with an index that steps on after a deletion, so the
 // character that moves into the freed place is kept without being tested. A
-// stage reproduces that with a flag; "the character before" is always the
-// last one the stage kept.
+// rule reproduces that with a flag; "the character before" is always the
+// last one the rule kept.
 
 #include <array>
 #include <cstddef>
@@ -44,101 +49,159 @@ inline constexpr VowelSignTables kVowelSigns = MakeVowelSignTables();
 constexpr bool IsCarrierForm(char c) { return kVowelSigns.letterFormOf[Index(c)] != 0; }
 
 // `7` becomes `6` unless a carrier follows it: holds one character back.
-template <typename Next>
-class RVariantChooser {
+class RVariantRule {
  public:
-  explicit RVariantChooser(Next& next) : next_(next) {}
-  void Push(char c) {
-    if (holding_) next_.Push(held_ == '7' && !IsCarrier(c) ? '6' : held_);
+  // Takes `c`; true when it lets the character before it out, as `out`.
+  bool Take(char c, char& out) {
+    const bool hadOne = holding_;
+    out = held_ == '7' && !IsCarrier(c) ? '6' : held_;
     held_ = c;
     holding_ = true;
+    return hadOne;
   }
-  void Finish() {
-    if (holding_) next_.Push(held_ == '7' ? '6' : held_);
+  // At the end of the line: true when a character was held, as `out`.
+  bool Flush(char& out) {
+    const bool hadOne = holding_;
+    out = held_ == '7' ? '6' : held_;
     holding_ = false;
-    next_.Finish();
+    return hadOne;
   }
 
  private:
-  Next& next_;
   char held_ = 0;
   bool holding_ = false;
 };
 
 // Pass 1: a short carrier is deleted when the character before it is none
 // of blank and the carrier forms, and the one two before is not a short
-// carrier.
+// carrier. The line starts as if after two blanks: at its first position
+// nothing is deleted, and at its second only the character before counts.
+class CarrierRule {
+ public:
+  // True when `c` stays.
+  bool Keeps(char c) {
+    if (c == kShortCarrier && !skipNext_ && before_ != ' ' && !IsCarrierForm(before_) &&
+        twoBefore_ != kShortCarrier) {
+      skipNext_ = true;
+      return false;
+    }
+    skipNext_ = false;
+    twoBefore_ = before_;
+    before_ = c;
+    return true;
+  }
+
+ private:
+  char before_ = ' ';
+  char twoBefore_ = ' ';
+  bool skipNext_ = false;
+};
+
+// Pass 2: a vowel sign in carrier form that does not follow a carrier takes
+// its letter form. Nothing is deleted. The first character of the line
+// keeps its form, as after a carrier.
+class LetterFormRule {
+ public:
+  // `c` as this pass writes it.
+  char Form(char c) {
+    const char written = kWritten[afterCarrier_ ? 0 : 1][Index(c)];
+    afterCarrier_ = IsCarrier(c);
+    return written;
+  }
+
+ private:
+  // Each byte as written after a carrier (as it is) and after anything else
+  // (a carrier form becomes its letter form).
+  static constexpr std::array<std::array<char, 256>, 2> kWritten = [] {
+    std::array<std::array<char, 256>, 2> table{};
+    for (std::size_t c = 0; c < 256; ++c) {
+      const char letterForm = kVowelSigns.letterFormOf[c];
+      table[0][c] = static_cast<char>(c);
+      table[1][c] = letterForm != 0 ? letterForm : static_cast<char>(c);
+    }
+    return table;
+  }();
+
+  bool afterCarrier_ = true;
+};
+
+// Pass 3: `h` is deleted when the character before it is none of blank and
+// the vowel signs of either form. The line starts as if after a blank: its
+// first character stays.
+class YLetterRule {
+ public:
+  // True when `c` stays.
+  bool Keeps(char c) {
+    if (c == 'h' && !skipNext_ && before_ != ' ' && !kVowelSigns.isVowelSign[Index(before_)]) {
+      skipNext_ = true;
+      return false;
+    }
+    skipNext_ = false;
+    before_ = c;
+    return true;
+  }
+
+ private:
+  char before_ = ' ';
+  bool skipNext_ = false;
+};
+
+// The stages: each rule linked to the stage after it.
+template <typename Next>
+class RVariantChooser {
+ public:
+  explicit RVariantChooser(Next& next) : next_(next) {}
+  void Push(char c) {
+    if (char out; rule_.Take(c, out)) next_.Push(out);
+  }
+  void Finish() {
+    if (char out; rule_.Flush(out)) next_.Push(out);
+    next_.Finish();
+  }
+
+ private:
+  Next& next_;
+  RVariantRule rule_;
+};
+
 template <typename Next>
 class CarrierRemover {
  public:
   explicit CarrierRemover(Next& next) : next_(next) {}
   void Push(char c) {
-    if (c == kShortCarrier && !skipNext_ && kept_ >= 1 && before_ != ' ' &&
-        !IsCarrierForm(before_) && !(kept_ >= 2 && twoBefore_ == kShortCarrier)) {
-      skipNext_ = true;
-      return;
-    }
-    skipNext_ = false;
-    twoBefore_ = before_;
-    before_ = c;
-    if (kept_ < 2) ++kept_;
-    next_.Push(c);
+    if (rule_.Keeps(c)) next_.Push(c);
   }
   void Finish() { next_.Finish(); }
 
  private:
   Next& next_;
-  char before_ = 0;
-  char twoBefore_ = 0;
-  int kept_ = 0;  // characters kept so far, counted up to 2
-  bool skipNext_ = false;
+  CarrierRule rule_;
 };
 
-// Pass 2: a vowel sign in carrier form that does not follow a carrier takes
-// its letter form. Nothing is deleted.
 template <typename Next>
 class LetterFormer {
  public:
   explicit LetterFormer(Next& next) : next_(next) {}
-  void Push(char c) {
-    const char letterForm = kVowelSigns.letterFormOf[Index(c)];
-    const bool onLetter = started_ && !IsCarrier(before_);
-    before_ = c;
-    started_ = true;
-    next_.Push(letterForm != 0 && onLetter ? letterForm : c);
-  }
+  void Push(char c) { next_.Push(rule_.Form(c)); }
   void Finish() { next_.Finish(); }
 
  private:
   Next& next_;
-  char before_ = 0;
-  bool started_ = false;
+  LetterFormRule rule_;
 };
 
-// Pass 3: `h` is deleted when the character before it is none of blank and
-// the vowel signs of either form.
 template <typename Next>
 class YLetterRemover {
  public:
   explicit YLetterRemover(Next& next) : next_(next) {}
   void Push(char c) {
-    if (c == 'h' && !skipNext_ && started_ && before_ != ' ' &&
-        !kVowelSigns.isVowelSign[Index(before_)]) {
-      skipNext_ = true;
-      return;
-    }
-    skipNext_ = false;
-    before_ = c;
-    started_ = true;
-    next_.Push(c);
+    if (rule_.Keeps(c)) next_.Push(c);
   }
   void Finish() { next_.Finish(); }
 
  private:
   Next& next_;
-  char before_ = 0;
-  bool started_ = false;
-  bool skipNext_ = false;
+  YLetterRule rule_;
 };
 
 // The three clean-up passes in their order, ending in `Last`.

@@ -1,0 +1,90 @@
+// TranscribeLine reads its working line through a fixed window and finishes
+// the raw glyphs window by window. These checks hold it to the routines it
+// streams, each run over the whole line, on random lines long enough that
+// every rule meets the window's edges.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "testsupport/glyph_notation.h"
+#include "translator/translum/translum.h"
+
+namespace lumic::translator {
+namespace {
+
+using lumic::testsupport::Notation;
+
+// Characters that start or end every rule: vowels and long-vowel marks,
+// the letters of groups and doublings, the rewritten letters, digits (runs
+// of them make numbers, some too large), Y, R, blanks and separators, and a
+// byte that upper-cases to a numeral code.
+const std::string kAlphabet = "aeiouAEIOU'nNgGkKvVhHxXqQcCwWtTrRlLsSpmyY0123456789 -+.,!\x9C";
+
+std::string RandomLine(std::mt19937& random, std::size_t length, std::string_view alphabet = kAlphabet) {
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::string line;
+  for (std::size_t n = 0; n < length; ++n) line += alphabet[pick(random)];
+  return line;
+}
+
+// The transcription as the separate routines give it, each over the whole
+// line; the message of the conversion error, if one is thrown.
+std::string WholeLineTranscription(std::string_view latin) {
+  try {
+    return Notation(CleanUpGlyphLine(ChooseRVariant(ScanWorkingLine(NumbersToDuodecimal(RewriteLetters(latin))))));
+  } catch (const ConversionError& e) {
+    return e.what();
+  }
+}
+
+std::string Transcription(std::string_view latin) {
+  try {
+    return Notation(TranscribeLine(latin));
+  } catch (const ConversionError& e) {
+    return e.what();
+  }
+}
+
+TEST(WindowedTranscriptionTest, AgreesWithTheWholeLineRoutinesOnRandomLines) {
+  std::mt19937 random(20260607);
+  std::uniform_int_distribution<std::size_t> shortLength(0, 40);
+  std::uniform_int_distribution<std::size_t> longLength(4000, 13000);  // one to four windows
+  for (int round = 0; round < 3000; ++round) {
+    const std::string line = RandomLine(random, shortLength(random));
+    ASSERT_EQ(Transcription(line), WholeLineTranscription(line)) << Notation(line);
+  }
+  for (int round = 0; round < 60; ++round) {
+    const std::string line = RandomLine(random, longLength(random));
+    ASSERT_EQ(Transcription(line), WholeLineTranscription(line)) << "round " << round;
+  }
+}
+
+TEST(WindowedTranscriptionTest, LongRunsCrossingTheWindowAreReadWhole) {
+  // A number with many leading zeros, a run of Ks before an H and one that
+  // is not, each long enough to cross a window's edge wherever it starts.
+  for (const std::size_t before : {0u, 1u, 2u, 100u, 4090u, 4095u, 4096u, 4097u}) {
+    const std::string prefix(before, 'a');
+    for (const std::string& run :
+         {std::string(9000, '0') + "1944", std::string(9000, 'k') + "h", std::string(9000, 'k') + "a",
+          std::string(9000, '0') + "2147483648", std::string(5000, 'q') + "u"}) {
+      const std::string line = prefix + run + " namarie";
+      ASSERT_EQ(Transcription(line), WholeLineTranscription(line)) << before << " " << run.substr(8990);
+    }
+  }
+}
+
+TEST(WindowedTranscriptionTest, TheScanDoesNotDependOnWhereTheWindowEnds) {
+  // A blank writes a blank and no rule reaches across it, so blanks in
+  // front of a working line shift its glyphs and nothing else; shifted over
+  // all offsets, every character of it meets the window's edge.
+  std::mt19937 random(12);
+  const std::string latin = RandomLine(random, 300, "aeiou'nNgGkKvVhxqcwtTrRlsy -+.!") + " NKVA NGVE AA' TTA RRA 1944";
+  const std::string working = NumbersToDuodecimal(RewriteLetters(latin));
+  const std::string raw = ScanWorkingLine(working);
+  for (std::size_t blanks = 3700; blanks <= 4200; ++blanks)
+    ASSERT_EQ(ScanWorkingLine(std::string(blanks, ' ') + working), std::string(blanks, ' ') + raw) << blanks;
+}
+
+}  // namespace
+}  // namespace lumic::translator

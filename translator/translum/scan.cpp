@@ -1,0 +1,212 @@
+#include "translator/translum/scan.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "translator/translum/glyphs.h"
+#include "translator/translum/transcribe.h"
+
+namespace lumic::translator {
+
+namespace {
+
+constexpr std::size_t Index(char c) { return static_cast<unsigned char>(c); }
+
+// The glyph codes one rule writes: at most four, stored as one 4-byte block
+// and then counted, which costs less than a loop over a variable length.
+struct GlyphCodes {
+  std::array<char, 4> bytes{};
+  unsigned char size = 0;
+};
+
+constexpr GlyphCodes Codes(std::string_view glyphs) {
+  GlyphCodes codes;
+  for (std::size_t i = 0; i < glyphs.size(); ++i) codes.bytes[i] = glyphs[i];
+  codes.size = static_cast<unsigned char>(glyphs.size());
+  return codes;
+}
+
+inline char* Write(char* out, const GlyphCodes& codes) {
+  std::memcpy(out, codes.bytes.data(), codes.bytes.size());
+  return out + codes.size;
+}
+
+// What the single-character rules write for each byte, derived from the
+// tables in glyphs.h: Y (R6), numerals (R7), one-letter codes (R8) and
+// separators (R9); anything else (R10) writes nothing.
+constexpr std::array<GlyphCodes, 256> MakeSingleOutputs() {
+  std::array<GlyphCodes, 256> table{};
+  auto set = [&table](char c, std::string_view out) {
+    GlyphCodes& entry = table[Index(c)];
+    if (entry.size != 0) return;  // an earlier rule already writes this character
+    entry = Codes(out);
+  };
+  set('Y', kYGlyphs);
+  for (const Numeral& numeral : kNumerals) {
+    std::array<char, 4> out{};
+    std::size_t n = 0;
+    for (int b = 0; b < numeral.blanksBefore; ++b) out[n++] = ' ';
+    out[n++] = static_cast<char>(numeral.code);
+    set(numeral.digit, std::string_view(out.data(), n));
+  }
+  for (const char code : kOneLetterCodes) {
+    const std::string_view value = GlyphValue(static_cast<unsigned char>(code));
+    if (value.size() == 1) set(value[0], std::string_view(&code, 1));
+  }
+  for (const char separator : kSeparators) set(separator, " ");
+  return table;
+}
+constexpr std::array<GlyphCodes, 256> kSingleOutputs = MakeSingleOutputs();
+
+// The numeral codes of the working line (R0) write nothing; since no other
+// rule reads them either, the single-character table serves for them.
+constexpr bool NumeralCodesWriteNothing() {
+  for (unsigned code = kLowestNumeralCode; code <= kHighestNumeralCode; ++code)
+    if (kSingleOutputs[code].size != 0) return false;
+  return true;
+}
+static_assert(NumeralCodesWriteNothing());
+
+// Two-letter groups (R4), by their two capital letters.
+constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr std::size_t PairIndex(char a, char b) {
+  return static_cast<std::size_t>(a - 'A') * 26 + static_cast<std::size_t>(b - 'A');
+}
+constexpr std::array<char, 26 * 26> MakePairCodes() {
+  std::array<char, 26 * 26> table{};
+  for (const char code : kTwoLetterCodes) {
+    const std::string_view value = GlyphValue(static_cast<unsigned char>(code));
+    if (table[PairIndex(value[0], value[1])] == 0) table[PairIndex(value[0], value[1])] = code;
+  }
+  return table;
+}
+constexpr std::array<char, 26 * 26> kPairCodes = MakePairCodes();
+
+// Index + 1 of a vowel letter in kVowelLetters, 0 for other characters.
+constexpr std::array<unsigned char, 256> MakeVowelIndex() {
+  std::array<unsigned char, 256> table{};
+  for (std::size_t v = 0; v < kVowelLetters.size(); ++v)
+    table[Index(kVowelLetters[v])] = static_cast<unsigned char>(v + 1);
+  return table;
+}
+constexpr std::array<unsigned char, 256> kVowelIndex = MakeVowelIndex();
+
+// The short-carrier signs (R2) by vowel index.
+constexpr std::array<GlyphCodes, kShortCarrierSigns.size()> MakeShortVowelGlyphs() {
+  std::array<GlyphCodes, kShortCarrierSigns.size()> table{};
+  for (std::size_t k = 0; k < table.size(); ++k) table[k] = Codes(kShortCarrierSigns[k]);
+  return table;
+}
+constexpr auto kShortVowelGlyphs = MakeShortVowelGlyphs();
+
+// The long-vowel entries (R1) by vowel and the character after it: the
+// long-carrier sign of the first entry that matches; none (size 0) where
+// the pair is no long vowel.
+constexpr std::array<std::array<GlyphCodes, 256>, 5> MakeLongVowelGlyphs() {
+  std::array<std::array<GlyphCodes, 256>, 5> entries{};
+  for (std::size_t k = kLongVowels.size(); k-- > 0;) {  // the first entry wins
+    const std::size_t vowel = kVowelLetters.find(kLongVowels[k][0]);
+    entries[vowel][Index(kLongVowels[k][1])] = Codes(kLongCarrierSigns[k]);
+  }
+  return entries;
+}
+constexpr auto kLongVowelGlyphs = MakeLongVowelGlyphs();
+
+constexpr std::array<bool, 256> MakeDoublingLetters() {
+  std::array<bool, 256> table{};
+  for (const char c : kDoublingLetters) table[Index(c)] = true;
+  return table;
+}
+constexpr std::array<bool, 256> kIsDoublingLetter = MakeDoublingLetters();
+
+// A doubled consonant is the single letter transcribed as a line of its
+// own, then the doubling sign. A one-letter line holds no pair, so the
+// nested call never comes back here; the nine results are made once.
+const GlyphCodes& DoubledConsonant(char letter) {
+  static const std::array<GlyphCodes, 256> table = [] {
+    std::array<GlyphCodes, 256> t{};
+    for (const char d : kDoublingLetters)
+      t[Index(d)] = Codes(TranscribeLine(std::string_view(&d, 1)) + kDoublingSign);
+    return t;
+  }();
+  return table[Index(letter)];
+}
+
+// Three-letter groups (R3) with their readings, in table order. Each
+// starts with two capitals.
+struct Group {
+  char code;
+  std::string_view reading;
+};
+constexpr std::array<Group, kThreeLetterCodes.size()> MakeThreeLetterGroups() {
+  std::array<Group, kThreeLetterCodes.size()> groups{};
+  for (std::size_t k = 0; k < kThreeLetterCodes.size(); ++k)
+    groups[k] = {kThreeLetterCodes[k], GlyphValue(static_cast<unsigned char>(kThreeLetterCodes[k]))};
+  return groups;
+}
+constexpr auto kThreeLetterGroups = MakeThreeLetterGroups();
+
+constexpr std::array<bool, 256> MakeThreeLetterStarts() {
+  std::array<bool, 256> starts{};
+  for (const Group& group : kThreeLetterGroups) starts[Index(group.reading[0])] = true;
+  return starts;
+}
+constexpr auto kStartsThreeLetterGroup = MakeThreeLetterStarts();
+
+// The three-letter code matching the three characters at `s`, or 0.
+inline char ThreeLetterCodeAt(const char* s) {
+  if (!kStartsThreeLetterGroup[Index(s[0])]) return 0;
+  for (const Group& group : kThreeLetterGroups)
+    if (s[0] == group.reading[0] && s[1] == group.reading[1] && s[2] == group.reading[2])
+      return group.code;
+  return 0;
+}
+
+}  // namespace
+
+std::size_t ScanWindow(const char* w, std::size_t end, char* raw, std::size_t& written) {
+  char* out = raw;
+  std::size_t i = 0;
+  while (i < end) {
+    const char c = w[i];
+    const auto code = static_cast<unsigned char>(c);
+    if (const unsigned vowel = kVowelIndex[code]; vowel != 0) {
+      if (const GlyphCodes& longSign = kLongVowelGlyphs[vowel - 1][Index(w[i + 1])]; longSign.size != 0) {  // R1
+        out = Write(out, longSign);
+        i += 2;
+      } else {  // R2
+        out = Write(out, kShortVowelGlyphs[vowel - 1]);
+        i += 1;
+      }
+      continue;
+    }
+    // Every group starts with two capitals, so the group rules are tried
+    // only there; elsewhere the single-character rules decide at once.
+    if (IsCapital(c) && IsCapital(w[i + 1])) {
+      if (const char group = ThreeLetterCodeAt(w + i); group != 0) {  // R3
+        *out++ = group;
+        i += 3;
+        continue;
+      }
+      if (const char pair = kPairCodes[PairIndex(c, w[i + 1])]; pair != 0) {  // R4
+        *out++ = pair;
+        i += 2;
+        continue;
+      }
+      if (w[i + 1] == c && kIsDoublingLetter[code]) {  // R5
+        out = Write(out, DoubledConsonant(c));
+        i += 2;
+        continue;
+      }
+    }
+    // R0 (the numeral codes write nothing) and R6 to R10.
+    out = Write(out, kSingleOutputs[code]);
+    i += 1;
+  }
+  written = static_cast<std::size_t>(out - raw);
+  return i;
+}
+
+}  // namespace lumic::translator

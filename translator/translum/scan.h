@@ -1,0 +1,30 @@
+#pragma once
+// The scan of a working line into its raw glyph line, one window of the
+// working line at a time: at each position the first rule that matches
+// writes its glyph codes and consumes its characters.
+
+#include <cstddef>
+
+namespace lumic::translator {
+
+// The scan looks at most this many characters beyond the one it decides.
+// After the end of the line they must be NUL, which no pattern contains, so
+// that a pattern running past the end does not match.
+inline constexpr std::size_t kScanLookahead = 2;
+
+// A digit 5 writes three blanks and its numeral; nothing writes more for
+// one character of the working line.
+inline constexpr std::size_t kMostGlyphsPerCharacter = 4;
+
+// Room the output needs beyond what is written: the glyphs of a rule are
+// stored four bytes at a time.
+inline constexpr std::size_t kScanSlack = 4;
+
+// Scans w[0, end), where the kScanLookahead characters after `end` are
+// readable, into `raw`, which has room for kMostGlyphsPerCharacter bytes
+// per character of w[0, end) and kScanSlack more. Sets `written` to the
+// number of bytes written and returns the position reached, which a group
+// may have carried past `end`.
+std::size_t ScanWindow(const char* w, std::size_t end, char* raw, std::size_t& written);
+
+}  // namespace lumic::translator
