@@ -1,13 +1,12 @@
 #include "cli/line_filter.h"
 
+#include <cstdint>
 #include <exception>
 #include <iostream>
-#include <iterator>
-#include <optional>
 
 #include <QFile>
 
-#include "text/textfile.h"
+#include "cli/text_line_stream.h"
 
 namespace lumic::cli {
 
@@ -33,46 +32,91 @@ int OutputError(std::ostream& err) {
   return 2;
 }
 
-std::optional<std::string> ReadInput(const QString& path, std::istream& in, std::ostream& err) {
-  if (path.isEmpty() || path == QLatin1String("-")) {
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-      err << "lumic: standard input: read error\n";
-      return std::nullopt;
+// Input is read in blocks of this size into one buffer, and lines are
+// transcribed as their blocks arrive: a large file is never held whole, so
+// it costs no memory, and no fresh pages, in proportion to its size.
+constexpr std::size_t kReadBlock = 1 << 20;
+
+// Where the bytes come from: a file, or standard input.
+class Input {
+ public:
+  Input(const QString& path, std::istream& in) : path_(path), in_(in) {}
+
+  // Opens the file; false (after a line on `err`) when it cannot be opened.
+  bool Open(std::ostream& err) {
+    if (ReadsStandardInput()) return true;
+    file_.setFileName(path_);
+    if (file_.open(QIODevice::ReadOnly)) return true;
+    ReportError(err);
+    return false;
+  }
+
+  // Reads up to `size` bytes into `buffer`: the count, 0 at the end, -1
+  // (after a line on `err`) when reading failed.
+  std::int64_t Read(char* buffer, std::size_t size, std::ostream& err) {
+    if (ReadsStandardInput()) {
+      in_.read(buffer, static_cast<std::streamsize>(size));
+      if (in_.bad()) {
+        err << "lumic: standard input: read error\n";
+        return -1;
+      }
+      return static_cast<std::int64_t>(in_.gcount());
     }
-    return content;
+    const qint64 count = file_.read(buffer, static_cast<qint64>(size));
+    if (count < 0 || file_.error() != QFileDevice::NoError) {
+      ReportError(err);
+      return -1;
+    }
+    return count;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    err << "lumic: " << path.toStdString() << ": " << file.errorString().toStdString() << '\n';
-    return std::nullopt;
+
+ private:
+  bool ReadsStandardInput() const { return path_.isEmpty() || path_ == QLatin1String("-"); }
+  void ReportError(std::ostream& err) const {
+    err << "lumic: " << path_.toStdString() << ": " << file_.errorString().toStdString() << '\n';
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    err << "lumic: " << path.toStdString() << ": " << file.errorString().toStdString() << '\n';
-    return std::nullopt;
-  }
-  return bytes.toStdString();
-}
+
+  QString path_;
+  std::istream& in_;
+  QFile file_;
+};
 
 }  // namespace
 
 int FilterLines(const QString& path, std::istream& in, std::ostream& out, std::ostream& err,
                 const LineTransform& transform) {
-  const std::optional<std::string> content = ReadInput(path, in, err);
-  if (!content) return 2;
+  Input input(path, in);
+  if (!input.Open(err)) return 2;
 
+  std::string block(kReadBlock, '\0');
   std::string pending;
   pending.reserve(kFlushThreshold + 4096);
+  TextLineStream lines;
   std::size_t lineNumber = 0;
   int status = 0;
+  auto onLine = [&](std::string_view line) {
+    ++lineNumber;
+    pending += transform(line);
+    pending += "\r\n";
+    if (pending.size() >= kFlushThreshold && !Flush(out, pending)) throw OutputRefused{};
+  };
   try {
-    text::ForEachTextLine(*content, [&](std::string_view line) {
-      ++lineNumber;
-      pending += transform(line);
-      pending += "\r\n";
-      if (pending.size() >= kFlushThreshold && !Flush(out, pending)) throw OutputRefused{};
-    });
+    for (;;) {
+      const std::int64_t count = input.Read(block.data(), block.size(), err);
+      if (count < 0) {
+        status = 2;
+        break;
+      }
+      if (count == 0) {
+        lines.Finish(onLine);
+        break;
+      }
+      lines.Feed(std::string_view(block.data(), static_cast<std::size_t>(count)), onLine);
+      if (lines.Ended()) {
+        lines.Finish(onLine);
+        break;
+      }
+    }
   } catch (const OutputRefused&) {
     return OutputError(err);
   } catch (const std::exception& e) {

@@ -14,8 +14,11 @@ namespace lumic::cli {
 using LineTransform = std::function<std::string(std::string_view)>;
 
 // Reads `path` ("" or "-" for `in`) and writes transform(line) + CR LF for
-// every line to `out`. A file that cannot be read: one line on `err`, exit
-// status 2, nothing on `out`. A transform that throws: the lines before it
+// every line to `out`. The input is read block by block and each line is
+// written soon after its block is read, so a file of any size takes memory
+// only for its longest line. A file that cannot be read: one line on `err`,
+// exit status 2, nothing on `out` (should reading fail only after some
+// lines, those lines stay written). A transform that throws: the lines before it
 // are written, `err` gets "lumic: line N: <message>", exit status 1.
 // Output that `out` refuses (a full disk): "lumic: standard output: write
 // error" on `err`, exit status 2, and no further lines are transcribed.
