@@ -24,21 +24,35 @@ void ForEachCodePoint(QStringView text, OnChar&& onChar) {
   }
 }
 
+// Windows-1252 is Latin-1 except in 0x80..0x9F: outside that range a byte
+// and its character have the same number, which spares the table look-up
+// for nearly every character of a long pane.
+constexpr bool SameAsLatin1(char32_t code) { return code < 0x80 || (code >= 0xA0 && code <= 0xFF); }
+
 }  // namespace
 
 QString FromWin1252(std::string_view bytes) {
   QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   QChar* dst = out.data();
-  for (const char b : bytes) *dst++ = QChar(text::Win1252ToUnicode(static_cast<unsigned char>(b)));
+  for (const char b : bytes) {
+    const auto byte = static_cast<unsigned char>(b);
+    *dst++ = SameAsLatin1(byte) ? QChar(byte) : QChar(text::Win1252ToUnicode(byte));
+  }
   return out;
 }
 
 std::string ToWin1252(const QString& text) {
-  std::string out;
-  out.reserve(static_cast<std::size_t>(text.size()));
-  ForEachCodePoint(text, [&out](char32_t ch) {
-    if (const auto byte = text::UnicodeToWin1252(ch)) out.push_back(static_cast<char>(*byte));
+  // One byte at most per UTF-16 unit; the string is cut to what was written.
+  std::string out(static_cast<std::size_t>(text.size()), '\0');
+  char* at = out.data();
+  ForEachCodePoint(text, [&at](char32_t ch) {
+    if (SameAsLatin1(ch)) {
+      *at++ = static_cast<char>(ch);
+    } else if (const auto byte = text::UnicodeToWin1252(ch)) {
+      *at++ = static_cast<char>(*byte);
+    }
   });
+  out.resize(static_cast<std::size_t>(at - out.data()));
   return out;
 }
 
