@@ -20,6 +20,8 @@ constexpr std::array<std::string_view, 8> kVerses = {
 
 }  // namespace
 
+std::vector<std::string> QuenyaVerses() { return {kVerses.begin(), kVerses.end()}; }
+
 std::vector<std::string> QuenyaLines(std::size_t bytes) {
   std::vector<std::string> lines;
   std::size_t total = 0;

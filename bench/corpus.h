@@ -7,6 +7,9 @@
 
 namespace lumic::bench {
 
+// The distinct verses the corpus is made of, each a line of typical length.
+std::vector<std::string> QuenyaVerses();
+
 // About `bytes` bytes of Quenya text in lines of typical length.
 std::vector<std::string> QuenyaLines(std::size_t bytes);
 

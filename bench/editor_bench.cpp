@@ -48,6 +48,14 @@ std::string Copy(const std::string& line) {
 void BM_Memcpy_Lines(benchmark::State& state) { OverLines(state, QuenyaLines(kCorpusBytes), Copy); }
 void BM_Memcpy_OneLine(benchmark::State& state) { OverOneLine(state, QuenyaLine(kCorpusBytes), Copy); }
 
+// The bytes the decoder reads: the encoder's output of the same corpus.
+void BM_Memcpy_GlyphLines(benchmark::State& state) {
+  OverLines(state, EncodeAll(QuenyaLines(kCorpusBytes)), Copy);
+}
+void BM_Memcpy_GlyphOneLine(benchmark::State& state) {
+  OverOneLine(state, LatinToGlyphLine(QuenyaLine(kCorpusBytes)), Copy);
+}
+
 void BM_LatinToGlyphLine_Lines(benchmark::State& state) {
   OverLines(state, QuenyaLines(kCorpusBytes), [](const std::string& line) { return LatinToGlyphLine(line); });
 }
@@ -70,6 +78,8 @@ void BM_GlyphLineToLatin_OneLine(benchmark::State& state) {
 
 BENCHMARK(BM_Memcpy_Lines);
 BENCHMARK(BM_Memcpy_OneLine);
+BENCHMARK(BM_Memcpy_GlyphLines);
+BENCHMARK(BM_Memcpy_GlyphOneLine);
 BENCHMARK(BM_LatinToGlyphLine_Lines);
 BENCHMARK(BM_LatinToGlyphLine_OneLine);
 BENCHMARK(BM_GlyphLineToLatin_Lines);

@@ -1,49 +1,58 @@
 // LumEdit on a long document, as the user meets it: the window started on a
 // file of a million lines, shown, and the last line reached with End in the
-// line list (chosen, decoded into the line editor and painted).
+// line list (chosen, decoded into the line editor and painted). Reports the
+// time, the file's size and the peak memory above an idle window.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <string>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListView>
 #include <QTemporaryDir>
-#include <QKeyEvent>
 
 #include "bench/corpus.h"
+#include "bench/memory.h"
 #include "editor/translum/translum.h"
 #include "editor/window/tform1.h"
 #include "gui/dialogs.h"
 
 namespace {
 
-// Resident memory of this process, in bytes.
-double ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * 4096.0;
+using lumic::bench::PeakResidentBytes;
+using lumic::bench::ResidentBytes;
+
+// Writes `lineCount` glyph lines, the corpus's verses over and over, each
+// followed by CR LF; returns the file's size. Line by line, so that the
+// benchmark holds no copy of the document besides the window's.
+std::size_t WriteGlyphFile(const QString& path, std::size_t lineCount) {
+  std::vector<std::string> verses = lumic::bench::QuenyaVerses();
+  for (std::string& verse : verses) verse = lumic::editor::LatinToGlyphLine(verse) + "\r\n";
+  std::ofstream out(path.toStdString(), std::ios::binary);
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < lineCount; ++i) {
+    const std::string& line = verses[i % verses.size()];
+    out << line;
+    size += line.size();
+  }
+  return size;
 }
 
 void BM_OpenAndReachLastLine(benchmark::State& state) {
   const auto lineCount = static_cast<std::size_t>(state.range(0));
-  std::vector<std::string> latin = lumic::bench::QuenyaLines(lineCount * 40);
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("long.txt"));
-  std::size_t fileSize = 0;
-  {
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    for (std::size_t i = 0; i < lineCount; ++i) {
-      const std::string glyphs = lumic::editor::LatinToGlyphLine(latin[i % latin.size()]);
-      out << glyphs << "\r\n";
-      fileSize += glyphs.size() + 2;
-    }
-  }
+  const std::size_t fileSize = WriteGlyphFile(path, lineCount);
 
   lumic::gui::QtDialogs dialogs;  // never shown: the file reads
-  const double before = ResidentBytes();
-  double grown = 0;
+  double idle = 0;
+  {
+    lumic::editor::TForm1 window(dialogs);
+    window.show();
+    QApplication::processEvents();
+    idle = ResidentBytes();
+  }
   for (auto _ : state) {
     lumic::editor::TForm1 window(dialogs, path);
     window.show();
@@ -57,10 +66,9 @@ void BM_OpenAndReachLastLine(benchmark::State& state) {
     QApplication::processEvents();  // the repaint at the end
     if (window.currentLine() != static_cast<int>(lineCount) - 1)
       state.SkipWithError("the last line was not reached");
-    grown = ResidentBytes() - before;
   }
   state.counters["file_MiB"] = static_cast<double>(fileSize) / (1 << 20);
-  state.counters["memory_MiB"] = grown / (1 << 20);
+  state.counters["peak_above_idle_MiB"] = (PeakResidentBytes() - idle) / (1 << 20);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fileSize));
 }
 BENCHMARK(BM_OpenAndReachLastLine)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Helpers of bench/run.sh.
+
+  report.py repeat-file SAMPLE OUT BYTES   writes SAMPLE over and over into OUT
+                                           until OUT holds at least BYTES bytes
+  report.py table WORKDIR                  prints the table from the JSON files
+                                           and timings that run.sh left there
+
+MB is 10^6 bytes, MiB 2^20 bytes. Throughput of a routine is Google
+Benchmark's bytes_per_second (bytes per CPU second of the benchmark thread,
+the median of the repetitions); the window and lumic figures are wall time.
+"""
+
+import json
+import os
+import statistics
+import sys
+
+MB = 1e6
+
+# The goals, on this machine.
+MIN_ROUTINE_MBPS = 200
+MAX_TIMES_MEMCPY = 20
+MAX_ONE_LINE_PER_BYTE = 1.5
+MIN_LUMIC_MBPS = 150
+MAX_TRANSLATE_SECONDS = 0.5
+MAX_OPEN_SECONDS = 1.0
+MAX_MEMORY_PER_FILE_BYTE = 4
+
+
+def repeat_file(sample, out, size):
+    with open(sample, "rb") as f:
+        text = f.read()
+    copies = -(-size // len(text))
+    with open(out, "wb") as f:
+        f.write(text * copies)
+
+
+def load_runs(path):
+    """Benchmark name -> its run (the median when there are repetitions)."""
+    with open(path) as f:
+        data = json.load(f)
+    runs = {}
+    for b in data["benchmarks"]:
+        name = b.get("run_name", b["name"])
+        if b.get("run_type") == "aggregate":
+            if b.get("aggregate_name") == "median":
+                runs[name] = b
+        else:
+            runs.setdefault(name, b)
+    return runs
+
+
+def seconds(run):
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
+    return run["real_time"] * scale
+
+
+def mbps(run):
+    return run["bytes_per_second"] / MB
+
+
+def verdict(ok):
+    return "PASS" if ok else "MISS"
+
+
+def table(workdir):
+    translator = load_runs(os.path.join(workdir, "translum_bench.json"))
+    editor = load_runs(os.path.join(workdir, "editor_translum_bench.json"))
+    lumtrans = load_runs(os.path.join(workdir, "lumtrans_bench.json"))
+    lumedit = load_runs(os.path.join(workdir, "lumedit_bench.json"))
+    with open(os.path.join(workdir, "machine.txt")) as f:
+        machine = f.read().strip()
+
+    # (routine, its runs, memcpy of its input bytes: lines, one line)
+    routines = [
+        ("TranscribeLine", translator, "BM_Memcpy_Lines", "BM_Memcpy_OneLine"),
+        ("NumbersToDuodecimal", translator, "BM_Memcpy_Lines", "BM_Memcpy_OneLine"),
+        ("LatinToGlyphLine", editor, "BM_Memcpy_Lines", "BM_Memcpy_OneLine"),
+        ("GlyphLineToLatin", editor, "BM_Memcpy_GlyphLines", "BM_Memcpy_GlyphOneLine"),
+    ]
+    goals = []
+    lines = [machine, ""]
+    lines.append("Routine               input          MB/s   memcpy MB/s   x memcpy   1MB/lines per byte")
+    for name, runs, memcpy_lines, memcpy_one in routines:
+        on_lines, on_one = runs[f"BM_{name}_Lines"], runs[f"BM_{name}_OneLine"]
+        copy_lines, copy_one = runs[memcpy_lines], runs[memcpy_one]
+        times_lines = mbps(copy_lines) / mbps(on_lines)
+        times_one = mbps(copy_one) / mbps(on_one)
+        per_byte = mbps(on_lines) / mbps(on_one)
+        lines.append(f"{name:<21} Quenya lines {mbps(on_lines):8.0f} {mbps(copy_lines):12.0f} {times_lines:9.1f}x")
+        lines.append(f"{name:<21} one 1 MB line{mbps(on_one):8.0f} {mbps(copy_one):12.0f} {times_one:9.1f}x"
+                     f" {per_byte:11.2f}x")
+        goals.append((mbps(on_lines) >= MIN_ROUTINE_MBPS,
+                      f"{name} >= {MIN_ROUTINE_MBPS} MB/s on Quenya lines: {mbps(on_lines):.0f} MB/s"))
+        goals.append((times_lines <= MAX_TIMES_MEMCPY,
+                      f"{name} within {MAX_TIMES_MEMCPY}x of memcpy on Quenya lines: {times_lines:.1f}x"))
+        goals.append((per_byte <= MAX_ONE_LINE_PER_BYTE,
+                      f"{name} 1 MB line per byte <= {MAX_ONE_LINE_PER_BYTE}x Quenya lines: {per_byte:.2f}x"))
+
+    with open(os.path.join(workdir, "lumic.txt")) as f:
+        size = int(f.readline())
+        lumic_times = [int(t) / 1e9 for t in f.read().split()]
+    lumic_seconds = statistics.median(lumic_times)
+    lumic_mbps = size / MB / lumic_seconds
+
+    translate = lumtrans["BM_Translate_Lines/100000"]
+    opened = lumedit["BM_OpenAndReachLastLine/1000000"]
+    memory_ratio = opened["peak_above_idle_MiB"] / opened["file_MiB"]
+
+    lines.append("")
+    lines.append(f"lumic translate, {size / MB:.0f} MB file, whole process (median of {len(lumic_times)}):"
+                 f" {lumic_seconds:.3f} s = {lumic_mbps:.0f} MB/s")
+    lines.append(f"LumTrans Translate! on 100,000 lines ({translate['input_MiB']:.1f} MiB):"
+                 f" {seconds(translate):.3f} s; peak memory above the idle window"
+                 f" {translate['peak_above_idle_MiB']:.1f} MiB")
+    lines.append(f"LumEdit opening 1,000,000 lines ({opened['file_MiB']:.1f} MiB) and reaching the last:"
+                 f" {seconds(opened):.3f} s; peak memory above the idle window"
+                 f" {opened['peak_above_idle_MiB']:.1f} MiB ({memory_ratio:.2f}x the file)")
+
+    goals.append((lumic_mbps >= MIN_LUMIC_MBPS,
+                   f"lumic translate >= {MIN_LUMIC_MBPS} MB/s end to end: {lumic_mbps:.0f} MB/s"))
+    goals.append((seconds(translate) < MAX_TRANSLATE_SECONDS,
+                  f"LumTrans Translate! of 100,000 lines < {MAX_TRANSLATE_SECONDS} s: {seconds(translate):.3f} s"))
+    goals.append((seconds(opened) < MAX_OPEN_SECONDS,
+                  f"LumEdit opens 1,000,000 lines < {MAX_OPEN_SECONDS:.0f} s: {seconds(opened):.3f} s"))
+    goals.append((memory_ratio < MAX_MEMORY_PER_FILE_BYTE,
+                  f"LumEdit peak memory above idle < {MAX_MEMORY_PER_FILE_BYTE}x the file: {memory_ratio:.2f}x"))
+
+    lines.append("")
+    lines.append("Goals")
+    lines.extend(f"  {verdict(ok)}  {text}" for ok, text in goals)
+    print("\n".join(lines))
+
+
+def main(argv):
+    if len(argv) == 5 and argv[1] == "repeat-file":
+        repeat_file(argv[2], argv[3], int(argv[4]))
+    elif len(argv) == 3 and argv[1] == "table":
+        table(argv[2])
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv)

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and lumic (release preset) and prints the table of
+# bench/README.md: the transcription routines beside memcpy, lumic translate
+# end to end, LumTrans's Translate! and LumEdit's opening of a long file,
+# each goal with PASS or MISS.
+#
+# Usage: bench/run.sh
+#   LUMIC_BENCH_REPETITIONS=N   runs of each figure, 5 by default; the median
+#                               counts
+#   LUMIC_BENCH_BUILD_DIR=DIR   another build directory of the release preset
+#                               than build/release
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${LUMIC_BENCH_BUILD_DIR:-build/release}"
+repetitions="${LUMIC_BENCH_REPETITIONS:-5}"
+
+scripts/install-deps.sh
+cmake --preset release -B "$build" >/dev/null
+cmake --build "$build" -j2 --target translum_bench editor_translum_bench lumtrans_bench lumedit_bench lumic
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+{
+  echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
+       "$(nproc) cores; load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
+} >"$work/machine.txt"
+
+# Google Benchmark's own repetitions; the JSON keeps the median of each.
+bench() {
+  local name="$1"
+  shift
+  echo "== $name" >&2
+  QT_QPA_PLATFORM=offscreen "$build/bench/$name" "$@" \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/$name.json" --benchmark_out_format=json >&2
+}
+bench translum_bench
+bench editor_translum_bench
+bench lumtrans_bench --benchmark_filter='/100000$'
+bench lumedit_bench --benchmark_filter='/1000000$'
+
+# lumic translate as a whole process on a 40 MB file, its output written to a
+# file beside it; one run first to bring the file into the page cache.
+echo "== lumic translate" >&2
+input="$work/quenya-40MB.txt"
+python3 bench/report.py repeat-file samples/quenya.txt "$input" 40000000
+"$build/cli/lumic" translate "$input" >"$work/glyphs.txt"
+stat -c %s "$input" >"$work/lumic.txt"
+for _ in $(seq "$repetitions"); do
+  start=$(date +%s%N)
+  "$build/cli/lumic" translate "$input" >"$work/glyphs.txt"
+  end=$(date +%s%N)
+  echo $((end - start)) >>"$work/lumic.txt"
+done
+
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >>"$work/machine.txt"
+echo >&2
+python3 bench/report.py table "$work"
