@@ -32,8 +32,24 @@ class TextLineStream {
 };
 
 namespace detail {
-// The position of the first CR or LF in `text` from `from`, or text.size().
-std::size_t FindLineEnd(std::string_view text, std::size_t from);
+
+// Finds the line ends of one piece in order. It remembers the next CR and
+// the next LF it found and searches (with memchr) only past them, so a
+// piece is searched once however its CRs and LFs mix.
+class LineEndFinder {
+ public:
+  explicit LineEndFinder(std::string_view text);
+  // The position of the first CR or LF at or after `from`, or text.size().
+  std::size_t Next(std::size_t from);
+
+ private:
+  std::size_t Find(char c, std::size_t from) const;
+
+  std::string_view text_;
+  std::size_t cr_;
+  std::size_t lf_;
+};
+
 }  // namespace detail
 
 template <typename OnLine>
@@ -49,8 +65,9 @@ void TextLineStream::Feed(std::string_view piece, OnLine&& onLine) {
     if (piece[0] == '\n') start = 1;
     lfBelongsToCr_ = false;
   }
+  detail::LineEndFinder lineEnds(piece);
   while (start < n) {
-    std::size_t end = detail::FindLineEnd(piece, start);
+    std::size_t end = lineEnds.Next(start);
     if (end == n) {
       partial_.append(piece.substr(start));
       return;
