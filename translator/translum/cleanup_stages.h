@@ -48,13 +48,18 @@ inline constexpr VowelSignTables kVowelSigns = MakeVowelSignTables();
 
 constexpr bool IsCarrierForm(char c) { return kVowelSigns.letterFormOf[Index(c)] != 0; }
 
-// `7` becomes `6` unless a carrier follows it: holds one character back.
+// `7` becomes `6` unless a carrier follows it; `next` is NUL at the end of
+// the line.
+constexpr char RVariantOf(char c, char next) { return c == '7' && !IsCarrier(next) ? '6' : c; }
+
+// The R variant as a rule over a stream: holds one character back until
+// the one after it comes.
 class RVariantRule {
  public:
   // Takes `c`; true when it lets the character before it out, as `out`.
   bool Take(char c, char& out) {
     const bool hadOne = holding_;
-    out = held_ == '7' && !IsCarrier(c) ? '6' : held_;
+    out = RVariantOf(held_, c);
     held_ = c;
     holding_ = true;
     return hadOne;
@@ -62,7 +67,7 @@ class RVariantRule {
   // At the end of the line: true when a character was held, as `out`.
   bool Flush(char& out) {
     const bool hadOne = holding_;
-    out = held_ == '7' ? '6' : held_;
+    out = RVariantOf(held_, '\0');
     holding_ = false;
     return hadOne;
   }
@@ -104,8 +109,8 @@ class LetterFormRule {
  public:
   // `c` as this pass writes it.
   char Form(char c) {
-    const char written = kWritten[afterCarrier_ ? 0 : 1][Index(c)];
-    afterCarrier_ = IsCarrier(c);
+    const char written = (*forms_)[Index(c)];
+    forms_ = IsCarrier(c) ? &kWritten[0] : &kWritten[1];
     return written;
   }
 
@@ -122,7 +127,7 @@ class LetterFormRule {
     return table;
   }();
 
-  bool afterCarrier_ = true;
+  const std::array<char, 256>* forms_ = &kWritten[0];  // the row for the character before
 };
 
 // Pass 3: `h` is deleted when the character before it is none of blank and

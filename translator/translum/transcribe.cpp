@@ -21,33 +21,34 @@ using text::UpperWin1252;
 constexpr std::size_t kWindow = 4096;
 
 // ChooseRVariant and the three clean-up passes over a window's raw glyphs:
-// the rules of the stages in cleanup_stages.h, held by value and applied in
-// the stages' order. They remember the end of the previous window.
+// the R variant by the byte after each `7`, then the rules of the clean-up
+// stages in cleanup_stages.h, held by value and applied in the stages'
+// order. They remember the end of the previous window.
 struct FinishingRules {
-  stages::RVariantRule rVariant;
   stages::CarrierRule carriers;
   stages::LetterFormRule letterForms;
   stages::YLetterRule yLetters;
 
-  // Writes what `raw` becomes at `out` (which may be `raw`: nothing is
-  // written ahead of what has been read); at the end of the line the
-  // character held back is written too. Returns the bytes written. The
-  // rules are copied into locals for the loop, so that their state stays in
-  // registers rather than being reloaded after each byte written.
-  std::size_t Apply(const char* raw, std::size_t size, char* out, bool endOfLine) {
+  // Finishes raw[0, size) in place and returns the bytes written (nothing
+  // is written ahead of what has been read); raw[size] must be writable.
+  // The R variant of the last byte depends on the byte after it, which only
+  // the next window holds: unless the line ends here, that byte is left for
+  // the caller to carry over. The rules are copied into locals for the
+  // loop, so that their state stays in registers rather than being reloaded
+  // after each byte written.
+  std::size_t Apply(char* raw, std::size_t size, bool endOfLine) {
     FinishingRules rules = *this;
-    char* at = out;
-    auto cleanUp = [&rules, &at](char c) {
-      if (!rules.carriers.Keeps(c)) return;
+    char* at = raw;
+    const std::size_t decided = endOfLine || size == 0 ? size : size - 1;
+    raw[size] = '\0';  // after the last byte of the line: no carrier
+    for (std::size_t i = 0; i < decided; ++i) {
+      char c = stages::RVariantOf(raw[i], raw[i + 1]);
+      if (!rules.carriers.Keeps(c)) continue;
       c = rules.letterForms.Form(c);
       if (rules.yLetters.Keeps(c)) *at++ = c;
-    };
-    for (std::size_t i = 0; i < size; ++i)
-      if (char chosen; rules.rVariant.Take(raw[i], chosen)) cleanUp(chosen);
-    if (endOfLine)
-      if (char chosen; rules.rVariant.Flush(chosen)) cleanUp(chosen);
+    }
     *this = rules;
-    return static_cast<std::size_t>(at - out);
+    return static_cast<std::size_t>(at - raw);
   }
 };
 
@@ -57,8 +58,10 @@ struct FinishingRules {
 template <typename Reader>
 void ScanThroughWindows(Reader& reader, FinishingRules* rules, std::string& out) {
   std::array<char, kWindow + kScanLookahead> window;
-  std::array<char, kWindow * kMostGlyphsPerCharacter + kScanSlack> raw;
+  // One more byte in front: the raw glyph carried over from the last window.
+  std::array<char, 1 + kWindow * kMostGlyphsPerCharacter + kScanSlack> raw;
   std::size_t filled = 0;
+  std::size_t carried = 0;
   for (;;) {
     filled = reader.Fill(window.data(), filled, kWindow);
     const bool last = reader.AtEnd();
@@ -69,9 +72,16 @@ void ScanThroughWindows(Reader& reader, FinishingRules* rules, std::string& out)
       end -= kScanLookahead;  // a window that is not the last keeps its lookahead real
     }
     std::size_t written = 0;
-    const std::size_t reached = ScanWindow(window.data(), end, raw.data(), written);
-    if (rules != nullptr) written = rules->Apply(raw.data(), written, raw.data(), last);
-    out.append(raw.data(), written);
+    const std::size_t reached = ScanWindow(window.data(), end, raw.data() + carried, written);
+    written += carried;
+    if (rules == nullptr) {
+      out.append(raw.data(), written);
+    } else {
+      const char lastGlyph = written > 0 ? raw[written - 1] : '\0';
+      out.append(raw.data(), rules->Apply(raw.data(), written, last));
+      carried = !last && written > 0 ? 1 : 0;
+      raw[0] = lastGlyph;
+    }
     if (last) return;
     // Carry the characters not yet scanned to the front of the window.
     std::copy(window.data() + reached, window.data() + filled, window.data());
