@@ -1,5 +1,5 @@
 // LumTrans on hostile files, all real ones in a temporary folder: binary
-// content, a 100 MB line, a file of only CRs, every byte value, paths that
+// content, a line of 100 MB, a file of only CRs, every byte value, paths that
 // cannot be read and writes that cannot be made, made to fail for root too.
 // Whatever comes, Open loads and translates the file line by line or shows
 // one error naming the file, never crashes or hangs, and a write that fails
@@ -36,7 +36,12 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-constexpr std::size_t kLongLineBytes = 100'000'000;
+// 100 MB; the AddressSanitizer build, where such a line takes minutes,
+// defines a smaller size.
+#ifndef LUMIC_LONG_LINE_BYTES
+#define LUMIC_LONG_LINE_BYTES 100'000'000
+#endif
+constexpr std::size_t kLongLineBytes = LUMIC_LONG_LINE_BYTES;
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -85,7 +90,7 @@ class HostileFilesTest : public QObject {
 
   void opensAndTranslatesHostileContent_data();
   void opensAndTranslatesHostileContent();
-  void aLineOf100MegabytesGivesOneOutputLine();
+  void aHugeLineGivesOneOutputLine();
   void openOfAnUnreadablePathKeepsThePanes_data();
   void openOfAnUnreadablePathKeepsThePanes();
   void failedWriteLeavesTheFileThatWasThere_data();
@@ -174,10 +179,10 @@ void HostileFilesTest::opensAndTranslatesHostileContent() {
   QVERIFY(LinesOf(ReadAll(dir_->filePath("saved.txt")).toStdString()) == lines);
 }
 
-// One line of 100 MB, made of a unit that transcribes the same wherever it
-// stands in the line: Open loads and translates it into one output line,
-// and Export writes that line whole.
-void HostileFilesTest::aLineOf100MegabytesGivesOneOutputLine() {
+// One line of kLongLineBytes, made of a unit that transcribes the same
+// wherever it stands in the line: Open loads and translates it into one
+// output line, and Export writes that line whole.
+void HostileFilesTest::aHugeLineGivesOneOutputLine() {
   const std::string unit = "namarie ";
   const std::string unitOut = TranscribeLine(unit);
   QCOMPARE(TranscribeLine(unit + unit + unit), unitOut + unitOut + unitOut);
