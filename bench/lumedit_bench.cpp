@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <QApplication>
@@ -54,18 +55,21 @@ void BM_OpenAndReachLastLine(benchmark::State& state) {
     idle = ResidentBytes();
   }
   for (auto _ : state) {
-    lumic::editor::TForm1 window(dialogs, path);
-    window.show();
+    auto window = std::make_unique<lumic::editor::TForm1>(dialogs, path);
+    window->show();
     QApplication::processEvents();
-    auto* textArea = window.findChild<QListView*>(QStringLiteral("TextArea"));
+    auto* textArea = window->findChild<QListView*>(QStringLiteral("TextArea"));
     textArea->setFocus();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
     QApplication::sendEvent(textArea, &press);
     QApplication::sendEvent(textArea, &release);
     QApplication::processEvents();  // the repaint at the end
-    if (window.currentLine() != static_cast<int>(lineCount) - 1)
+    if (window->currentLine() != static_cast<int>(lineCount) - 1)
       state.SkipWithError("the last line was not reached");
+    state.PauseTiming();  // closing the window is not part of opening the file
+    window.reset();
+    state.ResumeTiming();
   }
   state.counters["file_MiB"] = static_cast<double>(fileSize) / (1 << 20);
   state.counters["peak_above_idle_MiB"] = (PeakResidentBytes() - idle) / (1 << 20);

@@ -8,7 +8,8 @@
 
 MB is 10^6 bytes, MiB 2^20 bytes. Throughput of a routine is Google
 Benchmark's bytes_per_second (bytes per CPU second of the benchmark thread,
-the median of the repetitions); the window and lumic figures are wall time.
+the median of the repetitions); the window and lumic figures are wall time,
+with the CPU time beside them.
 """
 
 import json
@@ -51,9 +52,9 @@ def load_runs(path):
     return runs
 
 
-def seconds(run):
+def seconds(run, clock="real_time"):
     scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
-    return run["real_time"] * scale
+    return run[clock] * scale
 
 
 def mbps(run):
@@ -100,8 +101,9 @@ def table(workdir):
 
     with open(os.path.join(workdir, "lumic.txt")) as f:
         size = int(f.readline())
-        lumic_times = [int(t) / 1e9 for t in f.read().split()]
-    lumic_seconds = statistics.median(lumic_times)
+        lumic_runs = [[float(x) for x in line.split()] for line in f if line.strip()]
+    lumic_seconds = statistics.median(wall for wall, user, system in lumic_runs)
+    lumic_cpu = statistics.median(user + system for wall, user, system in lumic_runs)
     lumic_mbps = size / MB / lumic_seconds
 
     translate = lumtrans["BM_Translate_Lines/100000"]
@@ -109,14 +111,15 @@ def table(workdir):
     memory_ratio = opened["peak_above_idle_MiB"] / opened["file_MiB"]
 
     lines.append("")
-    lines.append(f"lumic translate, {size / MB:.0f} MB file, whole process (median of {len(lumic_times)}):"
-                 f" {lumic_seconds:.3f} s = {lumic_mbps:.0f} MB/s")
+    lines.append(f"lumic translate, {size / MB:.0f} MB file, whole process (median of {len(lumic_runs)}):"
+                 f" {lumic_seconds:.3f} s (CPU {lumic_cpu:.3f} s) = {lumic_mbps:.0f} MB/s")
     lines.append(f"LumTrans Translate! on 100,000 lines ({translate['input_MiB']:.1f} MiB):"
-                 f" {seconds(translate):.3f} s; peak memory above the idle window"
-                 f" {translate['peak_above_idle_MiB']:.1f} MiB")
+                 f" {seconds(translate):.3f} s (CPU {seconds(translate, 'cpu_time'):.3f} s);"
+                 f" peak memory above the idle window {translate['peak_above_idle_MiB']:.1f} MiB")
     lines.append(f"LumEdit opening 1,000,000 lines ({opened['file_MiB']:.1f} MiB) and reaching the last:"
-                 f" {seconds(opened):.3f} s; peak memory above the idle window"
-                 f" {opened['peak_above_idle_MiB']:.1f} MiB ({memory_ratio:.2f}x the file)")
+                 f" {seconds(opened):.3f} s (CPU {seconds(opened, 'cpu_time'):.3f} s);"
+                 f" peak memory above the idle window {opened['peak_above_idle_MiB']:.1f} MiB"
+                 f" ({memory_ratio:.2f}x the file)")
 
     goals.append((lumic_mbps >= MIN_LUMIC_MBPS,
                    f"lumic translate >= {MIN_LUMIC_MBPS} MB/s end to end: {lumic_mbps:.0f} MB/s"))

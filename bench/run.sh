@@ -41,17 +41,16 @@ bench lumtrans_bench --benchmark_filter='/100000$'
 bench lumedit_bench --benchmark_filter='/1000000$'
 
 # lumic translate as a whole process on a 40 MB file, its output written to a
-# file beside it; one run first to bring the file into the page cache.
+# file beside it; one run first to bring the file into the page cache. Bash's
+# own `time` gives each run's wall, user and system seconds.
 echo "== lumic translate" >&2
 input="$work/quenya-40MB.txt"
 python3 bench/report.py repeat-file samples/quenya.txt "$input" 40000000
 "$build/cli/lumic" translate "$input" >"$work/glyphs.txt"
 stat -c %s "$input" >"$work/lumic.txt"
+TIMEFORMAT='%R %U %S'
 for _ in $(seq "$repetitions"); do
-  start=$(date +%s%N)
-  "$build/cli/lumic" translate "$input" >"$work/glyphs.txt"
-  end=$(date +%s%N)
-  echo $((end - start)) >>"$work/lumic.txt"
+  { time "$build/cli/lumic" translate "$input" >"$work/glyphs.txt"; } 2>>"$work/lumic.txt"
 done
 
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >>"$work/machine.txt"

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/textfile.h"
+
 namespace lumic::cli {
 
 class TextLineStream {
@@ -31,27 +33,6 @@ class TextLineStream {
   bool ended_ = false;
 };
 
-namespace detail {
-
-// Finds the line ends of one piece in order. It remembers the next CR and
-// the next LF it found and searches (with memchr) only past them, so a
-// piece is searched once however its CRs and LFs mix.
-class LineEndFinder {
- public:
-  explicit LineEndFinder(std::string_view text);
-  // The position of the first CR or LF at or after `from`, or text.size().
-  std::size_t Next(std::size_t from);
-
- private:
-  std::size_t Find(char c, std::size_t from) const;
-
-  std::string_view text_;
-  std::size_t cr_;
-  std::size_t lf_;
-};
-
-}  // namespace detail
-
 template <typename OnLine>
 void TextLineStream::Feed(std::string_view piece, OnLine&& onLine) {
   if (ended_) return;
@@ -65,7 +46,7 @@ void TextLineStream::Feed(std::string_view piece, OnLine&& onLine) {
     if (piece[0] == '\n') start = 1;
     lfBelongsToCr_ = false;
   }
-  detail::LineEndFinder lineEnds(piece);
+  text::LineEndFinder lineEnds(piece);
   while (start < n) {
     std::size_t end = lineEnds.Next(start);
     if (end == n) {

@@ -21,6 +21,23 @@ std::vector<std::string_view> SplitTextLines(std::string_view content);
 template <typename OnLine>
 void ForEachTextLine(std::string_view content, OnLine&& onLine);
 
+// Finds the line ends (CR or LF) of a text in order. It remembers the next
+// CR and the next LF it found and searches (with memchr) only past them, so
+// the text is searched once however its CRs and LFs mix.
+class LineEndFinder {
+ public:
+  explicit LineEndFinder(std::string_view text);
+  // The position of the first CR or LF at or after `from`, or text.size().
+  std::size_t Next(std::size_t from);
+
+ private:
+  std::size_t Find(char c, std::size_t from) const;
+
+  std::string_view text_;
+  std::size_t cr_;
+  std::size_t lf_;
+};
+
 // Writes every line followed by CR LF, the last one too.
 template <typename Lines>
 std::string JoinLinesCrLf(const Lines& lines) {
@@ -41,9 +58,9 @@ void ForEachTextLine(std::string_view content, OnLine&& onLine) {
     content = content.substr(0, nul);
   std::size_t start = 0;
   const std::size_t n = content.size();
+  LineEndFinder lineEnds(content);
   while (start < n) {
-    std::size_t end = start;
-    while (end < n && content[end] != '\r' && content[end] != '\n') ++end;
+    std::size_t end = lineEnds.Next(start);
     onLine(content.substr(start, end - start));
     if (end < n && content[end] == '\r' && end + 1 < n && content[end + 1] == '\n') ++end;
     start = end + 1;
