@@ -1,6 +1,7 @@
 #include "translator/translum/scan.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -16,15 +17,17 @@ constexpr std::size_t Index(char c) { return static_cast<unsigned char>(c); }
 
 // The glyph codes one rule writes: at most four, stored as one 4-byte block
 // and then counted, which costs less than a loop over a variable length.
+// Eight bytes in all, so that a table of them is indexed by a shift.
 struct GlyphCodes {
   std::array<char, 4> bytes{};
-  unsigned char size = 0;
+  std::uint32_t size = 0;
 };
+static_assert(sizeof(GlyphCodes) == 8);
 
 constexpr GlyphCodes Codes(std::string_view glyphs) {
   GlyphCodes codes;
   for (std::size_t i = 0; i < glyphs.size(); ++i) codes.bytes[i] = glyphs[i];
-  codes.size = static_cast<unsigned char>(glyphs.size());
+  codes.size = static_cast<std::uint32_t>(glyphs.size());
   return codes;
 }
 

@@ -12,13 +12,16 @@ using text::UpperWin1252;
 
 constexpr std::size_t Index(char c) { return static_cast<unsigned char>(c); }
 
-// The upper-case characters that a rewrite looks at: the letters K, X, Q,
-// W and C and the decimal digits. Every other character is copied as it is.
-// (No byte upper-cases to a digit, so the digits of the working line are
-// those of the Latin line.)
+// Whether a byte as typed starts a rewrite: upper-cased, it is one of the
+// letters K, X, Q, W and C or a decimal digit. Every other character is
+// copied as it is. (No byte upper-cases to a digit, so the digits of the
+// working line are those of the Latin line.) Indexed by the typed byte, so
+// that the look-up need not wait for the upper-casing.
 constexpr std::array<bool, 256> MakeRewriteStarts() {
   std::array<bool, 256> table{};
-  for (const char c : std::string_view("KXQWC0123456789")) table[Index(c)] = true;
+  for (std::size_t typed = 0; typed < table.size(); ++typed)
+    table[typed] = std::string_view("KXQWC0123456789").find(UpperWin1252(static_cast<char>(typed))) !=
+                   std::string_view::npos;
   return table;
 }
 constexpr std::array<bool, 256> kStartsRewrite = MakeRewriteStarts();
@@ -41,7 +44,7 @@ std::size_t WorkingLineReader::Fill(char* buffer, std::size_t filled, std::size_
 std::size_t WorkingLineReader::Step(std::size_t i, char* buffer, std::size_t& filled) {
   const std::size_t size = latin_.size();
   const char c = UpperWin1252(latin_[i]);
-  if (!kStartsRewrite[Index(c)]) {
+  if (!kStartsRewrite[Index(latin_[i])]) {
     buffer[filled++] = c;
     return i + 1;
   }
