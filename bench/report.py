@@ -5,6 +5,11 @@
                                            until OUT holds at least BYTES bytes
   report.py table WORKDIR                  prints the table from the JSON files
                                            and timings that run.sh left there
+  report.py per-byte JSON ANNOTATED FUNCTION LABEL
+                                           prints FUNCTION's inclusive
+                                           instruction count (from
+                                           callgrind_annotate's output) per
+                                           byte the benchmark run processed
 
 MB is 10^6 bytes, MiB 2^20 bytes. Throughput of a routine is Google
 Benchmark's bytes_per_second (bytes per CPU second of the benchmark thread,
@@ -136,11 +141,25 @@ def table(workdir):
     print("\n".join(lines))
 
 
+def per_byte(json_path, annotated_path, function, label):
+    with open(json_path) as f:
+        run = json.load(f)["benchmarks"][0]
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
+    processed = round(run["bytes_per_second"] * run["cpu_time"] * scale * run["iterations"])
+    with open(annotated_path) as f:
+        counts = [line.split()[0] for line in f if function in line]
+    instructions = int(counts[0].replace(",", ""))
+    print(f"{label:<30} {instructions:>12,} instructions / {processed:,} bytes"
+          f" = {instructions / processed:6.1f} per byte")
+
+
 def main(argv):
     if len(argv) == 5 and argv[1] == "repeat-file":
         repeat_file(argv[2], argv[3], int(argv[4]))
     elif len(argv) == 3 and argv[1] == "table":
         table(argv[2])
+    elif len(argv) == 6 and argv[1] == "per-byte":
+        per_byte(*argv[2:])
     else:
         sys.exit(__doc__)
 
