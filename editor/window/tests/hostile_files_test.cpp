@@ -90,6 +90,8 @@ class HostileFilesTest : public QObject {
   void readsHostileContentAndSavesItsLines();
   void aLineOf100MegabytesOpensAsOneLine_data();
   void aLineOf100MegabytesOpensAsOneLine();
+  void aLineLongerThanTheLineEditorHoldsStaysWhole_data();
+  void aLineLongerThanTheLineEditorHoldsStaysWhole();
   void openOfAnUnreadablePathKeepsTheDocument_data();
   void openOfAnUnreadablePathKeepsTheDocument();
   void startUpOnAnUnreadablePathIsUntitled_data();
@@ -257,6 +259,40 @@ void HostileFilesTest::aLineOf100MegabytesOpensAsOneLine() {
   window_->findChild<QAction*>("MSave")->trigger();
   QVERIFY(dialogs_->of("error").empty());
   QVERIFY(ReadAll(path).toStdString() == line + "\r\n");
+}
+
+// Blanks read back as blanks, one for one: a line of them as long as the
+// line editor holds is edited as any other; one blank more and the line
+// editor shows it cut and read-only, and no key or click stores that back.
+void HostileFilesTest::aLineLongerThanTheLineEditorHoldsStaysWhole_data() {
+  QTest::addColumn<int>("beyond");  // characters beyond what the line editor holds
+  QTest::newRow("as long as it holds") << 0;
+  QTest::newRow("one character longer") << 1;
+}
+
+void HostileFilesTest::aLineLongerThanTheLineEditorHoldsStaysWhole() {
+  QFETCH(int, beyond);
+  QCOMPARE(GlyphLineToLatin("   "), std::string("   "));
+  QCOMPARE(LatinToGlyphLine("   "), std::string("   "));
+  const auto room = static_cast<std::size_t>(QLineEdit().maxLength());
+  const std::string line(room + static_cast<std::size_t>(beyond), ' ');
+  openBy("start-up", write("long.txt", line + "\r\nq`C\r\n"));
+  QCOMPARE(textLine_->text(), QString(static_cast<qsizetype>(room), u' '));
+  QCOMPARE(textLine_->isReadOnly(), beyond > 0);
+  QCOMPARE(textLine_->toolTip().isEmpty(), beyond == 0);
+
+  QTest::keyClick(textLine_, Qt::Key_End);
+  QTest::keyClick(textLine_, Qt::Key_Backspace);
+  QTest::mouseClick(textLine_, Qt::LeftButton);
+  QCOMPARE(window_->lines()[0], beyond > 0 ? line : line.substr(1));
+
+  // Another line loaded makes the line editor whole and editable again.
+  QTest::mouseClick(textArea_->viewport(), Qt::LeftButton, {},
+                    textArea_->visualRect(textArea_->model()->index(1, 0)).center());
+  QCOMPARE(window_->currentLine(), 1);
+  QCOMPARE(textLine_->text(), FromWin1252(GlyphLineToLatin("q`C")));
+  QVERIFY(!textLine_->isReadOnly());
+  QVERIFY(textLine_->toolTip().isEmpty());
 }
 
 // Open on a path that cannot be read shows the reason and the path and
