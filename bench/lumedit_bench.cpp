@@ -47,13 +47,15 @@ void BM_OpenAndReachLastLine(benchmark::State& state) {
   const std::size_t fileSize = WriteGlyphFile(path, lineCount);
 
   lumic::gui::QtDialogs dialogs;  // never shown: the file reads
-  double idle = 0;
-  {
+  // The idle window's memory, measured at the first call only: a later call
+  // (Google Benchmark calls again to settle the iteration count) would find
+  // the memory of the earlier one freed but still held by the process.
+  static const double idle = [&dialogs] {
     lumic::editor::TForm1 window(dialogs);
     window.show();
     QApplication::processEvents();
-    idle = ResidentBytes();
-  }
+    return ResidentBytes();
+  }();
   for (auto _ : state) {
     auto window = std::make_unique<lumic::editor::TForm1>(dialogs, path);
     window->show();

@@ -30,7 +30,10 @@ void BM_Translate_Lines(benchmark::State& state) {
   lumic::translator::TForm1 window(dialogs);
   window.show();
   QApplication::processEvents();
-  const double idle = lumic::bench::ResidentBytes();
+  // Measured at the first call only: a later call (Google Benchmark calls
+  // again to settle the iteration count) would find the memory of the
+  // earlier one freed but still held by the process.
+  static const double idle = lumic::bench::ResidentBytes();
   window.findChild<QPlainTextEdit*>(QStringLiteral("txtIn"))->setPlainText(QString::fromLatin1(text));
   QAction* translate = window.findChild<QAction*>(QStringLiteral("Translate1"));
   QApplication::processEvents();

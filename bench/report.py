@@ -5,6 +5,9 @@
                                            until OUT holds at least BYTES bytes
   report.py table WORKDIR                  prints the table from the JSON files
                                            and timings that run.sh left there
+  report.py peak-memory OUT COMMAND...     runs COMMAND (its output to OUT)
+                                           and prints its peak resident
+                                           memory in bytes
   report.py per-byte JSON ANNOTATED FUNCTION LABEL
                                            prints FUNCTION's inclusive
                                            instruction count (from
@@ -19,7 +22,9 @@ with the CPU time beside them.
 
 import json
 import os
+import resource
 import statistics
+import subprocess
 import sys
 
 MB = 1e6
@@ -57,6 +62,22 @@ def load_runs(path):
     return runs
 
 
+def load_fresh_runs(workdir, name):
+    """The median of the single runs that run.sh made in fresh processes."""
+    runs = []
+    k = 1
+    while os.path.exists(os.path.join(workdir, f"{name}.{k}.json")):
+        with open(os.path.join(workdir, f"{name}.{k}.json")) as f:
+            runs.append(json.load(f)["benchmarks"][0])
+        k += 1
+    median = dict(runs[0])
+    for key, value in runs[0].items():
+        if isinstance(value, (int, float)) and not isinstance(value, bool):
+            median[key] = statistics.median(run[key] for run in runs)
+    median["runs"] = len(runs)
+    return median
+
+
 def seconds(run, clock="real_time"):
     scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
     return run[clock] * scale
@@ -73,8 +94,8 @@ def verdict(ok):
 def table(workdir):
     translator = load_runs(os.path.join(workdir, "translum_bench.json"))
     editor = load_runs(os.path.join(workdir, "editor_translum_bench.json"))
-    lumtrans = load_runs(os.path.join(workdir, "lumtrans_bench.json"))
-    lumedit = load_runs(os.path.join(workdir, "lumedit_bench.json"))
+    translate = load_fresh_runs(workdir, "lumtrans_bench")
+    opened = load_fresh_runs(workdir, "lumedit_bench")
     with open(os.path.join(workdir, "machine.txt")) as f:
         machine = f.read().strip()
 
@@ -104,6 +125,8 @@ def table(workdir):
         goals.append((per_byte <= MAX_ONE_LINE_PER_BYTE,
                       f"{name} 1 MB line per byte <= {MAX_ONE_LINE_PER_BYTE}x Quenya lines: {per_byte:.2f}x"))
 
+    with open(os.path.join(workdir, "lumic-memory.txt")) as f:
+        lumic_peak = int(f.read()) / 2**20
     with open(os.path.join(workdir, "lumic.txt")) as f:
         size = int(f.readline())
         lumic_runs = [[float(x) for x in line.split()] for line in f if line.strip()]
@@ -111,17 +134,18 @@ def table(workdir):
     lumic_cpu = statistics.median(user + system for wall, user, system in lumic_runs)
     lumic_mbps = size / MB / lumic_seconds
 
-    translate = lumtrans["BM_Translate_Lines/100000"]
-    opened = lumedit["BM_OpenAndReachLastLine/1000000"]
     memory_ratio = opened["peak_above_idle_MiB"] / opened["file_MiB"]
 
     lines.append("")
     lines.append(f"lumic translate, {size / MB:.0f} MB file, whole process (median of {len(lumic_runs)}):"
-                 f" {lumic_seconds:.3f} s (CPU {lumic_cpu:.3f} s) = {lumic_mbps:.0f} MB/s")
-    lines.append(f"LumTrans Translate! on 100,000 lines ({translate['input_MiB']:.1f} MiB):"
+                 f" {lumic_seconds:.3f} s (CPU {lumic_cpu:.3f} s) = {lumic_mbps:.0f} MB/s;"
+                 f" peak memory {lumic_peak:.1f} MiB")
+    lines.append(f"LumTrans Translate! on 100,000 lines ({translate['input_MiB']:.1f} MiB),"
+                 f" median of {translate['runs']} fresh processes:"
                  f" {seconds(translate):.3f} s (CPU {seconds(translate, 'cpu_time'):.3f} s);"
                  f" peak memory above the idle window {translate['peak_above_idle_MiB']:.1f} MiB")
-    lines.append(f"LumEdit opening 1,000,000 lines ({opened['file_MiB']:.1f} MiB) and reaching the last:"
+    lines.append(f"LumEdit opening 1,000,000 lines ({opened['file_MiB']:.1f} MiB) and reaching the last,"
+                 f" median of {opened['runs']} fresh processes:"
                  f" {seconds(opened):.3f} s (CPU {seconds(opened, 'cpu_time'):.3f} s);"
                  f" peak memory above the idle window {opened['peak_above_idle_MiB']:.1f} MiB"
                  f" ({memory_ratio:.2f}x the file)")
@@ -141,6 +165,12 @@ def table(workdir):
     print("\n".join(lines))
 
 
+def peak_memory(out, command):
+    with open(out, "wb") as f:
+        subprocess.run(command, stdout=f, check=True)
+    print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss * 1024)  # kilobytes on Linux
+
+
 def per_byte(json_path, annotated_path, function, label):
     with open(json_path) as f:
         run = json.load(f)["benchmarks"][0]
@@ -158,6 +188,8 @@ def main(argv):
         repeat_file(argv[2], argv[3], int(argv[4]))
     elif len(argv) == 3 and argv[1] == "table":
         table(argv[2])
+    elif len(argv) >= 4 and argv[1] == "peak-memory":
+        peak_memory(argv[2], argv[3:])
     elif len(argv) == 6 and argv[1] == "per-byte":
         per_byte(*argv[2:])
     else:

@@ -37,8 +37,19 @@ bench() {
 }
 bench translum_bench
 bench editor_translum_bench
-bench lumtrans_bench --benchmark_filter='/100000$'
-bench lumedit_bench --benchmark_filter='/1000000$'
+
+# The windows as a user meets them: each repetition a fresh process doing
+# the work once, so no run finds memory or caches warmed by an earlier one.
+window_bench() {
+  local name="$1" filter="$2"
+  echo "== $name" >&2
+  for k in $(seq "$repetitions"); do
+    QT_QPA_PLATFORM=offscreen "$build/bench/$name" --benchmark_filter="$filter" --benchmark_min_time=0 \
+      --benchmark_out="$work/$name.$k.json" --benchmark_out_format=json >&2
+  done
+}
+window_bench lumtrans_bench '/100000$'
+window_bench lumedit_bench '/1000000$'
 
 # lumic translate as a whole process on a 40 MB file, its output written to a
 # file beside it; one run first to bring the file into the page cache. Bash's
@@ -52,6 +63,7 @@ TIMEFORMAT='%R %U %S'
 for _ in $(seq "$repetitions"); do
   { time "$build/cli/lumic" translate "$input" >"$work/glyphs.txt"; } 2>>"$work/lumic.txt"
 done
+python3 bench/report.py peak-memory "$work/glyphs.txt" "$build/cli/lumic" translate "$input" >"$work/lumic-memory.txt"
 
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >>"$work/machine.txt"
 echo >&2
