@@ -14,9 +14,9 @@ cd "$(dirname "$0")/.."
 build="${LUMIC_BENCH_BUILD_DIR:-build/release}"
 repetitions="${LUMIC_BENCH_REPETITIONS:-5}"
 
-scripts/install-deps.sh
+scripts/install-deps.sh >&2
 cmake --preset release -B "$build" >/dev/null
-cmake --build "$build" -j2 --target translum_bench editor_translum_bench lumtrans_bench lumedit_bench lumic
+cmake --build "$build" -j2 --target translum_bench editor_translum_bench lumtrans_bench lumedit_bench lumic >&2
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
