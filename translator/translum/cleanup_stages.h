@@ -8,8 +8,10 @@
 //
 // The decision of each pass is a small value type (a "rule") that holds
 // only the few characters it remembers; a stage is that rule plus a link to
-// the next stage. TranscribeLine keeps the four rules together in locals,
-// without the links, so that their state stays in registers.
+// the next stage. TranscribeLine, which holds a window of the raw glyph
+// line, decides the R variant from the byte after each `7` (RVariantOf) and
+// keeps the three clean-up rules in locals, without the links, so that
+// their state stays in registers.
 //
 // A deleting pass scans with an index that steps on after a deletion, so the
 // character that moves into the freed place is kept without being tested. A
