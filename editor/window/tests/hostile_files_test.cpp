@@ -26,6 +26,7 @@
 #include "editor/window/tform1.h"
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "testsupport/file_listing.h"
 #include "testsupport/hostile_files.h"
 #include "text/textfile.h"
 
@@ -34,6 +35,8 @@ using lumic::editor::LatinToGlyphLine;
 using lumic::editor::TForm1;
 using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::testsupport::FilesUnder;
+using lumic::testsupport::Reason;
 using lumic::testsupport::SystemRefusesCreatingIn;
 using lumic::testsupport::SystemRefusesReading;
 using Lines = std::vector<std::string>;
@@ -65,17 +68,6 @@ std::string DocumentOf(std::size_t bytes) {
   const std::string line = LatinToGlyphLine("elen sila lumenn omentielvo") + "\r\n";
   return Repeated(line, bytes / line.size() + 1);
 }
-
-// Every file under `folder`, hidden ones too, as sorted paths.
-QStringList FilesUnder(const QString& folder) {
-  QStringList files;
-  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-  while (it.hasNext()) files << it.next();
-  files.sort();
-  return files;
-}
-
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "testsupport/file_listing.h"
 #include "testsupport/hostile_files.h"
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
@@ -28,6 +29,8 @@
 
 using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::testsupport::FilesUnder;
+using lumic::testsupport::Reason;
 using lumic::testsupport::SystemRefusesCreatingIn;
 using lumic::testsupport::SystemRefusesReading;
 using lumic::translator::TForm1;
@@ -67,17 +70,6 @@ std::string ExportOf(const Lines& latinLines) {
   for (const std::string& line : latinLines) out += TranscribeLine(line) + "\r\n";
   return out;
 }
-
-// Every file under `folder`, hidden ones too, as sorted paths.
-QStringList FilesUnder(const QString& folder) {
-  QStringList files;
-  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-  while (it.hasNext()) files << it.next();
-  files.sort();
-  return files;
-}
-
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 }  // namespace
 

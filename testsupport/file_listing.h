@@ -1,0 +1,26 @@
+#pragma once
+// Small Qt helpers of the window tests that check what a failed save left
+// behind.
+
+#include <cstring>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QString>
+#include <QStringList>
+
+namespace lumic::testsupport {
+
+// Every file under `folder`, hidden ones too, as sorted paths.
+inline QStringList FilesUnder(const QString& folder) {
+  QStringList files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) files << it.next();
+  files.sort();
+  return files;
+}
+
+// The system's message for an errno value.
+inline QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+}  // namespace lumic::testsupport
