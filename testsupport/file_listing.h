@@ -1,11 +1,13 @@
 #pragma once
-// Small Qt helpers of the window tests that check what a failed save left
+// Small Qt helpers of the window tests that check what a save wrote or left
 // behind.
 
 #include <cstring>
 
+#include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,12 @@ inline QStringList FilesUnder(const QString& folder) {
   while (it.hasNext()) files << it.next();
   files.sort();
   return files;
+}
+
+// The bytes of the file at `path`, or "<unreadable>".
+inline QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // The system's message for an errno value.

@@ -5,7 +5,10 @@
 #include <sys/resource.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "text/textfile.h"
 
 namespace lumic::testsupport {
 
@@ -13,6 +16,21 @@ struct HostileContent {
   std::string name;
   std::string bytes;
 };
+
+// `unit` written `times` times over.
+inline std::string Repeated(std::string_view unit, std::size_t times) {
+  std::string s;
+  s.reserve(unit.size() * times);
+  for (std::size_t i = 0; i < times; ++i) s += unit;
+  return s;
+}
+
+// The lines of a file's content, as copies.
+inline std::vector<std::string> LinesOf(std::string_view content) {
+  std::vector<std::string> lines;
+  for (const std::string_view line : text::SplitTextLines(content)) lines.emplace_back(line);
+  return lines;
+}
 
 // Binary files: runs of 0xFF without a line end, a NUL after a line, a NUL
 // first, only NULs, and random bytes without a NUL (many short lines).

@@ -36,6 +36,9 @@ using lumic::editor::TForm1;
 using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
 using lumic::testsupport::FilesUnder;
+using lumic::testsupport::LinesOf;
+using lumic::testsupport::ReadAll;
+using lumic::testsupport::Repeated;
 using lumic::testsupport::Reason;
 using lumic::testsupport::SystemRefusesCreatingIn;
 using lumic::testsupport::SystemRefusesReading;
@@ -45,23 +48,6 @@ namespace {
 
 constexpr std::size_t kLongLineBytes = 100'000'000;
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-std::string Repeated(std::string_view unit, std::size_t times) {
-  std::string s;
-  s.reserve(unit.size() * times);
-  for (std::size_t i = 0; i < times; ++i) s += unit;
-  return s;
-}
-
-Lines LinesOf(std::string_view content) {
-  Lines lines;
-  for (const std::string_view line : lumic::text::SplitTextLines(content)) lines.emplace_back(line);
-  return lines;
-}
 
 // A document of glyph lines, at least `bytes` long once written.
 std::string DocumentOf(std::size_t bytes) {

@@ -30,6 +30,9 @@
 using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
 using lumic::testsupport::FilesUnder;
+using lumic::testsupport::LinesOf;
+using lumic::testsupport::ReadAll;
+using lumic::testsupport::Repeated;
 using lumic::testsupport::Reason;
 using lumic::testsupport::SystemRefusesCreatingIn;
 using lumic::testsupport::SystemRefusesReading;
@@ -46,23 +49,6 @@ namespace {
 #endif
 constexpr std::size_t kLongLineBytes = LUMIC_LONG_LINE_BYTES;
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-std::string Repeated(std::string_view unit, std::size_t times) {
-  std::string s;
-  s.reserve(unit.size() * times);
-  for (std::size_t i = 0; i < times; ++i) s += unit;
-  return s;
-}
-
-Lines LinesOf(std::string_view content) {
-  Lines lines;
-  for (const std::string_view line : lumic::text::SplitTextLines(content)) lines.emplace_back(line);
-  return lines;
-}
 
 // What Export writes for these Latin lines: each transcription and CR LF.
 std::string ExportOf(const Lines& latinLines) {
