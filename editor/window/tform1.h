@@ -126,6 +126,10 @@ class TForm1 final : public QMainWindow {
   void storeLineEditor();
   void refreshStatusBar();
   void selectLine(int row);
+  // Makes the line editor read-only, with `why` as its tool tip, or (with an
+  // empty `why`) editable again.
+  void setLineEditorCut(const QString& why);
+  void keepCurrentLineHighlighted();
   // The save question; false when the caller must stop.
   bool askToSave();
   // Writes the document to `path`; false (after the error message) when it
