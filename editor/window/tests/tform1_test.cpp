@@ -1071,7 +1071,13 @@ void TForm1Test::barsCannotBeHidden() {
           break;
         }
     QVERIFY2(at.x() >= 0, name);
-    const QStringList menu = PopupAfter([&] { QTest::mouseClick(bar, Qt::RightButton, {}, at); });
+    // The right click, and the context menu request that the desktop makes
+    // of it.
+    const QStringList menu = PopupAfter([&] {
+      QTest::mouseClick(bar, Qt::RightButton, {}, at);
+      QContextMenuEvent request(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+      QApplication::sendEvent(bar, &request);
+    });
     QVERIFY2(menu.isEmpty(), qPrintable(QStringLiteral("%1 offers %2").arg(name, menu.join(", "))));
   }
   for (const char* name : {"ToolBar1", "CoolBar1"}) QVERIFY(window_->findChild<QWidget*>(name)->isVisible());
