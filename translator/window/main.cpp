@@ -1,12 +1,13 @@
 // LumTrans: Latin text in, Tengwar glyph text out.
 #include <QApplication>
 
+#include "gui/application_title.h"
 #include "gui/dialogs.h"
 #include "translator/window/form.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromLatin1(lumic::translator::TForm1::kApplicationTitle));
+  lumic::gui::SetApplicationTitle(QString::fromLatin1(lumic::translator::TForm1::kApplicationTitle));
 
   lumic::gui::QtDialogs dialogs;
   lumic::translator::TForm1 window(dialogs);
