@@ -1,12 +1,14 @@
 // LumTrans: Latin text in, Tengwar glyph text out.
 #include <QApplication>
 
+#include "gui/application_identity.h"
 #include "gui/dialogs.h"
 #include "translator/window/form.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(lumic::translator::TForm1::kApplicationTitle));
+  lumic::gui::SetApplicationIdentity(QString::fromLatin1(lumic::gui::kLumTransId));
 
   lumic::gui::QtDialogs dialogs;
   lumic::translator::TForm1 window(dialogs);
