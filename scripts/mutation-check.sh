@@ -68,7 +68,7 @@ failing_tests() {
     if ! "$bin" >"$log" 2>&1; then
       # GoogleTest: "[  FAILED  ] Suite.Test"; Qt Test: "FAIL!  : Class::test(row)".
       { grep -E '^\[  FAILED  \] [^ ]+\.[^ ]+' "$log" | grep -v ' listed below' | sed -E 's/^\[  FAILED  \] ([^ ,]+).*/\1/'
-        grep -E '^FAIL!  : ' "$log" | sed -E 's/^FAIL!  : ([^ ]+).*/\1/'
+        grep -E '^FAIL!  : ' "$log" | sed -E 's/^FAIL!  : ([^( ]+(\([^)]*\))?).*/\1/'
       } | sort -u | sed "s/^/$name: /"
       grep -qE '^\[  FAILED  \]|^FAIL!  : ' "$log" || echo "$name: exited with an error (see $log)"
     fi
@@ -83,7 +83,9 @@ build_targets() {
 backup=""
 restore() {
   if [ -n "$backup" ] && [ -f "$backup" ]; then
-    cp -p "$backup" "$restore_to"
+    # A fresh time stamp, so that the next build compiles the file again.
+    cp "$backup" "$restore_to"
+    touch "$restore_to"
     rm -f "$backup"
     backup=""
   fi
@@ -107,7 +109,7 @@ for entry in "${faults[@]}"; do
   wanted "$name" || continue
   restore_to="$file"
   backup="$(mktemp)"
-  cp -p "$file" "$backup"
+  cp "$file" "$backup"
   sed -i -e "$program" "$file"
   if cmp -s "$file" "$backup"; then
     report+=("NOT APPLIED  $name: the edit found nothing to change in $file")

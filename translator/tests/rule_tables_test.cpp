@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "testsupport/glyph_notation.h"
 #include "translator/translum/cleanup.h"
@@ -30,6 +32,27 @@ struct Entry {
 
 class RuleTableTest : public ::testing::TestWithParam<Entry> {};
 
+// A test name from a text: letters and digits as they are, a blank as "_",
+// any other character as "_" and its code in hexadecimal.
+std::string NameOf(std::string_view text) {
+  std::string name;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')) {
+      name += c;
+    } else if (c == ' ') {
+      name += '_';
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "_%02X", byte);
+      name += hex;
+    }
+  }
+  return name;
+}
+
+std::string EntryName(const ::testing::TestParamInfo<Entry>& info) { return NameOf(info.param.latin); }
+
 TEST_P(RuleTableTest, GivesTheGlyphsOfItsTableEntry) {
   const Entry& e = GetParam();
   EXPECT_EQ(Notation(TranscribeLine(e.latin)), Notation(Glyphs(e.glyphs)));
@@ -48,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Entry{"X", "a 8"}, Entry{"Q", "z"}, Entry{"QU", "z"}, Entry{"W", "n"},
                       Entry{"C", "a"}, Entry{"KH", "d"}, Entry{"CH", "a d"},
                       // Letters written only inside a group.
-                      Entry{"B", ""}, Entry{"D", ""}, Entry{"G", ""}, Entry{"J", ""}));
+                      Entry{"B", ""}, Entry{"D", ""}, Entry{"G", ""}, Entry{"J", ""}),
+    EntryName);
 
 // Punctuation and the characters that write nothing.
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Entry{",", "-"}, Entry{".", "="}, Entry{"?", "0xFA"}, Entry{"!", "0xFB"},
                       Entry{" ", "0x20"}, Entry{"+", "0x20"}, Entry{"-", "0x20"},
                       Entry{"=", ""}, Entry{"*", ""}, Entry{"'", ""}, Entry{"\t", ""},
-                      Entry{"T.T", "1 = 1"}, Entry{"T,T", "1 - 1"}, Entry{"T-T", "1 0x20 1"}));
+                      Entry{"T.T", "1 = 1"}, Entry{"T,T", "1 - 1"}, Entry{"T-T", "1 0x20 1"}),
+    EntryName);
 
 // The two-letter groups, the three-letter groups, and TH, which has no
 // group of its own.
@@ -75,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Entry{"ARDA", "0x60 C u E"}, Entry{"AMPA", "0x60 C r E"},
                       Entry{"ANKA", "0x60 C f E"}, Entry{"ANTO", "0x60 C 4 Y"},
                       Entry{"ESSE", "0x60 V k R"}, Entry{"UNGVE", "0x60 M x R"},
-                      Entry{"NVALME", "b E j t R"}, Entry{"HVESTA", "c R 8 1 E"}));
+                      Entry{"NVALME", "b E j t R"}, Entry{"HVESTA", "c R 8 1 E"}),
+    EntryName);
 
 // The nine doubling letters written twice: the letter and the doubling sign.
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Entry{"ATTA", "0x60 C 1 ? E"}, Entry{"RRA", "6 ? E"},
                       Entry{"ALLE", "0x60 C j ? R"},
                       // Letters without a doubled form are just written twice.
-                      Entry{"ZZ", ", ,"}, Entry{"VV", "n n"}));
+                      Entry{"ZZ", ", ,"}, Entry{"VV", "n n"}),
+    EntryName);
 
 // The five vowels: short on the short carrier at the start, after a blank
 // and after another vowel; short on the letter before them (letter form);
@@ -112,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{"TUU", "1 ~ M"},
         // A long vowel then a short one; an apostrophe after a long vowel.
         Entry{"AAA", "~ C 0x60 C"}, Entry{"UU'", "~ M"}, Entry{"OO'O", "~ N 0x60 N"},
-        Entry{"A''", "~ C"}, Entry{"'A", "0x60 C"}));
+        Entry{"A''", "~ C"}, Entry{"'A", "0x60 C"}),
+    EntryName);
 
 // A short vowel's letter form on each kind of glyph before it; the carrier
 // it keeps after a vowel sign or a blank.
@@ -122,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Entry{"ZI", ", T"}, Entry{"LA", "j E"}, Entry{"SO", "8 Y"},
                       Entry{"HU", "d U"}, Entry{"1A", "0xBF E"}, Entry{"7E", "0x20 0x20 0x93 R"},
                       Entry{".A", "= E"}, Entry{"!I", "0xFB T"}, Entry{"A'A", "~ C 0x60 C"},
-                      Entry{"TA I", "1 E 0x20 0x60 B"}, Entry{"BA", "0x60 C"}));
+                      Entry{"TA I", "1 E 0x20 0x60 B"}, Entry{"BA", "0x60 C"}),
+    EntryName);
 
 // R: 7 directly before a vowel, 6 elsewhere. Y: h and the y sign; after a
 // consonant the y sign alone.
@@ -136,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Entry{"NY", "5 0xCD"}, Entry{"AY", "0x60 C h 0xCD"},
                       Entry{"TAY", "1 E h 0xCD"}, Entry{"A'Y", "~ C h 0xCD"},
                       Entry{"T Y", "1 0x20 h 0xCD"}, Entry{"YY", "h 0xCD 0xCD"},
-                      Entry{"NDYE", "2 0xCD R"}));
+                      Entry{"NDYE", "2 0xCD R"}),
+    EntryName);
 
 // Each of the twelve duodecimal digits as a number of its own, with the
 // blanks written before it, then numbers of several digits, least
@@ -153,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{"1728", "0x8C 0x8C 0x8C 0xBF"}, Entry{"1944", "0x8C 0x20 0x20 0x92 0xBF 0xBF"},
         Entry{"1999", "0x20 0x20 0x93 0x96 0xBF 0xBF"}, Entry{"007", "0x20 0x20 0x93"},
         Entry{"T5", "1 0x20 0x20 0x20 0x91"}, Entry{"9 9", "0x95 0x20 0x95"},
-        Entry{"3.5", "0xC1 = 0x20 0x20 0x20 0x91"}));
+        Entry{"3.5", "0xC1 = 0x20 0x20 0x20 0x91"}),
+    EntryName);
 
 // Clean-up, last pass: h stays after a blank and after each of the ten
 // vowel signs, and goes after any other code. The five carrier forms stand
@@ -178,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Cleanup{"1 U h", "1 U h"}, Cleanup{"0x60 V h", "0x60 V h"},
                       Cleanup{"1 Y h", "1 Y h"}, Cleanup{"1 h", "1"}, Cleanup{"~ h", "~"},
                       Cleanup{"0xCD h", "0xCD"}, Cleanup{"? h", "?"}, Cleanup{"6 h", "6"},
-                      Cleanup{"0x95 h", "0x95"}));
+                      Cleanup{"0x95 h", "0x95"}),
+    [](const auto& info) { return NameOf(info.param.raw); });
 
 }  // namespace
 }  // namespace lumic::translator
