@@ -42,9 +42,10 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-// 4 MB: sixty times the 65,535 characters that the translator's positions
-// once held.
-constexpr std::size_t kLongLineBytes = 4'000'000;
+// 1 MB: sixteen times the 65,535 characters that the translator's positions
+// once held. The panes' text layout, not the translation, takes most of the
+// time of such a line, about a second a megabyte.
+constexpr std::size_t kLongLineBytes = 1'000'000;
 
 
 // What Export writes for these Latin lines: each transcription and CR LF.
