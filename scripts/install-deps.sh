@@ -10,6 +10,9 @@ packages=(
   python3-fonttools
   qt6-svg-dev
   poppler-utils
+  # icons, manual pages; the packages (dpkg-shlibdeps) and their checks
+  librsvg2-bin help2man scdoc
+  desktop-file-utils appstream man-db groff-base dpkg-dev lintian
 )
 
 missing=()

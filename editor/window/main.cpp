@@ -4,12 +4,14 @@
 #include <QStringList>
 
 #include "editor/window/tform1.h"
+#include "gui/application_identity.h"
 #include "gui/application_title.h"
 #include "gui/dialogs.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   lumic::gui::SetApplicationTitle(QString::fromLatin1(lumic::editor::TForm1::kTitle));
+  lumic::gui::SetApplicationIdentity(QString::fromLatin1(lumic::gui::kLumEditId));
 
   const QStringList args = QApplication::arguments();
   lumic::gui::QtDialogs dialogs;
