@@ -2,8 +2,9 @@
 // TForm1: LumEdit's main window.
 //
 // Parts, top to bottom:
-//   MainMenu1   File (New, Open, Save, Save As..., Print..., Print setup...,
-//               Exit) and Edit (Undo, Cut, Copy, Paste, Find)
+//   MainMenu1   File (New, Open, Import Unicode..., Save, Save As..., Export
+//               Unicode..., Export Image..., Print..., Print setup..., Exit)
+//               and Edit (Undo, Cut, Copy, Paste, Copy Unicode, Find)
 //   ToolBar1    New, Open, Save, Print | Undo, Cut, Copy, Paste
 //   TextArea    the line list: a QListView over LineModel, the document's
 //               glyph text lines shown in the Tengwar font
@@ -92,6 +93,10 @@ class TForm1 final : public QMainWindow {
   // current line to the clipboard.
   void MExportUnicodeClick();
   void MCopyUnicodeClick();
+  // The document as a PNG or SVG picture.
+  void MExportImageClick();
+  // A file of Unicode Tengwar read into a new untitled document.
+  void MImportUnicodeClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -164,6 +169,8 @@ class TForm1 final : public QMainWindow {
   QAction* mFind_ = nullptr;
   QAction* mExportUnicode_ = nullptr;
   QAction* mCopyUnicode_ = nullptr;
+  QAction* mExportImage_ = nullptr;
+  QAction* mImportUnicode_ = nullptr;
 
   bool modified_ = false;
   QString fileName_;
