@@ -97,7 +97,9 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
   Input input(path, in);
   if (!input.Open(err)) return 2;
 
-  std::string block(kReadBlock, '\0');
+  // Left uninitialised: only the pages that input fills are ever touched,
+  // so a short input does not pay for clearing a megabyte.
+  const auto block = std::make_unique_for_overwrite<char[]>(kReadBlock);
   std::string pending;
   pending.reserve(kFlushThreshold + 4096);
   TextLineStream lines;
@@ -111,7 +113,7 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
   };
   try {
     for (;;) {
-      const std::int64_t count = input.Read(block.data(), block.size(), err);
+      const std::int64_t count = input.Read(block.get(), kReadBlock, err);
       if (count < 0) {
         status = 2;
         break;
@@ -120,7 +122,7 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
         lines.Finish(onLine);
         break;
       }
-      lines.Feed(std::string_view(block.data(), static_cast<std::size_t>(count)), onLine);
+      lines.Feed(std::string_view(block.get(), static_cast<std::size_t>(count)), onLine);
       if (lines.Ended()) {
         lines.Finish(onLine);
         break;
