@@ -7,8 +7,13 @@ packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcli11-dev
   python3-fonttools
   poppler-utils
+  hyperfine
+  # The Windows cross build (windows-cli preset): MinGW-w64, GoogleTest's
+  # sources to build for it, and Wine to run what it builds.
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 missing=()
