@@ -8,7 +8,11 @@ set -eu
 prefix="$1"
 shift
 wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
+[ -x "$wine" ] || wine="$(command -v wine64 || command -v wine || true)"
+if [ -z "$wine" ]; then
+  echo "wine-run.sh: Wine is not installed (Debian: wine64; scripts/install-deps.sh installs it)" >&2
+  exit 127
+fi
 
 export WINEPREFIX="$prefix" WINEDEBUG=-all
 # No Mono or Gecko offers when the prefix is made: nothing here needs them,
