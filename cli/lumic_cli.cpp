@@ -84,17 +84,25 @@ int RunLumic(const std::vector<std::string>& arguments, std::istream& in, std::o
   parser.set_help_flag();
   parser.allow_windows_style_options(false);  // "/path" names a file on every system
   bool help = false, version = false, unicode = false;
-  std::vector<std::string> positional;
-  parser.add_flag("-h,--help", help);
-  parser.add_flag("-v,--version", version);
-  parser.add_flag("--unicode", unicode);
-  parser.add_option("command-and-file", positional);
+  // Flags take no value ("--unicode=false" is bad usage, not a switch).
+  parser.add_flag("-h,--help", help)->disable_flag_override();
+  parser.add_flag("-v,--version", version)->disable_flag_override();
+  parser.add_flag("--unicode", unicode)->disable_flag_override();
+  // Three positions of one word each: a list-valued position would take an
+  // argument written "[a,b]" for a list, and "[]" for none at all.
+  std::string commandName, path, surplus;
+  CLI::Option* commandGiven = parser.add_option("command", commandName);
+  CLI::Option* pathGiven = parser.add_option("file", path);
+  CLI::Option* surplusGiven = parser.add_option("surplus", surplus);
 
   // CLI11 takes the arguments after the program name, last first.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   if (!reversed.empty()) reversed.pop_back();
   try {
     parser.parse(reversed);
+  } catch (const CLI::ExtrasError& e) {
+    // Positions all taken: one word more than the surplus position holds.
+    return UsageError(err, surplusGiven->count() > 0 ? "too many arguments" : e.what());
   } catch (const CLI::ParseError& e) {
     return UsageError(err, e.what());
   }
@@ -107,17 +115,16 @@ int RunLumic(const std::vector<std::string>& arguments, std::istream& in, std::o
     return 0;
   }
 
-  if (positional.empty()) return UsageError(err, "no command given");
-  const Command* command = FindCommand(positional.front());
-  if (command == nullptr) return UsageError(err, "unknown command '" + positional.front() + "'");
-  if (positional.size() > 2) return UsageError(err, "too many arguments");
+  if (commandGiven->count() == 0) return UsageError(err, "no command given");
+  const Command* command = FindCommand(commandName);
+  if (command == nullptr) return UsageError(err, "unknown command '" + commandName + "'");
+  if (surplusGiven->count() > 0) return UsageError(err, "too many arguments");
   // An empty argument (an unset variable in a script) names no file; it must
   // not fall back to standard input.
-  if (positional.size() == 2 && positional[1].empty()) return UsageError(err, "empty file name");
+  if (pathGiven->count() > 0 && path.empty()) return UsageError(err, "empty file name");
   if (unicode && !command->writesGlyphText)
     return UsageError(err, "--unicode applies to translate and encode only");
 
-  const std::string path = positional.size() == 2 ? positional[1] : std::string();
   return FilterLines(path, in, out, err, unicode ? ToUnicode(command->transform) : command->transform);
 }
 
