@@ -80,14 +80,14 @@ void PrintUsage(std::ostream& stream) {
   stream << "Usage:\n";
   for (const Command& command : Commands()) {
     std::string head = "  lumic " + std::string(command.name) + " [FILE]";
-    head.resize(std::max<std::size_t>(head.size() + 2, 28), ' ');
+    head.resize(std::max<std::size_t>(head.size() + 2, 29), ' ');
     stream << head << command.summary << '\n';
   }
   stream << "  lumic --help | --version\n"
             "\n"
             "Options:\n"
-            "  --unicode                 translate and encode: write Unicode Tengwar (UTF-8)\n"
-            "                            instead of glyph text\n"
+            "  --unicode                  translate and encode: write Unicode Tengwar (UTF-8)\n"
+            "                             instead of glyph text\n"
             "\n"
             "FILE is read as a text file; without FILE, or with -, standard input is read.\n"
             "Each input line gives one output line, followed by CR LF.\n";
