@@ -82,6 +82,13 @@ for command in translate encode; do
   compare "$command-unicode-argument" /dev/null "$command" --unicode latin-sample.txt
   compare "$command-unicode-stdin" latin-sample.txt "$command" --unicode -
 done
+# Unicode Tengwar read back, from the exported sample and the hostile files
+# (malformed UTF-8 among them: the count on standard error must match too).
+"$native" translate --unicode latin-sample.txt >unicode-sample.txt
+for file in unicode-sample.txt "${hostile[@]}"; do
+  compare "from-unicode-$file-argument" /dev/null from-unicode "$file"
+  compare "from-unicode-$file-stdin" "$file" from-unicode
+done
 compare over-the-limit-argument /dev/null translate over-the-limit.txt
 compare over-the-limit-stdin over-the-limit.txt translate
 
