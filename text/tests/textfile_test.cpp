@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/hostile_files.h"
+#include "testsupport/hostile_contents.h"
 
 namespace lumic::text {
 namespace {
