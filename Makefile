@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shortcuts over the CMake presets; the scripts install what is missing.
 .PHONY: run test asan bench package
 run:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inputs shared by the benchmarks: Quenya text as short lines and as one
 // long line.

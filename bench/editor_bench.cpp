@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Throughput of the editor's TransLum beside memcpy of the same bytes: the
 // encoder over Latin text, the decoder over the glyph text it writes.
 #include <benchmark/benchmark.h>

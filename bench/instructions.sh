@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Instructions per input byte of the transcription routines, counted by
 # callgrind over one pass of each benchmark's input. Unlike a time, the count
 # does not change with other work on the machine, so it compares two

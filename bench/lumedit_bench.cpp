@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LumEdit on a long document, as the user meets it: the window started on a
 // file of a million lines, shown, and the last line reached with End in the
 // line list (chosen, decoded into the line editor and painted). Reports the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LumTrans's "Translate!" on a large input pane, as the user meets it: the
 // pane's text to glyph lines and the output pane filled and laid out.
 // Reports the time per Translate!, the input's size and the peak memory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Memory figures for the window benchmarks: the process's resident memory
 // now and at its peak, so that a benchmark can report the peak above an

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Helpers of bench/run.sh.
 
   report.py repeat-file SAMPLE OUT BYTES   writes SAMPLE over and over into OUT

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks and lumic (release preset) and prints the table of
 # bench/README.md: the transcription routines beside memcpy, lumic translate
 # end to end and its start-up beside cat's, LumTrans's Translate! and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Throughput of the translator's TransLum beside memcpy of the same bytes.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The shape every lumic command shares: read a text file (or standard
 // input), turn each line into one output line, write it followed by CR LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/lumic_cli.h"
 
 #include <algorithm>

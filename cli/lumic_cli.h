@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The lumic command line:
 //   lumic translate [FILE]    Latin text to glyph text with the translator's rules

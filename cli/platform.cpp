@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/platform.h"
 
 #ifdef _WIN32

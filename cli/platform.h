@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What lumic needs from the operating system beyond the C++ library: file
 // names and arguments as UTF-8 everywhere, and standard streams that pass

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The lines of a text that arrives in pieces, by the rules of
 // text::ForEachTextLine: a line ends at CR LF, at a lone CR or at a lone LF;

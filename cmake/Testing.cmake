@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest for the test suites, and how their cases become CTest tests.
 #
 # In a native build GoogleTest is the system's (Debian's libgtest-dev) and

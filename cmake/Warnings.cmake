@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warning sets shared by every target.
 #   lumic_warnings(<target>)         -Wall -Wextra -Wpedantic (MSVC: /W4)
 #   lumic_strict_warnings(<target>)  ... plus the conversion warnings used on

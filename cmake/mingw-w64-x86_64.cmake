@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (the POSIX-threads
 # flavour of g++, package g++-mingw-w64-x86-64-posix). Programs are linked
 # statically, so each .exe runs alone; tests and programs run under Wine

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine in a Wine prefix of its own, made on
 # first use. The cross build's tests run through this (it is the toolchain's
 # CMAKE_CROSSCOMPILING_EMULATOR).

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Generates Lumic Tengwar, the project's own Tengwar font.
 
 Every glyph is drawn here from strokes: a stroke is a centre line (lines,

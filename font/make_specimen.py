@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws docs/specimen.png: every code of Lumic Tengwar in a labelled grid,
 then a few Quenya lines as the lumic tool transcribes them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ChooseRVariant and CleanUpGlyphLine on any glyph text. The clean-up never
 // lengthens a line and keeps its length when the line holds no short
 // carrier and no `h` (only those two are ever deleted). Both routines are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GlyphLineToLatin on any glyph text: it never fails and agrees with a
 // literal reading of its rules over its own copy of the glyph table; its
 // result holds only readings, apostrophes and passed-through bytes, at most

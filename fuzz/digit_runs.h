@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An independent reading of the numbers in a line, for checking the
 // translator's base-12 rewrite: it compares digit strings instead of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NumbersToDuodecimal against an independent rewrite: every maximal digit
 // run becomes its base-12 digits (std::to_chars, reversed), everything else
 // stays in place; a text without digits comes back unchanged; the one error

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checks on the editor's encoder output, shared by the encode and decode
 // targets (the decode target also encodes what it decoded).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LatinToGlyphLine on any line: it never fails, writes only its own codes
 // in a well-formed order, at most two per character, ignores case, and its
 // output settles after one round of decoding and encoding again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the fuzz targets share: the input as a line of bytes, and a check
 // that stops the run with a readable message when a property fails. An abort

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lumic's streaming line reader: the text cut into pieces of fuzzed sizes
 // (empty pieces, a CR at the end of one piece and its LF at the start of the
 // next, a NUL in any piece) gives exactly the lines of the whole-text reader,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text-file reader on any content: no line holds CR, LF or NUL; the
 // lines are those of an independent splitter (a NUL ends the text; CR LF,
 // lone CR and lone LF end a line; a final line end starts no further line);

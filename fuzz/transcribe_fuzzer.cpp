@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TranscribeLine: the same result for a line and its upper-cased form (or
 // the same error for both); an error exactly when a digit run is above
 // 2147483647, naming that run; a result made only of codes the translator

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gui/cp1252_qt.h"
 
 #include <QStringView>

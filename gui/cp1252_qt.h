@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The widget boundary: 8-bit text (Latin or glyph text) meets QString only
 // through these two functions, byte for byte in the Windows-1252 code page.

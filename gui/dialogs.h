@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every modal dialog the windows show goes through this interface, so that
 // tests can answer them. QtDialogs is the real one; tests use

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gui/tengwar_font.h"
 
 #include <QFile>

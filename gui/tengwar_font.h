@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The font of every Tengwar control: "Tengwar Quenya" when it is installed,
 // otherwise the project's own font, embedded in the program.

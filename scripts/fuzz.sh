@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (the fuzz preset: clang with ASan and UBSan)
 # and runs each one for a bounded time, starting from its seed corpus in
 # fuzz/corpus/<target>. Fails when any target reports a finding.

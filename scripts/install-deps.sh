@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, running and testing Lumic need.
 # Safe to run again: packages already present are left alone.
 set -euo pipefail

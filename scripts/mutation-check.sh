@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Puts known faults into the code one at a time, builds, runs the test
 # binaries that cover that code and says which tests caught each fault. A
 # fault that no test catches is a gap in the tests.

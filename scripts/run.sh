@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds Lumic (release) and starts LumTrans, the translator window.
 # It needs a display (an X11 or Wayland desktop session).
 set -euo pipefail

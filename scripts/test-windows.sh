@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Windows cross build (MinGW-w64, windows-cli preset) and its tests under
 # Wine: the pure libraries' suites, and lumic.exe against this machine's own
 # lumic (built here with the default preset if it is not yet). The first run

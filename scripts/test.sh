@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds Lumic and runs every test. Usage: scripts/test.sh [preset]
 # (preset: default, release or asan; default is a Debug build).
 set -euo pipefail

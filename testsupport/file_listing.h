@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small Qt helpers of the window tests that check what a save wrote or left
 // behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testsupport/glyph_notation.h"
 
 #include <cstdio>

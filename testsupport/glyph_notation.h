@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Glyph lines in tests are written as codes separated by blanks, the way a
 // reader lists them: a printable code as its character, anything else in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testsupport/hostile_files.h"
 
 #include <fcntl.h>

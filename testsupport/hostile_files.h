@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Failures of the file system that hold whoever runs the tests, root
 // included (POSIX), and the hostile contents of hostile_contents.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Unicode facts from a library other than Lumic's own, so that the tests
 // check Lumic's tables and encoder against an independent source: Qt's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testsupport/unicode_oracle.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checks that need an ordinary user: permission bits do not hold root back,
 // so as root the current Qt Test function and data row run again in a child

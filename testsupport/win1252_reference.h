@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Windows-1252 code page as published, typed out for the tests so that
 // they check the project's tables against the code page itself, not against

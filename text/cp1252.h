@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Windows-1252 code page, the 8-bit character set of Latin text and of
 // the glyph text shown through the Tengwar font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text files: plain 8-bit text without header, byte-order mark or character
 // conversion.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Unicode Tengwar: glyph text rewritten as the private-use code points of the
 // Free Tengwar Font Project layout (U+E000 up), which Tengwar Telcontar,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How lumic reads its arguments: a file name is taken as written, whatever
 // it looks like, and a switch takes no value.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lumic's contract, run in-process on real files. Its failures (an input
 // that cannot be read, a number over the limit) are tabled in
 // failure_exit_test.cpp, in-process and as the real executable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lumic encode and lumic decode: each reaches the editor's transcriber,
 // ends every line with CR LF, accepts any content and fails only on input
 // that cannot be read.

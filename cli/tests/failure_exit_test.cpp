@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lumic's two failures of a whole run, each as one table over every command
 // that can meet it, every kind of input and both ways of running the tool
 // (in-process and the real executable):

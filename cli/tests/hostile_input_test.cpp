@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lumic on hostile inputs, on real files: binary content, a line of several
 // megabytes, a file of only CRs, every byte value, and output that cannot be
 // written. The outcome is always each line transcribed as the library does

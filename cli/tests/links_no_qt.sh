@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Fails when the program given loads any Qt library, or ICU (Qt's Unicode
 # libraries), at run time. Usage: links_no_qt.sh PROGRAM
 set -eu

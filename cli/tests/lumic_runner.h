@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs lumic for the tests, in-process or as the real executable:
 // arguments in, exit status and both output streams back.

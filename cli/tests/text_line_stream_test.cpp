@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line stream that lumic reads its input through must give the lines
 // that text::ForEachTextLine gives for the whole text, however the text is
 // cut into pieces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lumic unicode, and --unicode on translate and encode: Unicode Tengwar as
 // UTF-8 under the same line and error contract as the other commands.
 #include <gtest/gtest.h>

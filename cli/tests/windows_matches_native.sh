@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # lumic.exe, run under Wine, against the host's own lumic: every command on
 # the samples and on files with every kind of line end, NUL, Ctrl-Z (0x1A,
 # where a Windows stream in text mode stops) and the bytes 0x80-0xFF, from a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GlyphLineToLatin: worked examples and edge cases, and what happens to a
 // glyph line when it is decoded and encoded again.
 #include <gtest/gtest.h>

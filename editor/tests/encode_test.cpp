@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LatinToGlyphLine: worked examples, what each letter and group is written
 // as, edge cases, and what a line looks like after encoding and decoding
 // again.

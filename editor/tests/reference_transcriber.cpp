@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reference_transcriber.h"
 
 #include "editor/translum/encoder_tables.h"

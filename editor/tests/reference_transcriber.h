@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The editor's two routines written the slow, literal way: each rewrite a
 // loop that replaces the leftmost occurrence until none is left, and a scan

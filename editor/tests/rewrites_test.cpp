@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The single-pass letter rewrites against the loops they replace: chained
 // examples, then every line over a small alphabet that is dense in the
 // letters the rewrites look at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generated lines: the library against the literal reference, and the
 // round-trip promise.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GlyphLineToLatin: glyph text read back as Latin text through the glyph
 // table.
 #include <array>

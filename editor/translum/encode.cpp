@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LatinToGlyphLine: Latin text written as glyph text. The scan's rules and
 // their order are those of the lists in encoder_tables.h; the tables below
 // are derived from those lists once, at compile time, so the scan decides

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The encoder's constant tables. The lists hold glyph codes only; the Latin
 // text each code stands for is its glyph table entry, so the lists and the

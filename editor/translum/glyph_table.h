@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The editor's glyph table: for each glyph code of the Tengwar font from
 // `!` (33) to `z` (122), the Latin letters that the glyph stands for. The

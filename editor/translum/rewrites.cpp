@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/translum/rewrites.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The letter rewrites around the editor's transcription, each made in one
 // pass over the line. Each gives the same bytes as the rule it stands for:

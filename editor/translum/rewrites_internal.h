@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The encoder's letter rewrites as a stream, so that the encoder can scan
 // the rewritten line window by window without holding all of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The editor's transcription unit, TransLum: glyph text (the key codes of
 // the Tengwar font) to Latin text and back. Both routines are pure, accept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/window/document_file.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading and writing documents: text files of glyph text, byte for byte.
 // A file line is a document line; writing puts CR LF after every line, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/window/keyboard_layout.h"
 
 #include <QtGlobal>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one call into the platform's keyboard handling: at start the editor
 // switches the input language to English, so Latin letters come out of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/window/line_model.h"
 
 #include <QSize>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The document: an ordered list of glyph text lines kept as the bytes they
 // were read or encoded as, shown by the line list one row per line.

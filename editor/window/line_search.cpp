@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/window/line_search.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Searching the document: plain C++ over the lines' bytes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lumedit: the line editor. Usage: lumedit [FILE]
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Printing the document: the lines go into the hidden rich-text control
 // `PrintBuf`, one paragraph per line in the Tengwar font, and its document is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TForm1: building the window, start-up and the line editing events.
 
 #include "editor/window/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TForm1: the menu and tool-bar commands and closing.
 
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/window/tool_icons.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tool-bar images for the commands that Qt's style has no picture for
 // (Print, Cut, Copy, Paste): simple line drawings, used where the desktop's

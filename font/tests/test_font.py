@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Checks of the committed Lumic Tengwar font (font/LumicTengwar.ttf).
 
 Run from anywhere with Debian's Python: /usr/bin/python3 -m unittest test_font

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gui/testing/scripted_dialogs.h"
 
 namespace lumic::gui::testing {

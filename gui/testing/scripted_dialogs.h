@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Dialogs for tests: each dialog takes the next answer that the test
 // queued and records what it was shown. A dialog without a queued answer

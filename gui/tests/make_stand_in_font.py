@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes a stand-in for an installed "Tengwar Quenya": the project's own
 font under that family name, so that the font test can check the branch
 where the named font is present.

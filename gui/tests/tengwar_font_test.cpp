@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Tengwar controls' font: "Tengwar Quenya" where it is installed, the
 // embedded Lumic Tengwar wherever it is not, covering every glyph code the
 // transcribers write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "translator/translum/cleanup.h"
 
 #include <gtest/gtest.h>

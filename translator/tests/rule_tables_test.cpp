@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every entry of the translator's rule tables, one row each, with the glyph
 // text it must give typed out by hand from the tables: the letters, the
 // letter groups, the doubled letters, the vowels short and long in both

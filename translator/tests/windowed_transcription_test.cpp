@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TranscribeLine reads its working line through a fixed window and finishes
 // the raw glyphs window by window. These checks hold it to the routines it
 // streams, each run over the whole line, on random lines long enough that

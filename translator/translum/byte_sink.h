@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The end of a transcription chain: bytes are written straight into a
 // string's storage, with a single bounds check per byte and no terminator

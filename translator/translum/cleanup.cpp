@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "translator/translum/cleanup.h"
 
 #include "translator/translum/byte_sink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Clean-up of a raw glyph line: the R variant, short vowels moved onto the
 // letter before them, and the letter of Y dropped after consonants.

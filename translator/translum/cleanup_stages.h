@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The clean-up passes as streaming stages. Each stage takes the characters
 // of its pass's input one at a time (Push) and hands the characters of its

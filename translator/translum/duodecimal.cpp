@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "translator/translum/duodecimal.h"
 
 #include <algorithm>

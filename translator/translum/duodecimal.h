@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Numbers in base 12: every run of decimal digits in a line is rewritten as
 // the digits of the same value in base 12, least significant digit first,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The translator's constant tables: its glyph table (the Latin reading of
 // each glyph code it knows) and the rule tables of the scan.

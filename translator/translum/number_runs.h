@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One run of decimal digits rewritten in base 12: the step that
 // NumbersToDuodecimal takes for each run, shared with the streaming working

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scan of a working line into its raw glyph line, one window of the
 // working line at a time: at each position the first rule that matches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The translator's transcription of one line of Latin text into glyph text.
 

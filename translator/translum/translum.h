@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The translator's transcription unit, TransLum: one header for its callers.
 #include "translator/translum/cleanup.h"

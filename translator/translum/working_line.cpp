@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "translator/translum/working_line.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The working line of TranscribeLine made piece by piece: the upper-casing
 // and letter rewrites of RewriteLetters and the base-12 numbers of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whole-file reads for the window's commands (writes go through
 // gui/file_write.h). Failures come back as the platform's message, prefixed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "translator/window/form.h"
 
 #include <utility>

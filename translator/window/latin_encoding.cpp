@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "translator/window/latin_encoding.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "translator/window/latin_file.h"
 
 #include "gui/cp1252_qt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Latin text files and the input pane's text. A file is read in the encoding
 // its bytes show (see latin_encoding.h) and saved back in the same one, so a

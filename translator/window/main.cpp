@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LumTrans: Latin text in, Tengwar glyph text out.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Translating a whole pane: the Latin text's lines, each through
 // TranscribeLine, into glyph lines. Plain bytes in, plain bytes out.

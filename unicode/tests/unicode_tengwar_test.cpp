@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "unicode/unicode_tengwar.h"
 
 #include <gtest/gtest.h>

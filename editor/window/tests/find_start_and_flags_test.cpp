@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LumEdit's find start and the line editor's store and modified flag, each
 // shown by what the user sees: where the next Find lands, what a click in
 // the line editor writes into the document, whether a key press alone marks

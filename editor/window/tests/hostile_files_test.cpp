@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LumEdit on hostile files, all real ones in a temporary folder: binary
 // content, a line of megabytes, a file of only CRs, every byte value, paths that
 // cannot be read and saves that cannot be written, made to fail for root

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parts the LumEdit window is built from: document files, the search
 // and the line model.
 

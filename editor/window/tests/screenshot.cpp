@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws LumEdit's window on a document, as the README shows it:
 //   xvfb-run -a lumedit_screenshot GLYPH-FILE PNG-FILE [LINE]
 // The line LINE (default 0) is chosen in the line list, so the line editor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the real LumEdit window: real key and mouse events on its controls,
 // real menu actions, real files in a temporary folder; the modal dialogs are
 // answered by ScriptedDialogs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TForm1 driven as a user drives it: real widgets found by object name, real
 // key and mouse events, menu actions, files in a temporary folder. Dialogs
 // are answered by ScriptedDialogs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's byte-level helpers: which encoding a Latin file is read in,
 // and how a pane's text splits into the lines that get translated.
 #include <string>

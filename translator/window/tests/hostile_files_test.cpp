@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LumTrans on hostile files, all real ones in a temporary folder: binary
 // content, a line of megabytes, a file of only CRs, every byte value, paths that
 // cannot be read and writes that cannot be made, made to fail for root too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws LumTrans's window after opening a Latin file, as the README shows it:
 //   xvfb-run -a lumtrans_screenshot samples/quenya.txt docs/lumtrans.png
 // The Open dialog is answered with the file; nothing else is asked.
