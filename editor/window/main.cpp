@@ -8,6 +8,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The options are remembered under this name and the application's.
+  QApplication::setOrganizationName(QStringLiteral("Lumic"));
   QApplication::setApplicationName(QString::fromLatin1(lumic::editor::TForm1::kTitle));
   QApplication::setApplicationDisplayName(QString::fromLatin1(lumic::editor::TForm1::kTitle));
 

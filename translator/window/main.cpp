@@ -6,6 +6,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The options are remembered under this name and the application's.
+  QApplication::setOrganizationName(QStringLiteral("Lumic"));
   QApplication::setApplicationName(QString::fromLatin1(lumic::translator::TForm1::kApplicationTitle));
 
   lumic::gui::QtDialogs dialogs;
