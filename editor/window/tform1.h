@@ -3,7 +3,11 @@
 //
 // Parts, top to bottom:
 //   MainMenu1   File (New, Open, Save, Save As..., Print..., Print setup...,
-//               Exit) and Edit (Undo, Cut, Copy, Paste, Find)
+//               Exit), Edit (Undo, Cut, Copy, Paste, Find) and Options
+//               (Accented vowels, remembered between runs in the program's
+//               QSettings: folds accented vowels into the apostrophe
+//               spelling before the line editor's text or the find text is
+//               encoded)
 //   ToolBar1    New, Open, Save, Print | Undo, Cut, Copy, Paste
 //   TextArea    the line list: a QListView over LineModel, the document's
 //               glyph text lines shown in the Tengwar font
@@ -91,6 +95,7 @@ class TForm1 final : public QMainWindow {
   // current line to the clipboard.
   void MExportUnicodeClick();
   void MCopyUnicodeClick();
+  void MAccentsClick(bool checked);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,6 +112,7 @@ class TForm1 final : public QMainWindow {
   void createLineEditor();
   void createStatusBar();
   void createPrintBuf();
+  void createOptionsMenu();
 
   // Events of the window and its controls.
   void FormCreate(const QString& startPath);
@@ -126,6 +132,9 @@ class TForm1 final : public QMainWindow {
   void storeLineEditor();
   void refreshStatusBar();
   void selectLine(int row);
+  // Latin text from the line editor or the find box as Windows-1252 bytes
+  // for the encoder, accents folded when that option is on.
+  std::string latinBytes(const QString& latin) const;
   // The save question; false when the caller must stop.
   bool askToSave();
   // Writes the document to `path`; false (after the error message) when it
@@ -159,6 +168,7 @@ class TForm1 final : public QMainWindow {
   QAction* mFind_ = nullptr;
   QAction* mExportUnicode_ = nullptr;
   QAction* mCopyUnicode_ = nullptr;
+  QAction* mAccents_ = nullptr;
 
   bool modified_ = false;
   QString fileName_;
