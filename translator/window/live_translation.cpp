@@ -18,27 +18,16 @@ namespace lumic::translator {
 
 namespace {
 
-struct LineResult {
-  std::string glyphs;
-  std::string error;  // the conversion error's message; empty when the line translated
-  bool failed = false;
-};
-
-LineResult TranslateLine(const QTextBlock& block, bool foldAccents) {
-  std::string latin = gui::ToWin1252(block.text());
-  if (foldAccents) latin = text::FoldAccents(latin);
-  LineResult result;
-  try {
-    result.glyphs = TranscribeLine(latin);
-  } catch (const std::exception& e) {  // ConversionError, or running out of memory
-    result.error = e.what();
-    result.failed = true;
-  }
-  return result;
+// What ends a line inside a block of the pane: the line separator that
+// Shift+Enter types, and pasted NELs (and paragraph separators, which the
+// pane makes block breaks of).
+bool EndsLine(QChar ch) {
+  return ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator || ch.unicode() == 0x0085;
 }
 
-// A range of a document from the start of one position to another, as a
-// cursor that selects it.
+bool EndsWithLineBreak(const QString& text) { return text.isEmpty() || EndsLine(text.back()); }
+
+// A range of a document, as a cursor that selects it.
 QTextCursor Selecting(QTextDocument* document, int from, int to) {
   QTextCursor cursor(document);
   cursor.setPosition(from);
@@ -84,10 +73,50 @@ void LiveTranslation::setFoldAccents(bool on) {
   if (enabled_) translateWhole();
 }
 
+int LiveTranslation::translateBlock(const QTextBlock& block, std::vector<LineResult>& lines) const {
+  const QString text = block.text();
+  int extra = 0;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && !EndsLine(text[i])) continue;
+    std::string latin = gui::ToWin1252(text.mid(start, i - start));
+    if (foldAccents_) latin = text::FoldAccents(latin);
+    LineResult result;
+    try {
+      result.glyphs = TranscribeLine(latin);
+    } catch (const std::exception& e) {  // ConversionError, or running out of memory
+      result.error = e.what();
+    }
+    lines.push_back(std::move(result));
+    if (i < text.size()) ++extra;
+    start = i + 1;
+  }
+  return extra;
+}
+
+int LiveTranslation::firstLineOf(int block) const {
+  int line = block;
+  for (const BlockBreaks& b : breaks_) {
+    if (b.block >= block) break;
+    line += b.extraLines;
+  }
+  return line;
+}
+
+std::pair<int, int> LiveTranslation::blockOfLine(int line) const {
+  int extraBefore = 0;
+  for (const BlockBreaks& b : breaks_) {
+    const int first = b.block + extraBefore;
+    if (line < first) break;
+    if (line <= first + b.extraLines) return {b.block, line - first};
+    extraBefore += b.extraLines;
+  }
+  return {line - extraBefore, 0};
+}
+
 int LiveTranslation::inputLineCount() const {
   const QTextDocument* document = input_->document();
-  const int blocks = document->blockCount();
-  return document->lastBlock().length() <= 1 ? blocks - 1 : blocks;
+  return document->blockCount() + extraLines_ - (EndsWithLineBreak(document->lastBlock().text()) ? 1 : 0);
 }
 
 void LiveTranslation::onContentsChange(int position, int /*removed*/, int added) {
@@ -109,13 +138,35 @@ void LiveTranslation::onContentsChange(int position, int /*removed*/, int added)
   if (!lastBlock.isValid()) lastBlock = document->lastBlock();
   const int first = firstBlock.blockNumber();
   const int lastNew = lastBlock.blockNumber();
-  const int lastOld = lastNew - (blocks - blocks_);
+  const int delta = blocks - blocks_;
+  const int lastOld = lastNew - delta;
   if (lastOld < first || lastOld >= blocks_) {
     translateWhole();  // a change this bookkeeping cannot place
     return;
   }
+
+  const int firstLine = firstLineOf(first);
+  const int oldEnd = std::min(firstLineOf(lastOld + 1), lines_);
+
+  // The changed blocks' lines, and their breaks in place of the old ones.
+  std::vector<LineResult> fresh;
+  std::vector<BlockBreaks> freshBreaks;
+  QTextBlock block = firstBlock;
+  for (int i = first; i <= lastNew; ++i, block = block.next())
+    if (const int extra = translateBlock(block, fresh); extra > 0) freshBreaks.push_back({i, extra});
+  const auto firstGone = std::lower_bound(breaks_.begin(), breaks_.end(), first,
+                                          [](const BlockBreaks& b, int n) { return b.block < n; });
+  const auto lastGone = std::lower_bound(firstGone, breaks_.end(), lastOld + 1,
+                                         [](const BlockBreaks& b, int n) { return b.block < n; });
+  for (auto it = firstGone; it != lastGone; ++it) extraLines_ -= it->extraLines;
+  for (auto it = lastGone; it != breaks_.end(); ++it) it->block += delta;
+  for (const BlockBreaks& b : freshBreaks) extraLines_ += b.extraLines;
+  breaks_.insert(breaks_.erase(firstGone, lastGone), freshBreaks.begin(), freshBreaks.end());
+
   const int lines = inputLineCount();
-  replaceLines(first, std::min(lastOld + 1, lines_), std::min(lastNew + 1, lines));
+  // A last line that is empty is no line of the pane.
+  fresh.resize(static_cast<std::size_t>(std::min(static_cast<int>(fresh.size()), lines - firstLine)));
+  replaceLines(firstLine, oldEnd, fresh);
   lines_ = lines;
   blocks_ = blocks;
   finishUpdate();
@@ -123,19 +174,26 @@ void LiveTranslation::onContentsChange(int position, int /*removed*/, int added)
 
 void LiveTranslation::translateWhole() {
   QTextDocument* document = input_->document();
-  const int lines = inputLineCount();
-  std::vector<std::string> glyphs;
-  std::vector<char> failed;
-  glyphs.reserve(static_cast<std::size_t>(lines));
-  failed.reserve(static_cast<std::size_t>(lines));
-  QTextBlock block = document->begin();
-  for (int i = 0; i < lines; ++i, block = block.next()) {
-    LineResult result = TranslateLine(block, foldAccents_);
-    glyphs.push_back(std::move(result.glyphs));
-    failed.push_back(result.failed ? 1 : 0);
+  std::vector<LineResult> results;
+  breaks_.clear();
+  extraLines_ = 0;
+  int i = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i) {
+    if (const int extra = translateBlock(block, results); extra > 0) {
+      breaks_.push_back({i, extra});
+      extraLines_ += extra;
+    }
   }
-  glyphLines_ = std::move(glyphs);
-  failed_ = std::move(failed);
+  const int lines = inputLineCount();
+  results.resize(static_cast<std::size_t>(lines));
+  glyphLines_.clear();
+  failed_.clear();
+  glyphLines_.reserve(results.size());
+  failed_.reserve(results.size());
+  for (LineResult& result : results) {
+    failed_.push_back(result.error.empty() ? 0 : 1);
+    glyphLines_.push_back(std::move(result.glyphs));
+  }
   output_->setPlainText(gui::FromWin1252(JoinPaneLines(glyphLines_)));
   lines_ = lines;
   blocks_ = document->blockCount();
@@ -143,34 +201,33 @@ void LiveTranslation::translateWhole() {
   finishUpdate();
 }
 
-void LiveTranslation::replaceLines(int first, int oldEnd, int newEnd) {
-  std::vector<std::string> fresh;
-  std::vector<char> freshFailed;
-  QTextBlock block = input_->document()->findBlockByNumber(first);
-  for (int i = first; i < newEnd; ++i, block = block.next()) {
-    LineResult result = TranslateLine(block, foldAccents_);
-    fresh.push_back(std::move(result.glyphs));
-    freshFailed.push_back(result.failed ? 1 : 0);
+void LiveTranslation::replaceLines(int first, int oldEnd, std::vector<LineResult>& fresh) {
+  std::vector<std::string> glyphs;
+  std::vector<char> failed;
+  glyphs.reserve(fresh.size());
+  for (LineResult& result : fresh) {
+    failed.push_back(result.error.empty() ? 0 : 1);
+    glyphs.push_back(std::move(result.glyphs));
   }
-  replaceOutputText(first, oldEnd, fresh);
+  replaceOutputText(first, oldEnd, glyphs);
 
   const auto at = static_cast<std::ptrdiff_t>(first);
   const auto removed = static_cast<std::ptrdiff_t>(oldEnd - first);
-  const auto kept = std::min(removed, static_cast<std::ptrdiff_t>(fresh.size()));
-  std::move(fresh.begin(), fresh.begin() + kept, glyphLines_.begin() + at);
-  std::copy(freshFailed.begin(), freshFailed.begin() + kept, failed_.begin() + at);
+  const auto kept = std::min(removed, static_cast<std::ptrdiff_t>(glyphs.size()));
+  std::move(glyphs.begin(), glyphs.begin() + kept, glyphLines_.begin() + at);
+  std::copy(failed.begin(), failed.begin() + kept, failed_.begin() + at);
   if (removed > kept) {
     glyphLines_.erase(glyphLines_.begin() + at + kept, glyphLines_.begin() + at + removed);
     failed_.erase(failed_.begin() + at + kept, failed_.begin() + at + removed);
   } else {
-    glyphLines_.insert(glyphLines_.begin() + at + kept, std::make_move_iterator(fresh.begin() + kept),
-                       std::make_move_iterator(fresh.end()));
-    failed_.insert(failed_.begin() + at + kept, freshFailed.begin() + kept, freshFailed.end());
+    glyphLines_.insert(glyphLines_.begin() + at + kept, std::make_move_iterator(glyphs.begin() + kept),
+                       std::make_move_iterator(glyphs.end()));
+    failed_.insert(failed_.begin() + at + kept, failed.begin() + kept, failed.end());
   }
 }
 
 // The output pane holds glyphLines_ joined by line breaks: line i is block
-// i, and no lines at all is one empty block.
+// i, and no lines at all is one empty block. lines_ is still the old count.
 void LiveTranslation::replaceOutputText(int first, int oldEnd, const std::vector<std::string>& lines) {
   QTextDocument* document = output_->document();
   const QString text = gui::FromWin1252(JoinPaneLines(lines));
@@ -202,9 +259,11 @@ void LiveTranslation::finishUpdate() {
   output_->document()->setModified(!glyphLines_.empty());
   QString status;
   if (const void* found = failed_.empty() ? nullptr : std::memchr(failed_.data(), 1, failed_.size())) {
-    const auto line = static_cast<int>(static_cast<const char*>(found) - failed_.data());
-    status = gui::FromWin1252(
-        TranslateLine(input_->document()->findBlockByNumber(line), foldAccents_).error);
+    const auto [block, lineInBlock] =
+        blockOfLine(static_cast<int>(static_cast<const char*>(found) - failed_.data()));
+    std::vector<LineResult> lines;
+    translateBlock(input_->document()->findBlockByNumber(block), lines);
+    status = gui::FromWin1252(lines.at(static_cast<std::size_t>(lineInBlock)).error);
   }
   if (status != status_) {
     status_ = status;

@@ -17,12 +17,14 @@
 // the next edit translates the whole pane once and then follows edits again.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QObject>
 #include <QString>
 
 class QPlainTextEdit;
+class QTextBlock;
 
 namespace lumic::translator {
 
@@ -67,21 +69,42 @@ class LiveTranslation : public QObject {
   void statusChanged(const QString& status);
 
  private:
+  struct LineResult {
+    std::string glyphs;
+    std::string error;  // the conversion error's message; empty when the line translated
+  };
+  // A block of the input pane is one line, or more when it holds line
+  // separators or NELs (a block of QPlainTextEdit ends at a paragraph
+  // break only): each ends a line as a paragraph break does.
+  struct BlockBreaks {
+    int block;
+    int extraLines;
+  };
+
   void onContentsChange(int position, int removed, int added);
   void translateWhole();
-  // Replaces lines [first, oldEnd) of the output with the translations of
-  // input lines [first, newEnd).
-  void replaceLines(int first, int oldEnd, int newEnd);
-  void replaceOutputText(int first, int oldEnd, const std::vector<std::string>& lines);
-  // The input pane's line count: its blocks, less an empty last block, which
-  // a final line break leaves and which is no line.
+  // Appends the results of the lines of `block` to `lines`; returns how
+  // many more lines than one the block holds.
+  int translateBlock(const QTextBlock& block, std::vector<LineResult>& lines) const;
+  // The index of the first line of `block`, by breaks_.
+  int firstLineOf(int block) const;
+  // The block and the line within it of line `line`, by breaks_.
+  std::pair<int, int> blockOfLine(int line) const;
+  // The input pane's line count: its blocks' lines, less a last line that
+  // is empty, which a final line break leaves and which is no line.
   int inputLineCount() const;
+  // Replaces lines [first, oldEnd) of the glyph lines and of the output
+  // pane with `fresh`.
+  void replaceLines(int first, int oldEnd, std::vector<LineResult>& fresh);
+  void replaceOutputText(int first, int oldEnd, const std::vector<std::string>& lines);
   void finishUpdate();
 
   QPlainTextEdit* input_;
   QPlainTextEdit* output_;
   std::vector<std::string>& glyphLines_;
-  std::vector<char> failed_;  // per line: its translation failed
+  std::vector<char> failed_;        // per line: its translation failed
+  std::vector<BlockBreaks> breaks_;  // the blocks of more than one line, in order
+  int extraLines_ = 0;               // their extra lines, summed
   bool enabled_ = false;
   bool foldAccents_ = false;
   bool inSync_ = false;  // glyphLines_ follow the input pane line for line

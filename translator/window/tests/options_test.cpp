@@ -2,6 +2,7 @@
 // translation as you type and Translate! on F5. Real widgets found by object
 // name, real key events, files in a temporary folder, and the remembered
 // options in a settings folder of the test's own.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -109,7 +111,10 @@ class OptionsTest : public QObject {
   // The input pane's text as the translation reads it.
   std::string inputLatin() const {
     QString text = in()->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    // Every break the pane shows ends a line: paragraph breaks, the line
+    // separator of Shift+Enter, pasted NELs.
+    for (const QChar lineBreak : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
+      text.replace(lineBreak, QLatin1Char('\n'));
     std::string latin = ToWin1252(text);
     return action("AccentedVowels1")->isChecked() ? lumic::text::FoldAccents(latin) : latin;
   }
@@ -243,41 +248,56 @@ class OptionsTest : public QObject {
   // --- Translate as you type -----------------------------------------------
 
   // Steps: "type:TEXT" ('\n' is Enter), "key:NAME" with NAME one of the
-  // keys below, "shift:NAME" (extends the selection), "paste:TEXT",
-  // "undo" (Ctrl+Z), "all" (Ctrl+A).
+  // keys below, "shift:NAME" (extends the selection), "shiftenter",
+  // "paste:TEXT", "undo" (Ctrl+Z), "all" (Ctrl+A).
   void liveFollowsEdits_data() {
     QTest::addColumn<bool>("accents");
     QTest::addColumn<QStringList>("steps");
+    // Whether Translate! is compared too: a line separator or NEL inside a
+    // paragraph ends a line for translation as you type; Translate! reads
+    // the pane through the window's own line rules.
+    QTest::addColumn<bool>("compareTranslate");
     QString many;
     for (int i = 0; i < 60; ++i) many += QStringLiteral("line %1 elen sila\n").arg(i);
-    QTest::newRow("typing lines") << false << QStringList{"type:Elen sila\nlumenn' omentielvo", "type:\n"};
+    QTest::newRow("typing lines") << false << QStringList{"type:Elen sila\nlumenn' omentielvo", "type:\n"} << true;
     QTest::newRow("insert in the middle of a line")
         << false << QStringList{"type:Elen sila\nomentielvo", "key:Up", "key:Home", "key:Right",
-                                "type:x y", "key:End", "type:\nnew line"};
+                                "type:x y", "key:End", "type:\nnew line"} << true;
     QTest::newRow("delete across lines")
         << false << QStringList{"type:one\ntwo\nthree\nfour", "key:Up", "key:Up", "key:Home",
-                                "shift:Down", "shift:Right", "key:Backspace", "key:Delete", "key:Backspace"};
+                                "shift:Down", "shift:Right", "key:Backspace", "key:Delete", "key:Backspace"} << true;
     QTest::newRow("join and split lines")
         << false << QStringList{"type:ar\nonen", "key:Up", "key:End", "key:Delete", "key:Return",
-                                "key:Return", "key:Backspace"};
+                                "key:Return", "key:Backspace"} << true;
     QTest::newRow("paste many lines, then undo")
-        << false << QStringList{"type:first\nlast", "key:Up", "key:End", "paste:\n" + many, "undo", "undo"};
+        << false << QStringList{"type:first\nlast", "key:Up", "key:End", "paste:\n" + many, "undo", "undo"} << true;
     QTest::newRow("paste over a selection")
-        << false << QStringList{"type:a\nb\nc\nd", "all", "paste:x\ny", "type:z"};
-    QTest::newRow("delete everything") << false << QStringList{"type:a\nb\n", "all", "key:Delete", "type:c"};
+        << false << QStringList{"type:a\nb\nc\nd", "all", "paste:x\ny", "type:z"} << true;
+    QTest::newRow("delete everything") << false << QStringList{"type:a\nb\n", "all", "key:Delete", "type:c"} << true;
     QTest::newRow("trailing empty lines")
-        << false << QStringList{"type:a\n\n\n", "key:Backspace", "key:Backspace", "key:Backspace", "type:b"};
+        << false << QStringList{"type:a\n\n\n", "key:Backspace", "key:Backspace", "key:Backspace", "type:b"} << true;
     QTest::newRow("numbers and a number too large")
-        << false << QStringList{"type:12\n2147483647", "type:9", "key:Backspace", "type:\n2026"};
+        << false << QStringList{"type:12\n2147483647", "type:9", "key:Backspace", "type:\n2026"} << true;
     QTest::newRow("accents folded as typed")
-        << true << QStringList{"type:Nam\u00e1ri\u00eb\n\u00d1oldor", "key:Home", "type:\u00e9"};
+        << true << QStringList{"type:Nam\u00e1ri\u00eb\n\u00d1oldor", "key:Home", "type:\u00e9"} << true;
+    QTest::newRow("shift+enter ends a line")
+        << false << QStringList{"type:one two", "key:Left", "key:Left", "key:Left", "shiftenter",
+                                "type:\nthree", "key:Up", "key:End", "shiftenter", "type:x", "key:Backspace",
+                                "key:Backspace", "key:Up", "key:Home", "shift:Down", "key:Delete"}
+        << false;
+    QTest::newRow("pasted NEL and line separators")
+        << false << QStringList{"type:a\nb", "key:Up", "paste:x\u0085y\u2028z\u2028", "shiftenter",
+                                "key:Backspace", "all", "paste:p\u0085q", "undo", "undo"}
+        << false;
   }
   void liveFollowsEdits() {
     QFETCH(bool, accents);
     QFETCH(QStringList, steps);
+    QFETCH(bool, compareTranslate);
     if (accents) chooseOption("AccentedVowels1");
     chooseOption("TranslateAsYouType1");
     in()->setFocus();
+    bool sawBreakInParagraph = false;
     for (const QString& step : steps) {
       const QString arg = step.section(QLatin1Char(':'), 1);
       const auto key = [&arg] {
@@ -298,6 +318,8 @@ class OptionsTest : public QObject {
         QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
       } else if (step == QLatin1String("undo")) {
         QTest::keyClick(in(), Qt::Key_Z, Qt::ControlModifier);
+      } else if (step == QLatin1String("shiftenter")) {
+        QTest::keyClick(in(), Qt::Key_Return, Qt::ShiftModifier);
       } else if (step == QLatin1String("all")) {
         QTest::keyClick(in(), Qt::Key_A, Qt::ControlModifier);
       } else {
@@ -305,6 +327,12 @@ class OptionsTest : public QObject {
       }
       checkLiveOutput();
       if (QTest::currentTestFailed()) QFAIL(qPrintable("after the step " + step.left(40)));
+      const QString raw = in()->document()->toRawText();
+      sawBreakInParagraph = sawBreakInParagraph || raw.contains(QChar::LineSeparator) || raw.contains(QChar(0x85));
+    }
+    if (!compareTranslate) {
+      QVERIFY(sawBreakInParagraph);
+      return;
     }
     // What Translate! gives for the whole pane, shown and exported.
     const QString live = out()->toPlainText();
@@ -313,6 +341,39 @@ class OptionsTest : public QObject {
     QCOMPARE(out()->toPlainText(), live);
     QCOMPARE(exportNow(QStringLiteral("translated.txt")), liveExport);
     QVERIFY(dialogs_->of(QStringLiteral("error")).empty());
+  }
+
+  // Many edits at random places, of random text with every kind of line
+  // break: after each one the output is the translation of the whole pane.
+  void liveFollowsRandomEdits() {
+    chooseOption("TranslateAsYouType1");
+    QRandomGenerator random(16);
+    const QStringList pieces = {"a", "el", "en ", "7", "2147483648", "\n", "\n\n", "\u2028", "\u0085",
+                                "\u00e1", "sila\nlumenn'"};
+    for (int round = 0; round < 400; ++round) {
+      QTextCursor cursor(in()->document());
+      const int size = in()->document()->characterCount() - 1;
+      const int at = random.bounded(size + 1);
+      cursor.setPosition(at);
+      switch (random.bounded(4)) {
+        case 0:
+        case 1: {
+          QString inserted;
+          for (int n = random.bounded(1, 4); n > 0; --n) inserted += pieces[random.bounded(pieces.size())];
+          cursor.insertText(inserted);
+          break;
+        }
+        case 2:
+          cursor.setPosition(std::min(size, at + random.bounded(12)), QTextCursor::KeepAnchor);
+          cursor.removeSelectedText();
+          break;
+        default:
+          in()->undo();
+          break;
+      }
+      checkLiveOutput();
+      if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("after edit %1").arg(round)));
+    }
   }
 
   // A number too large: its line stays empty and the status line says why,
