@@ -98,6 +98,10 @@ QString WriteDocument(const QString& path, const std::vector<std::string>& lines
   // buffer, the last bytes would go out only in commit(), which does not
   // notice when they fail (a full disk) and puts the short file in place.
   QSaveFile file(path);
+  // Where no temporary file may be made beside the file (a folder the user
+  // may not write in, holding a file they may), the file is written in
+  // place, with the same checks on every write.
+  file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     return QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString());
   }

@@ -4,14 +4,14 @@
 #include <QStringList>
 
 #include "editor/window/tform1.h"
+#include "gui/application_title.h"
 #include "gui/dialogs.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // The options are remembered under this name and the application's.
   QApplication::setOrganizationName(QStringLiteral("Lumic"));
-  QApplication::setApplicationName(QString::fromLatin1(lumic::editor::TForm1::kTitle));
-  QApplication::setApplicationDisplayName(QString::fromLatin1(lumic::editor::TForm1::kTitle));
+  lumic::gui::SetApplicationTitle(QString::fromLatin1(lumic::editor::TForm1::kTitle));
 
   const QStringList args = QApplication::arguments();
   lumic::gui::QtDialogs dialogs;

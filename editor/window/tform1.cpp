@@ -58,12 +58,22 @@ bool IsCharacterKey(const QKeyEvent& event) {
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// Ctrl+Delete, which deletes the current line (other modifiers do not
+// matter).
+bool IsLineDeletion(int key, Qt::KeyboardModifiers modifiers) {
+  return key == Qt::Key_Delete && (modifiers & Qt::ControlModifier);
+}
+bool IsLineDeletion(const QKeyEvent& event) { return IsLineDeletion(event.key(), event.modifiers()); }
+
 }  // namespace
 
 TForm1::TForm1(gui::Dialogs& dialogs, const QString& startPath, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), printer_(QPrinter::HighResolution) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(QString::fromLatin1(kTitle));
+  // No menu of the window's own: it would offer to hide the bars, and a
+  // hidden line editor has no way back.
+  setContextMenuPolicy(Qt::NoContextMenu);
 
   createActions();
   createMenus();
@@ -153,6 +163,7 @@ void TForm1::createToolBar() {
   toolBar_ = addToolBar(QStringLiteral("Tools"));
   toolBar_->setObjectName(QStringLiteral("ToolBar1"));
   toolBar_->setMovable(false);
+  toolBar_->toggleViewAction()->setEnabled(false);
   toolBar_->addActions({mCreate_, mOpen_, mSave_, mPrint_});
   toolBar_->addSeparator();
   toolBar_->addActions({mUndo_, mCut_, mCopy_, mPaste_});
@@ -180,6 +191,12 @@ void TForm1::createLineList() {
             if (!selectingByProgram_) TextAreaClick();
           });
   connect(textArea_, &QAbstractItemView::clicked, this, [this] { TextAreaClick(); });
+  // The current line is always the highlighted one: a click below the last
+  // row or a Ctrl+click on the current row would otherwise take the
+  // highlight away while the line stays current (and Ctrl+Delete deletes
+  // it).
+  connect(textArea_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { keepCurrentLineHighlighted(); });
 }
 
 void TForm1::createLineEditor() {
@@ -187,12 +204,18 @@ void TForm1::createLineEditor() {
   coolBar_->setObjectName(QStringLiteral("CoolBar1"));
   coolBar_->setMovable(false);
   coolBar_->setFloatable(false);
+  coolBar_->toggleViewAction()->setEnabled(false);
   textLine_ = new QLineEdit(coolBar_);
   textLine_->setObjectName(QStringLiteral("TextLine"));
   textLine_->setMinimumHeight(21);
   coolBar_->addWidget(textLine_);
   addToolBar(Qt::BottomToolBarArea, coolBar_);
   textLine_->installEventFilter(this);
+  // Every change the user makes to the line editor's text reaches the
+  // document at once: keys (Delete too), the Edit commands, the line
+  // editor's own context menu, dropped text. Loading a line (setText) is no
+  // such change.
+  connect(textLine_, &QLineEdit::textEdited, this, [this] { storeLineEditor(); });
 }
 
 void TForm1::createStatusBar() {
@@ -234,9 +257,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
       case QEvent::KeyPress: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        // Both run before the line editor sees the key, and neither eats it.
+        // Both run before the line editor sees the key, and neither eats it,
+        // except Ctrl+Delete: it deletes the line, and the line editor's
+        // own deletion of a word would then change the next line.
         TextLineKeyDown(key.key(), key.modifiers());
         if (IsCharacterKey(key)) TextLineKeyPress(key.text());
+        if (IsLineDeletion(key)) return true;
         break;
       }
       case QEvent::KeyRelease:
@@ -329,7 +355,7 @@ void TForm1::TextLineKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     loadCurrentLine();
     modified_ = true;
   }
-  if (key == Qt::Key_Delete && (modifiers & Qt::ControlModifier)) {
+  if (IsLineDeletion(key, modifiers)) {
     if (model_->count() > 1) {
       {
         ProgramSelection selecting(selectingByProgram_);
@@ -365,15 +391,26 @@ void TForm1::loadCurrentLine() {
   // shown cut and read-only, and the cut text is never stored back: the line
   // stays whole in the document.
   const auto room = static_cast<std::size_t>(textLine_->maxLength());
-  lineEditorCut_ = latin.size() > room;
-  textLine_->setReadOnly(lineEditorCut_);
-  textLine_->setToolTip(lineEditorCut_ ? QStringLiteral("This line is too long to edit here: it has %1 "
-                                                        "characters, the line editor holds %2.")
-                                             .arg(latin.size())
-                                             .arg(room)
-                                       : QString());
+  setLineEditorCut(latin.size() > room
+                       ? QStringLiteral("This line is too long to edit here: it has %1 "
+                                        "characters, the line editor holds %2.")
+                             .arg(latin.size())
+                             .arg(room)
+                       : QString());
   if (lineEditorCut_) latin.resize(room);
   textLine_->setText(gui::FromWin1252(latin));
+}
+
+void TForm1::setLineEditorCut(const QString& why) {
+  lineEditorCut_ = !why.isEmpty();
+  textLine_->setReadOnly(lineEditorCut_);
+  textLine_->setToolTip(why);
+}
+
+void TForm1::keepCurrentLineHighlighted() {
+  const QModelIndex current = textArea_->currentIndex();
+  if (current.isValid() && !textArea_->selectionModel()->isSelected(current))
+    textArea_->selectionModel()->select(current, QItemSelectionModel::Select);
 }
 
 void TForm1::storeLineEditor() {

@@ -18,9 +18,10 @@
 //
 // Data flow: the document lives in LineModel as bytes. When the current line
 // changes, its glyph text goes through GlyphLineToLatin into TextLine ("load
-// the current line"); when a key is released in TextLine, its Latin text goes
-// through LatinToGlyphLine into the current line ("store the line editor"),
-// and the row repaints. Files are read and written by document_file.h,
+// the current line"); whenever the user changes TextLine's text (keys, the
+// Edit commands, its context menu), and when a key is released there, its
+// Latin text goes through LatinToGlyphLine into the current line ("store the
+// line editor"), and the row repaints. Files are read and written by document_file.h,
 // printing by printing.h; every modal dialog goes through gui::Dialogs.
 //
 // The event handlers keep the names by which the window's events are known
@@ -135,6 +136,10 @@ class TForm1 final : public QMainWindow {
   // Latin text from the line editor or the find box as Windows-1252 bytes
   // for the encoder, accents folded when that option is on.
   std::string latinBytes(const QString& latin) const;
+  // Makes the line editor read-only, with `why` as its tool tip, or (with an
+  // empty `why`) editable again.
+  void setLineEditorCut(const QString& why);
+  void keepCurrentLineHighlighted();
   // The save question; false when the caller must stop.
   bool askToSave();
   // Writes the document to `path`; false (after the error message) when it

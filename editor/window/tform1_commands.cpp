@@ -43,7 +43,10 @@ void TForm1::MCreateClick() {
   selectLine(0);
   findStart_ = 0;
   fileName_.clear();
-  // The modified flag and the line editor's text stay as they were.
+  // The modified flag and the line editor's text stay as they were; a line
+  // editor left read-only by a line too long for it is editable again, as
+  // the new line is not that line.
+  setLineEditorCut({});
 }
 
 void TForm1::MOpenClick() {

@@ -33,6 +33,10 @@ QString WriteFileBytes(const QString& path, std::string_view bytes) {
   // buffer, the last bytes would go out only in commit(), which does not
   // notice when they fail (a full disk) and puts the short file in place.
   QSaveFile file(path);
+  // Where no temporary file may be made beside the file (a folder the user
+  // may not write in, holding a file they may), the file is written in
+  // place, with the same checks on every write.
+  file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failure(path, file.errorString());
   // A short write is no error of its own: the next one either goes on or
   // fails with the reason.

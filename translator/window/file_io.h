@@ -17,7 +17,8 @@ std::optional<std::string> ReadFileBytes(const QString& path, QString& error);
 // Replaces the file's content with `bytes` through QSaveFile: the new content
 // goes to a temporary file beside it that is renamed over the old one only
 // once it is complete, so a failed write leaves the old file as it was.
-// Returns an empty string on success, otherwise the error message.
+// Where the folder allows no temporary file but the file may be written, it
+// is written in place. Returns an empty string on success, otherwise the error message.
 QString WriteFileBytes(const QString& path, std::string_view bytes);
 
 }  // namespace lumic::translator

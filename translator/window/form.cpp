@@ -97,6 +97,9 @@ void TForm1::createPanes() {
   txtIn = MakePane("txtIn", latinFont, Qt::black, Splitter1);
   txtOut = MakePane("txtOut", gui::TengwarFont(27), kGlyphColour, Splitter1);
   txtOut->setReadOnly(true);
+  // Tab moves on to the next control, as in a memo; the transcriber has no
+  // use for a tab character.
+  txtIn->setTabChangesFocus(true);
 
   // The output pane keeps its height when the window is resized.
   Splitter1->addWidget(txtIn);
@@ -369,10 +372,15 @@ void TForm1::showGlyphLines() {
 }
 
 // txtIn's text with '\n' between its lines. The raw text, because the plain
-// text turns no-break spaces into spaces.
+// text turns no-break spaces into spaces. Every break the pane shows ends a
+// line: between paragraphs, the line separator of Shift+Enter, and pasted
+// paragraph separators and NELs; none of them has a Windows-1252 byte, so
+// left in the text they would glue lines together and make Save as choose
+// UTF-8.
 QString TForm1::inputText() const {
   QString text = txtIn->document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  for (const QChar lineBreak : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
+    text.replace(lineBreak, QLatin1Char('\n'));
   return text;
 }
 

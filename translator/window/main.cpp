@@ -1,6 +1,7 @@
 // LumTrans: Latin text in, Tengwar glyph text out.
 #include <QApplication>
 
+#include "gui/application_title.h"
 #include "gui/dialogs.h"
 #include "translator/window/form.h"
 
@@ -8,7 +9,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // The options are remembered under this name and the application's.
   QApplication::setOrganizationName(QStringLiteral("Lumic"));
-  QApplication::setApplicationName(QString::fromLatin1(lumic::translator::TForm1::kApplicationTitle));
+  lumic::gui::SetApplicationTitle(QString::fromLatin1(lumic::translator::TForm1::kApplicationTitle));
 
   lumic::gui::QtDialogs dialogs;
   lumic::translator::TForm1 window(dialogs);

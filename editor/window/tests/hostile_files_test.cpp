@@ -28,7 +28,9 @@
 #include "gui/testing/scripted_dialogs.h"
 #include "testsupport/file_listing.h"
 #include "testsupport/hostile_files.h"
+#include "testsupport/unprivileged.h"
 #include "text/textfile.h"
+#include "unicode/unicode_tengwar.h"
 
 using lumic::editor::GlyphLineToLatin;
 using lumic::editor::LatinToGlyphLine;
@@ -39,6 +41,7 @@ using lumic::testsupport::FilesUnder;
 using lumic::testsupport::LinesOf;
 using lumic::testsupport::ReadAll;
 using lumic::testsupport::Repeated;
+using lumic::testsupport::RunsUnprivileged;
 using lumic::testsupport::Reason;
 using lumic::testsupport::SystemRefusesCreatingIn;
 using lumic::testsupport::SystemRefusesReading;
@@ -76,6 +79,10 @@ class HostileFilesTest : public QObject {
   void startUpOnAnUnreadablePathIsUntitled();
   void failedSaveLeavesTheFileThatWasThere_data();
   void failedSaveLeavesTheFileThatWasThere();
+  void savesInPlaceWhereOnlyTheFileMayBeWritten_data();
+  void savesInPlaceWhereOnlyTheFileMayBeWritten();
+  void newAndOpenMakeTheLineEditorEditableAgain_data();
+  void newAndOpenMakeTheLineEditorEditableAgain();
 
  private:
   QString write(const QString& name, const std::string& bytes);
@@ -102,7 +109,8 @@ void HostileFilesTest::init() {
 void HostileFilesTest::cleanup() {
   window_.reset();
   // A folder without write permission could not be emptied and removed.
-  QFile::setPermissions(dir_->filePath("read-only"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  for (const char* folder : {"read-only", "shared"})
+    QFile::setPermissions(dir_->filePath(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
   dialogs_.reset();
   dir_.reset();
@@ -377,6 +385,9 @@ void HostileFilesTest::failedSaveLeavesTheFileThatWasThere() {
     QString folder = dir_->filePath("read-only");
     QVERIFY(QDir(dir_->path()).mkdir("read-only"));
     target = kept = write("read-only/doc.txt", document);
+    // Neither the folder nor the file may be written (a file that may be
+    // is written in place).
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     if (!SystemRefusesCreatingIn(folder.toStdString())) {  // root
       folder = "/proc";
@@ -413,6 +424,86 @@ void HostileFilesTest::failedSaveLeavesTheFileThatWasThere() {
   QCOMPARE(window_->fileName(), target);
   QCOMPARE(ReadAll(kept), before);
   QCOMPARE(FilesUnder(dir_->path()), filesBefore);
+}
+
+// A file the user may write in a folder they may not (a shared folder): no
+// temporary file can be made beside it, so the file is written in place,
+// and every write is checked as on the usual path. Run as an ordinary user,
+// for root writes anywhere.
+void HostileFilesTest::savesInPlaceWhereOnlyTheFileMayBeWritten_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<int>("limit");  // the file-size limit during the save; 0: none
+  for (const char* command : {"MSave", "MSaveAs", "MExportUnicode"})
+    QTest::addRow("%s", command) << command << 0;
+  QTest::newRow("MSave, the disk fills") << "MSave" << 1'024;
+}
+
+void HostileFilesTest::savesInPlaceWhereOnlyTheFileMayBeWritten() {
+  QFETCH(QString, command);
+  QFETCH(int, limit);
+  QString childFailure;
+  if (!RunsUnprivileged(childFailure)) {
+    QVERIFY2(childFailure.isEmpty(), qPrintable(childFailure));
+    return;
+  }
+  const QString folder = dir_->filePath("shared");
+  QVERIFY(QDir(dir_->path()).mkdir("shared"));
+  const std::string document = limit > 0 ? DocumentOf(4'000) : "1`B\r\nq`C\r\n";
+  const QString target = write("shared/doc.txt", document);
+  QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+  QVERIFY(SystemRefusesCreatingIn(folder.toStdString()));
+
+  openBy("start-up", target);
+  QTest::keyClicks(textLine_, "x");
+  QVERIFY(window_->isModified());
+  const Lines lines = window_->lines();
+  const QStringList filesBefore = FilesUnder(dir_->path());
+  if (command != "MSave") dialogs_->saveAnswers = {target};
+  {
+    std::optional<lumic::testsupport::FileSizeLimit> full;
+    if (limit > 0) QVERIFY(full.emplace(static_cast<rlim_t>(limit)).ok());
+    window_->findChild<QAction*>(command)->trigger();
+  }
+
+  QCOMPARE(FilesUnder(dir_->path()), filesBefore);
+  if (limit > 0) {
+    expectOneErrorNaming(target, EFBIG);
+    QVERIFY(window_->isModified());
+    QCOMPARE(window_->lines(), lines);
+    return;
+  }
+  for (const auto& error : dialogs_->of("error")) QFAIL(qPrintable(error.text));
+  std::string expected;
+  for (const std::string& line : lines)
+    expected += (command == "MExportUnicode" ? lumic::unicode::GlyphTextToUnicode(line) : line) + "\r\n";
+  QCOMPARE(ReadAll(target), QByteArray::fromStdString(expected));
+  QCOMPARE(window_->isModified(), command == "MExportUnicode");
+}
+
+// A line too long for the line editor leaves it read-only; New and Open
+// start on other lines, which the user can edit again.
+void HostileFilesTest::newAndOpenMakeTheLineEditorEditableAgain_data() {
+  QTest::addColumn<QString>("command");
+  QTest::newRow("New") << "MCreate";
+  QTest::newRow("Open") << "MOpen";
+}
+
+void HostileFilesTest::newAndOpenMakeTheLineEditorEditableAgain() {
+  QFETCH(QString, command);
+  const auto room = static_cast<std::size_t>(QLineEdit().maxLength());
+  openBy("start-up", write("long.txt", std::string(room + 1, ' ') + "\r\n"));
+  QVERIFY(textLine_->isReadOnly());
+  dialogs_->openAnswers = {write("short.txt", "")};
+  window_->findChild<QAction*>(command)->trigger();
+  QVERIFY(!textLine_->isReadOnly());
+  QVERIFY(textLine_->toolTip().isEmpty());
+  QVERIFY(!window_->isModified());
+
+  QTest::keyClick(textLine_, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(textLine_, "tinco");
+  QCOMPARE(window_->lines(), Lines{LatinToGlyphLine("tinco")});
+  QVERIFY(window_->isModified());
+  dialogs_->openAnswers.clear();
 }
 
 QTEST_MAIN(HostileFilesTest)

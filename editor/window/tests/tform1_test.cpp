@@ -2,6 +2,7 @@
 // real menu actions, real files in a temporary folder; the modal dialogs are
 // answered by ScriptedDialogs.
 
+#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -10,6 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +36,10 @@
 #include "editor/translum/translum.h"
 #include "editor/window/printing.h"
 #include "editor/window/tform1.h"
+#include "gui/application_title.h"
 #include "gui/cp1252_qt.h"
+#include "gui/dialogs.h"
+#include "gui/tengwar_font.h"
 #include "gui/testing/scripted_dialogs.h"
 #include "unicode/unicode_tengwar.h"
 
@@ -62,6 +73,55 @@ QByteArray CrLf(const Lines& lines) {
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The standard output of a command-line tool, or nothing when it could not
+// run or failed.
+std::optional<QByteArray> Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    return std::nullopt;
+  return process.readAllStandardOutput();
+}
+
+struct WordBox {
+  QString text;
+  double height;  // points
+};
+
+// The words of a PDF with their boxes, as pdftotext finds them, without the
+// page numbers at the foot of the pages.
+std::optional<std::vector<WordBox>> PdfWords(const QString& pdf) {
+  const std::optional<QByteArray> html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  if (!html) return std::nullopt;
+  static const QRegularExpression word(
+      QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  std::vector<WordBox> words;
+  static const QRegularExpression pageNumber(QStringLiteral("^\\d+$"));
+  for (const auto& match : word.globalMatch(QString::fromUtf8(*html)))
+    if (!pageNumber.match(match.captured(5)).hasMatch())
+      words.push_back({match.captured(5), match.captured(4).toDouble() - match.captured(2).toDouble()});
+  return words;
+}
+
+// What appears when `act` right-clicks or opens a menu: the texts of the
+// pop-up menu's actions (closed again at once), or nothing when no menu
+// came up.
+QStringList PopupAfter(const std::function<void()>& act) {
+  QStringList texts;
+  const auto take = [&texts] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (const QAction* action : menu->actions()) texts << action->text();
+      menu->close();
+    }
+  };
+  // A menu that runs its own event loop is read from inside it.
+  QTimer::singleShot(200, take);
+  act();
+  take();
+  QTest::qWait(250);
+  return texts;
 }
 
 class RecordingPrintJobs final : public lumic::editor::PrintJobs {
@@ -126,6 +186,19 @@ class TForm1Test : public QObject {
   void printsOneJobPerCopy_data();
   void printsOneJobPerCopy();
   void printsToPdf();
+  void printsAtTheSizeTheScreenShows_data();
+  void printsAtTheSizeTheScreenShows();
+  void printingToAFileKeepsEveryCopy();
+  void failedPrintSaysWhy_data();
+  void failedPrintSaysWhy();
+
+  void everyEditReachesTheDocument_data();
+  void everyEditReachesTheDocument();
+  void currentLineStaysHighlighted_data();
+  void currentLineStaysHighlighted();
+  void barsCannotBeHidden();
+  void dialogCaptionsAreExactlyTheirTexts_data();
+  void dialogCaptionsAreExactlyTheirTexts();
 
   void closingShowsTheMessageAfterTheWindow();
 
@@ -399,18 +472,26 @@ void TForm1Test::ctrlDeleteDeletesTheLine() {
   if (count > 1) QCOMPARE(textLine_->text(), LatinOf(expected[0]));
 }
 
+// Storing re-encodes: a line the editor's encoder would write otherwise
+// ("1E", tinco with a vowel sign in letter form, which decoding drops)
+// changes when stored. Ctrl+Delete deletes a line and shows line 0 without
+// rewriting it, however its keys are released.
 void TForm1Test::ctrlAndDeleteReleasesDoNotStore() {
-  const Lines lines = Encoded({"tinco"});
+  const Lines lines = {"1E", "q`C"};
   start(lines);
-  QTest::keyClick(textLine_, Qt::Key_Home);
-  QTest::keyClick(textLine_, Qt::Key_Delete);  // takes the first letter out of the editor only
   QTest::keyClick(textLine_, Qt::Key_Control);
-  QCOMPARE(textLine_->text(), LatinOf(lines[0]).mid(1));
+  QTest::keyClick(textLine_, Qt::Key_Delete);  // at the end of the text: deletes nothing
   QCOMPARE(window_->lines(), lines);
+
+  clickRow(1);
+  QTest::keyClick(textLine_, Qt::Key_Delete, Qt::ControlModifier);
+  QTest::keyRelease(textLine_, Qt::Key_Control);
+  QCOMPARE(window_->lines(), Lines{"1E"});
+  QCOMPARE(textLine_->text(), LatinOf("1E"));
 
   QTest::keyClick(textLine_, Qt::Key_Shift);  // any other release stores
   QCOMPARE(window_->lines(), Lines{LatinToGlyphLine(lumic::gui::ToWin1252(textLine_->text()))});
-  QVERIFY(window_->lines() != lines);
+  QVERIFY(window_->lines() != Lines{"1E"});
 }
 
 void TForm1Test::selectingALineLoadsIt() {
@@ -449,26 +530,25 @@ void TForm1Test::clipboardCommandsActOnTheLineEditor() {
   start(lines);
   const QString latin = textLine_->text();
   textLine_->selectAll();
+  window_->findChild<QAction*>("MCopy")->trigger();
+  QCOMPARE(QGuiApplication::clipboard()->text(), latin);
+  QCOMPARE(window_->lines(), lines);  // copying changes nothing
+  QVERIFY(!window_->isModified());
   window_->findChild<QAction*>("MCut")->trigger();
   QCOMPARE(textLine_->text(), QString());
   QCOMPARE(QGuiApplication::clipboard()->text(), latin);
-  QCOMPARE(window_->lines(), lines);  // not stored yet
-  QVERIFY(!window_->isModified());
+  // Every change of the line editor's text is stored at once, and a
+  // document that changed is a modified one.
+  QCOMPARE(window_->lines(), Lines{""});
+  QVERIFY(window_->isModified());
 
   window_->findChild<QAction*>("MUndo")->trigger();
   QCOMPARE(textLine_->text(), latin);
-  QTest::keyClick(textLine_, Qt::Key_End);  // stores the same line again: no change
-  QVERIFY(!window_->isModified());
+  QCOMPARE(window_->lines(), lines);
+  QTest::keyClick(textLine_, Qt::Key_End);
   window_->findChild<QAction*>("MPaste")->trigger();
   QCOMPARE(textLine_->text(), latin + latin);
-  QCOMPARE(window_->lines(), lines);
-  QVERIFY(!window_->isModified());
-
-  // The next key released stores the pasted text, and a document that
-  // changed is a modified one.
-  QTest::keyClick(textLine_, Qt::Key_End);
   QCOMPARE(window_->lines(), Lines{LatinToGlyphLine(lumic::gui::ToWin1252(latin + latin))});
-  QVERIFY(window_->isModified());
 }
 
 void TForm1Test::exportUnicodeWritesTheDocument_data() {
@@ -763,7 +843,6 @@ void TForm1Test::printsOneJobPerCopy() {
   }
   const auto* printBuf = window_->findChild<QTextEdit*>("PrintBuf");
   QCOMPARE(printBuf->document()->blockCount(), copies ? 2 : 1);
-  QCOMPARE(printBuf->font().pixelSize(), 19);
 }
 
 void TForm1Test::printsToPdf() {
@@ -782,6 +861,277 @@ void TForm1Test::printsToPdf() {
   QVERIFY(pdftotext.waitForFinished(30000));
   const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
   for (const auto& line : lines) QVERIFY2(text.contains(QString::fromStdString(line)), qPrintable(text));
+}
+
+// The glyphs reach the paper as large as the line list shows them: 19
+// pixels of a 96 dpi screen, 14.25 points, whatever the printer's
+// resolution. pdftotext's word boxes are as high as the font's ascent and
+// descent at the size the glyphs were set in.
+void TForm1Test::printsAtTheSizeTheScreenShows_data() {
+  QTest::addColumn<int>("dpi");
+  QTest::newRow("1200 dpi") << 1200;
+  QTest::newRow("300 dpi") << 300;
+  QTest::newRow("96 dpi") << 96;
+}
+
+void TForm1Test::printsAtTheSizeTheScreenShows() {
+  QFETCH(int, dpi);
+  const Lines lines = {"1`B5`V", "q`C"};
+  start(lines);
+  const QString pdf = dir_->filePath("out.pdf");
+  window_->printer().setOutputFormat(QPrinter::PdfFormat);
+  window_->printer().setOutputFileName(pdf);
+  window_->printer().setResolution(dpi);
+  dialogs_->printAnswers = {1};
+  window_->findChild<QAction*>("MPrint")->trigger();
+  QVERIFY(dialogs_->of("error").empty());
+
+  // The font's height in points: its metrics on a device of 72 dots per inch.
+  QFont font = lumic::gui::TengwarFont(19);
+  font.setPointSizeF(19 * 72.0 / 96.0);
+  QImage pointDevice(1, 1, QImage::Format_RGB32);
+  pointDevice.setDotsPerMeterX(qRound(72 / 0.0254));
+  pointDevice.setDotsPerMeterY(qRound(72 / 0.0254));
+  const QFontMetricsF metrics(font, &pointDevice);
+  const double expected = metrics.ascent() + metrics.descent();
+  QVERIFY(expected > 10);
+
+  const std::optional<std::vector<WordBox>> words = PdfWords(pdf);
+  QVERIFY2(words, "pdftotext (poppler-utils) must be installed and read the printout");
+  QStringList texts;
+  for (const WordBox& word : *words) texts << word.text;
+  QCOMPARE(texts.join(QLatin1Char(' ')), QStringLiteral("1`B5`V q`C"));
+  for (const WordBox& word : *words)
+    QVERIFY2(qAbs(word.height - expected) < expected * 0.1,
+             qPrintable(QStringLiteral("\"%1\" is %2 pt high, not %3").arg(word.text).arg(word.height).arg(expected)));
+}
+
+// A printer that writes a file gets one job holding every copy, each from a
+// new page: one job per copy would leave only the last in the file.
+void TForm1Test::printingToAFileKeepsEveryCopy() {
+  const Lines lines = {"1`B5`V", "q`C"};
+  start(lines);
+  const QString pdf = dir_->filePath("out.pdf");
+  window_->printer().setOutputFormat(QPrinter::PdfFormat);
+  window_->printer().setOutputFileName(pdf);
+  dialogs_->printAnswers = {3};
+  window_->findChild<QAction*>("MPrint")->trigger();
+  QVERIFY(dialogs_->of("error").empty());
+
+  const std::optional<QByteArray> info = Run(QStringLiteral("pdfinfo"), {pdf});
+  QVERIFY2(info, "pdfinfo (poppler-utils) must be installed and read the printout");
+  QVERIFY2(QString::fromUtf8(*info).contains(QRegularExpression(QStringLiteral("\\nPages: +3\\n"))), info->constData());
+  const std::optional<std::vector<WordBox>> words = PdfWords(pdf);
+  QVERIFY(words);
+  QStringList texts;
+  for (const WordBox& word : *words) texts << word.text;
+  QCOMPARE(texts, QStringList({"1`B5`V", "q`C", "1`B5`V", "q`C", "1`B5`V", "q`C"}));
+}
+
+// A print that fails says where it went and why.
+void TForm1Test::failedPrintSaysWhy_data() {
+  QTest::addColumn<QString>("output");  // the printer's file; "" for none
+  QTest::addColumn<QString>("message");
+  QTest::newRow("a file in a missing folder")
+      << "missing/out.pdf" << QStringLiteral("Cannot print to the file \"%1\": No such file or directory");
+  QTest::newRow("no printer at all") << "" << QStringLiteral("Cannot print: no printer is installed.");
+}
+
+void TForm1Test::failedPrintSaysWhy() {
+  QFETCH(QString, output);
+  QFETCH(QString, message);
+  if (output.isEmpty() && !QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this system has a printer");
+  start(Encoded({"tinco"}));
+  const QString path = output.isEmpty() ? output : dir_->filePath(output);
+  window_->printer().setOutputFormat(QPrinter::PdfFormat);
+  window_->printer().setOutputFileName(path);
+  dialogs_->printAnswers = {2};
+  window_->findChild<QAction*>("MPrint")->trigger();
+
+  const auto errors = dialogs_->of("error");
+  QCOMPARE(errors.size(), std::size_t{1});
+  QCOMPARE(errors[0].title, QStringLiteral("Lumic Text Editor"));
+  QCOMPARE(errors[0].text, message.contains("%1") ? message.arg(path) : message);
+}
+
+// --- What a person meets --------------------------------------------------------
+
+// However the line editor's text is changed, the change is in the document
+// (and the document modified) when the person goes on to another line, and
+// Save writes it.
+void TForm1Test::everyEditReachesTheDocument_data() {
+  QTest::addColumn<QString>("edit");
+  QTest::addColumn<QString>("choose");  // how the next line is chosen
+  for (const char* edit : {"Delete key", "Edit Cut", "Edit Paste", "Edit Undo", "context menu Delete"})
+    for (const char* choose : {"mouse", "arrow key"}) QTest::addRow("%s, then %s", edit, choose) << edit << choose;
+}
+
+void TForm1Test::everyEditReachesTheDocument() {
+  QFETCH(QString, edit);
+  QFETCH(QString, choose);
+  const Lines lines = Encoded({"tinco", "parma", "calma"});
+  start(lines);
+  selectLineByClick(1);
+  const QString before = textLine_->text();
+  QString edited;
+  if (edit == "Delete key") {
+    QTest::keyClick(textLine_, Qt::Key_Home);
+    QTest::keyClick(textLine_, Qt::Key_Delete);
+    edited = before.mid(1);
+  } else if (edit == "Edit Cut") {
+    textLine_->setSelection(0, 2);
+    window_->findChild<QAction*>("MCut")->trigger();
+    edited = before.mid(2);
+  } else if (edit == "Edit Paste") {
+    QGuiApplication::clipboard()->setText(QStringLiteral("tinco"));
+    QTest::keyClick(textLine_, Qt::Key_End);
+    window_->findChild<QAction*>("MPaste")->trigger();
+    edited = before + "tinco";
+  } else if (edit == "Edit Undo") {
+    QTest::keyClick(textLine_, Qt::Key_End);
+    QTest::keyClick(textLine_, 'x');
+    QCOMPARE(window_->lines()[1], LatinToGlyphLine(lumic::gui::ToWin1252(before + "x")));
+    window_->findChild<QAction*>("MUndo")->trigger();
+    edited = before;
+  } else {
+    textLine_->setSelection(0, 2);
+    const QPoint at = textLine_->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, textLine_->mapToGlobal(at));
+    QApplication::sendEvent(textLine_, &event);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* remove = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0) == QLatin1String("Delete")) remove = action;
+    QVERIFY(remove);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(remove).center());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    edited = before.mid(2);
+  }
+  QCOMPARE(textLine_->text(), edited);
+
+  if (choose == "mouse") {
+    clickRow(2);
+  } else {
+    textArea_->setFocus();
+    QTest::keyClick(textArea_, Qt::Key_Down);
+  }
+  QCOMPARE(window_->currentLine(), 2);
+  Lines expected = lines;
+  expected[1] = LatinToGlyphLine(lumic::gui::ToWin1252(edited));
+  QCOMPARE(window_->lines(), expected);
+  QVERIFY(window_->isModified());
+
+  QTest::keyClick(textArea_, Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(ReadAll(dir_->filePath("doc.txt")), CrLf(expected));
+  QVERIFY(!window_->isModified());
+}
+
+// Whatever is clicked, the current line is the highlighted one, and the one
+// Ctrl+Delete deletes.
+void TForm1Test::currentLineStaysHighlighted_data() {
+  QTest::addColumn<QString>("click");
+  QTest::newRow("below the last row") << "below the last row";
+  QTest::newRow("Ctrl+click on the current row") << "Ctrl+click on the current row";
+}
+
+void TForm1Test::currentLineStaysHighlighted() {
+  QFETCH(QString, click);
+  const Lines lines = Encoded({"tinco", "parma", "calma"});
+  start(lines);
+  clickRow(1);
+  const QModelIndex row1 = textArea_->model()->index(1, 0);
+  if (click == "below the last row") {
+    const QRect last = textArea_->visualRect(textArea_->model()->index(2, 0));
+    QVERIFY(last.bottom() + 20 < textArea_->viewport()->height());
+    QTest::mouseClick(textArea_->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 15));
+  } else {
+    QTest::mouseClick(textArea_->viewport(), Qt::LeftButton, Qt::ControlModifier, textArea_->visualRect(row1).center());
+  }
+  QCOMPARE(window_->currentLine(), 1);
+  QCOMPARE(textArea_->selectionModel()->selectedIndexes(), QModelIndexList{row1});
+
+  QTest::keyClick(textLine_, Qt::Key_Delete, Qt::ControlModifier);
+  QCOMPARE(window_->lines(), (Lines{lines[0], lines[2]}));
+}
+
+// Right-clicking the bars offers no menu that would hide them; they stay
+// as the window builds them.
+void TForm1Test::barsCannotBeHidden() {
+  startOn({});
+  for (const char* name : {"ToolBar1", "CoolBar1", "MainMenu1"}) {
+    auto* bar = window_->findChild<QWidget*>(name);
+    QVERIFY(bar);
+    // A point of the bar itself, beside its buttons and the line editor.
+    QPoint at(-1, -1);
+    for (int x = bar->width() - 1; x >= 0 && at.x() < 0; --x)
+      for (int y = 0; y < bar->height(); ++y)
+        if (!bar->childAt(x, y)) {
+          at = QPoint(x, y);
+          break;
+        }
+    QVERIFY2(at.x() >= 0, name);
+    // The right click, and the context menu request that the desktop makes
+    // of it.
+    const QStringList menu = PopupAfter([&] {
+      QTest::mouseClick(bar, Qt::RightButton, {}, at);
+      QContextMenuEvent request(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+      QApplication::sendEvent(bar, &request);
+    });
+    QVERIFY2(menu.isEmpty(), qPrintable(QStringLiteral("%1 offers %2").arg(name, menu.join(", "))));
+  }
+  for (const char* name : {"ToolBar1", "CoolBar1"}) QVERIFY(window_->findChild<QWidget*>(name)->isVisible());
+  QVERIFY(textLine_->isVisible());
+}
+
+// The real dialogs carry exactly their captions: the application gives the
+// desktop no display name to append to them.
+void TForm1Test::dialogCaptionsAreExactlyTheirTexts_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("answer");  // typed into the find box
+  QTest::addColumn<QStringList>("captions");
+  QTest::newRow("find box") << "MFind" << "" << QStringList{"Строка поиска"};
+  QTest::newRow("not found") << "MFind" << "vala" << QStringList{"Строка поиска", "Lumic Text Editor"};
+  QTest::newRow("save question") << "MCreate" << "" << QStringList{"Lumic Text Editor"};
+}
+
+void TForm1Test::dialogCaptionsAreExactlyTheirTexts() {
+  QFETCH(QString, command);
+  QFETCH(QString, answer);
+  QFETCH(QStringList, captions);
+  const QString name = QGuiApplication::applicationName();
+  lumic::gui::SetApplicationTitle(QString::fromLatin1(TForm1::kTitle));
+  lumic::gui::QtDialogs real;
+  TForm1 window(real, file("doc.txt", CrLf(Encoded({"tinco"}))));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  if (command == "MCreate") QTest::keyClick(window.findChild<QLineEdit*>("TextLine"), 'a');
+
+  // Each dialog as it comes up: its caption, then the answer (Escape for a
+  // question or message).
+  QStringList shown;
+  QTimer answering;
+  connect(&answering, &QTimer::timeout, this, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool()) return;
+    dialog->setProperty("answered", true);
+    shown << dialog->windowTitle();
+    if (auto* input = qobject_cast<QInputDialog*>(dialog); input && !answer.isEmpty()) {
+      input->setTextValue(answer);
+      input->accept();
+    } else {
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+  });
+  answering.start(20);
+  window.findChild<QAction*>(command)->trigger();
+  answering.stop();
+  QCOMPARE(shown, captions);
+
+  // No display name of the application's own: it follows the name.
+  QCoreApplication::setApplicationName(QStringLiteral("probe"));
+  QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
+  QCoreApplication::setApplicationName(name);
 }
 
 // --- Closing --------------------------------------------------------------------

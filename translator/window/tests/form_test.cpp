@@ -50,10 +50,17 @@ QString ShownOf(const QByteArrayList& latinLines) {
 }
 
 // Types `text` key by key; characters beyond ASCII come as key events that
-// carry the character, as from a keyboard layout that has it.
+// carry the character, as from a keyboard layout that has it. A line
+// separator (U+2028) is Shift+Enter; a paragraph separator (U+2029) and a
+// NEL (U+0085), which no key types, are pasted.
 void Type(QWidget* widget, const QString& text) {
   for (const QChar ch : text) {
-    if (ch.unicode() < 0x80)
+    if (ch == QChar::LineSeparator) {
+      QTest::keyClick(widget, Qt::Key_Return, Qt::ShiftModifier);
+    } else if (ch == QChar::ParagraphSeparator || ch == QChar(0x0085)) {
+      QGuiApplication::clipboard()->setText(QString(ch));
+      QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+    } else if (ch.unicode() < 0x80)
       QTest::keyClick(widget, char(ch.unicode()));
     else
       QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
@@ -206,6 +213,11 @@ class FormTest : public QObject {
     // it cannot hold is dropped on the way.
     QTest::newRow("win1252 letters") << QStringLiteral("Nam\u00e1ri\u00eb") << QByteArrayList{"Nam\xe1ri\xeb"};
     QTest::newRow("no byte for it") << QStringLiteral("ta\u03a9na") << QByteArrayList{"tana"};
+    // Every break the pane shows ends a line.
+    QTest::newRow("Shift+Enter") << QStringLiteral("tinco\u2028parma") << QByteArrayList{"tinco", "parma"};
+    QTest::newRow("pasted paragraph separator") << QStringLiteral("tinco\u2029parma")
+                                                << QByteArrayList{"tinco", "parma"};
+    QTest::newRow("pasted NEL") << QStringLiteral("tinco\u0085parma") << QByteArrayList{"tinco", "parma"};
   }
   void translate() {
     QFETCH(QString, typed);
@@ -215,7 +227,8 @@ class FormTest : public QObject {
       if (i > 0) QTest::keyClick(in(), Qt::Key_Return);
       Type(in(), lines[i]);
     }
-    QCOMPARE(in()->toPlainText(), typed);
+    QCOMPARE(in()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
+             QString(typed).replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
 
     clickTranslate();
     QCOMPARE(out()->toPlainText(), ShownOf(latinLines));
@@ -543,6 +556,9 @@ class FormTest : public QObject {
         << QStringLiteral("Elen sila\n\n23") << QStringLiteral("txtOut")
         << QStringList{elenSila, QString(), QString::fromUcs4(U"\uE07B\uE071")};
     QTest::newRow("nothing translated") << QString() << QStringLiteral("txtIn") << QStringList{};
+    QTest::newRow("Shift+Enter and a pasted NEL, focus in txtIn")
+        << QStringLiteral("Elen sila\u202823\u0085Elen sila") << QStringLiteral("txtIn")
+        << QStringList{elenSila, QString::fromUcs4(U"\uE07B\uE071"), elenSila};
   }
 
   // Types and translates `typed`, then gives `focus` the focus.
@@ -587,7 +603,8 @@ class FormTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              unicodeLines.isEmpty() ? QStringLiteral("before") : unicodeLines.join(QLatin1Char('\n')));
-    QCOMPARE(in()->toPlainText(), typed);  // not Copy or Cut on the input pane
+    // Not Copy or Cut on the input pane.
+    QCOMPARE(in()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), typed);
   }
 
   // Neither command is a save: both panes keep their modified flags, and no
@@ -639,6 +656,16 @@ class FormTest : public QObject {
     QCOMPARE(action("CopyUnicode1")->text(), QStringLiteral("Copy Unicode"));
   }
 
+  // Tab in the input pane moves on to the next control; it types nothing.
+  void tabMovesTheFocus() {
+    in()->setFocus();
+    QTRY_VERIFY(in()->hasFocus());
+    Type(in(), QStringLiteral("tinco"));
+    QTest::keyClick(in(), Qt::Key_Tab);
+    QTRY_VERIFY(out()->hasFocus());
+    QCOMPARE(in()->toPlainText(), QStringLiteral("tinco"));
+  }
+
   // --- Latin files -------------------------------------------------------
 
   // A file opened and saved back unchanged keeps its bytes and encoding;
@@ -688,6 +715,14 @@ class FormTest : public QObject {
         << QByteArray("\xe1") << QStringLiteral("\u03a9") << QByteArray("\xce\xa9\xc3\xa1");
     QTest::newRow("utf-8 file stays utf-8") << QByteArray("\xc3\xa1") << QStringLiteral("\u00eb")
                                             << QByteArray("\xc3\xab\xc3\xa1");
+    // Line breaks the pane shows are lines of the file, never a reason for
+    // UTF-8.
+    QTest::newRow("typed, line separator") << QByteArray() << QStringLiteral("Nam\u00e1ri\u00eb\u2028tinco")
+                                           << QByteArray("Nam\xe1ri\xeb\r\ntinco");
+    QTest::newRow("typed, paragraph separator") << QByteArray() << QStringLiteral("Nam\u00e1ri\u00eb\u2029tinco")
+                                                << QByteArray("Nam\xe1ri\xeb\r\ntinco");
+    QTest::newRow("typed, NEL") << QByteArray() << QStringLiteral("Nam\u00e1ri\u00eb\u0085tinco")
+                                << QByteArray("Nam\xe1ri\xeb\r\ntinco");
   }
   void saveEncoding() {
     QFETCH(QByteArray, opened);
@@ -702,6 +737,8 @@ class FormTest : public QObject {
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(in()->document()->isModified());
+    // A typed line separator (Shift+Enter) is saved as a pasted one is.
+    QCOMPARE(in()->document()->toRawText().contains(QChar::LineSeparator), pasted.contains(QChar::LineSeparator));
     dialogs_->saveAnswers.push_back(path("out.txt"));
     QTest::keyClick(in(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(readFile(path("out.txt")), saved);

@@ -23,9 +23,11 @@
 #include "gui/testing/scripted_dialogs.h"
 #include "testsupport/file_listing.h"
 #include "testsupport/hostile_files.h"
+#include "testsupport/unprivileged.h"
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
 #include "translator/window/form.h"
+#include "unicode/unicode_tengwar.h"
 
 using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
@@ -33,6 +35,7 @@ using lumic::testsupport::FilesUnder;
 using lumic::testsupport::LinesOf;
 using lumic::testsupport::ReadAll;
 using lumic::testsupport::Repeated;
+using lumic::testsupport::RunsUnprivileged;
 using lumic::testsupport::Reason;
 using lumic::testsupport::SystemRefusesCreatingIn;
 using lumic::testsupport::SystemRefusesReading;
@@ -73,6 +76,8 @@ class HostileFilesTest : public QObject {
   void openOfAnUnreadablePathKeepsThePanes();
   void failedWriteLeavesTheFileThatWasThere_data();
   void failedWriteLeavesTheFileThatWasThere();
+  void writesInPlaceWhereOnlyTheFileMayBeWritten_data();
+  void writesInPlaceWhereOnlyTheFileMayBeWritten();
 
  private:
   QPlainTextEdit* in() const { return window_->findChild<QPlainTextEdit*>("txtIn"); }
@@ -99,7 +104,8 @@ void HostileFilesTest::init() {
 void HostileFilesTest::cleanup() {
   window_.reset();
   // A folder without write permission could not be emptied and removed.
-  QFile::setPermissions(dir_->filePath("read-only"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  for (const char* folder : {"read-only", "shared"})
+    QFile::setPermissions(dir_->filePath(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
   dialogs_.reset();
   dir_.reset();
@@ -252,6 +258,9 @@ void HostileFilesTest::failedWriteLeavesTheFileThatWasThere() {
     const QString folder = dir_->filePath("read-only");
     QVERIFY(QDir(dir_->path()).mkdir("read-only"));
     target = kept = write("read-only/out.txt", "old content\r\n");
+    // Neither the folder nor the file may be written (a file that may be
+    // is written in place).
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     if (!SystemRefusesCreatingIn(folder.toStdString())) target = kept = "/proc/version";  // root
   } else if (place == "disk full") {
@@ -285,6 +294,62 @@ void HostileFilesTest::failedWriteLeavesTheFileThatWasThere() {
   QVERIFY(out()->document()->isModified());
   QCOMPARE(ReadAll(kept), before);
   QCOMPARE(FilesUnder(dir_->path()), filesBefore);
+}
+
+// A file the user may write in a folder they may not (a shared folder): no
+// temporary file can be made beside it, so the file is written in place,
+// and every write is checked as on the usual path. Run as an ordinary user,
+// for root writes anywhere.
+void HostileFilesTest::writesInPlaceWhereOnlyTheFileMayBeWritten_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<int>("limit");  // the file-size limit during the write; 0: none
+  for (const char* command : {"Save1", "Export1", "ExportUnicode1"}) QTest::addRow("%s", command) << command << 0;
+  QTest::newRow("Export1, the disk fills") << "Export1" << 1'024;
+}
+
+void HostileFilesTest::writesInPlaceWhereOnlyTheFileMayBeWritten() {
+  QFETCH(QString, command);
+  QFETCH(int, limit);
+  QString childFailure;
+  if (!RunsUnprivileged(childFailure)) {
+    QVERIFY2(childFailure.isEmpty(), qPrintable(childFailure));
+    return;
+  }
+  const QString folder = dir_->filePath("shared");
+  QVERIFY(QDir(dir_->path()).mkdir("shared"));
+  const QString target = write("shared/out.txt", "old content\r\n");
+  QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+  QVERIFY(SystemRefusesCreatingIn(folder.toStdString()));
+
+  const std::string line = "elen sila lumenn omentielvo\n";
+  in()->setPlainText(QString::fromStdString(limit > 0 ? Repeated(line, 200) : "Elen sila\n23"));
+  trigger("Translate1");
+  in()->moveCursor(QTextCursor::End);
+  QTest::keyClick(in(), Qt::Key_X);
+  const QStringList filesBefore = FilesUnder(dir_->path());
+  dialogs_->saveAnswers = {target};
+  {
+    std::optional<lumic::testsupport::FileSizeLimit> full;
+    if (limit > 0) QVERIFY(full.emplace(static_cast<rlim_t>(limit)).ok());
+    trigger(command);
+  }
+
+  QCOMPARE(FilesUnder(dir_->path()), filesBefore);
+  if (limit > 0) {
+    expectOneErrorNaming(target, EFBIG);
+    QVERIFY(out()->document()->isModified());
+    return;
+  }
+  for (const auto& error : dialogs_->of("error")) QFAIL(qPrintable(error.text));
+  std::string glyphs;
+  for (const char* latin : {"Elen sila", "23"}) glyphs += TranscribeLine(latin) + "\r\n";
+  const QByteArray expected = command == "Save1"           ? QByteArray("Elen sila\r\n23x")
+                              : command == "Export1"       ? QByteArray::fromStdString(glyphs)
+                                                           : QByteArray::fromStdString(
+                                                                 lumic::unicode::GlyphTextToUnicode(glyphs));
+  QCOMPARE(ReadAll(target), expected);
+  QCOMPARE(in()->document()->isModified(), command != "Save1");
+  QCOMPARE(out()->document()->isModified(), command != "Export1");
 }
 
 QTEST_MAIN(HostileFilesTest)

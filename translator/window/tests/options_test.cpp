@@ -253,47 +253,40 @@ class OptionsTest : public QObject {
   void liveFollowsEdits_data() {
     QTest::addColumn<bool>("accents");
     QTest::addColumn<QStringList>("steps");
-    // Whether Translate! is compared too: a line separator or NEL inside a
-    // paragraph ends a line for translation as you type; Translate! reads
-    // the pane through the window's own line rules.
-    QTest::addColumn<bool>("compareTranslate");
     QString many;
     for (int i = 0; i < 60; ++i) many += QStringLiteral("line %1 elen sila\n").arg(i);
-    QTest::newRow("typing lines") << false << QStringList{"type:Elen sila\nlumenn' omentielvo", "type:\n"} << true;
+    QTest::newRow("typing lines") << false << QStringList{"type:Elen sila\nlumenn' omentielvo", "type:\n"};
     QTest::newRow("insert in the middle of a line")
         << false << QStringList{"type:Elen sila\nomentielvo", "key:Up", "key:Home", "key:Right",
-                                "type:x y", "key:End", "type:\nnew line"} << true;
+                                "type:x y", "key:End", "type:\nnew line"};
     QTest::newRow("delete across lines")
         << false << QStringList{"type:one\ntwo\nthree\nfour", "key:Up", "key:Up", "key:Home",
-                                "shift:Down", "shift:Right", "key:Backspace", "key:Delete", "key:Backspace"} << true;
+                                "shift:Down", "shift:Right", "key:Backspace", "key:Delete", "key:Backspace"};
     QTest::newRow("join and split lines")
         << false << QStringList{"type:ar\nonen", "key:Up", "key:End", "key:Delete", "key:Return",
-                                "key:Return", "key:Backspace"} << true;
+                                "key:Return", "key:Backspace"};
     QTest::newRow("paste many lines, then undo")
-        << false << QStringList{"type:first\nlast", "key:Up", "key:End", "paste:\n" + many, "undo", "undo"} << true;
+        << false << QStringList{"type:first\nlast", "key:Up", "key:End", "paste:\n" + many, "undo", "undo"};
     QTest::newRow("paste over a selection")
-        << false << QStringList{"type:a\nb\nc\nd", "all", "paste:x\ny", "type:z"} << true;
-    QTest::newRow("delete everything") << false << QStringList{"type:a\nb\n", "all", "key:Delete", "type:c"} << true;
+        << false << QStringList{"type:a\nb\nc\nd", "all", "paste:x\ny", "type:z"};
+    QTest::newRow("delete everything") << false << QStringList{"type:a\nb\n", "all", "key:Delete", "type:c"};
     QTest::newRow("trailing empty lines")
-        << false << QStringList{"type:a\n\n\n", "key:Backspace", "key:Backspace", "key:Backspace", "type:b"} << true;
+        << false << QStringList{"type:a\n\n\n", "key:Backspace", "key:Backspace", "key:Backspace", "type:b"};
     QTest::newRow("numbers and a number too large")
-        << false << QStringList{"type:12\n2147483647", "type:9", "key:Backspace", "type:\n2026"} << true;
+        << false << QStringList{"type:12\n2147483647", "type:9", "key:Backspace", "type:\n2026"};
     QTest::newRow("accents folded as typed")
-        << true << QStringList{"type:Nam\u00e1ri\u00eb\n\u00d1oldor", "key:Home", "type:\u00e9"} << true;
+        << true << QStringList{"type:Nam\u00e1ri\u00eb\n\u00d1oldor", "key:Home", "type:\u00e9"};
     QTest::newRow("shift+enter ends a line")
         << false << QStringList{"type:one two", "key:Left", "key:Left", "key:Left", "shiftenter",
                                 "type:\nthree", "key:Up", "key:End", "shiftenter", "type:x", "key:Backspace",
-                                "key:Backspace", "key:Up", "key:Home", "shift:Down", "key:Delete"}
-        << false;
+                                "key:Backspace", "key:Up", "key:Home", "shift:Down", "key:Delete"};
     QTest::newRow("pasted NEL and line separators")
         << false << QStringList{"type:a\nb", "key:Up", "paste:x\u0085y\u2028z\u2028", "shiftenter",
-                                "key:Backspace", "all", "paste:p\u0085q", "undo", "undo"}
-        << false;
+                                "key:Backspace", "all", "paste:p\u0085q", "undo", "undo"};
   }
   void liveFollowsEdits() {
     QFETCH(bool, accents);
     QFETCH(QStringList, steps);
-    QFETCH(bool, compareTranslate);
     if (accents) chooseOption("AccentedVowels1");
     chooseOption("TranslateAsYouType1");
     in()->setFocus();
@@ -330,10 +323,9 @@ class OptionsTest : public QObject {
       const QString raw = in()->document()->toRawText();
       sawBreakInParagraph = sawBreakInParagraph || raw.contains(QChar::LineSeparator) || raw.contains(QChar(0x85));
     }
-    if (!compareTranslate) {
-      QVERIFY(sawBreakInParagraph);
-      return;
-    }
+    // Shift+Enter and pasted separators do reach the pane as breaks inside
+    // a paragraph.
+    if (steps.contains(QStringLiteral("shiftenter"))) QVERIFY(sawBreakInParagraph);
     // What Translate! gives for the whole pane, shown and exported.
     const QString live = out()->toPlainText();
     const QByteArray liveExport = exportNow(QStringLiteral("live.txt"));
