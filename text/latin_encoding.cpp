@@ -62,7 +62,10 @@ void Utf8ToWin1252::Feed(std::string_view piece, std::string& out) {
       pending_ = 1;
       continue;
     }
-    if (const auto byte = UnicodeToWin1252(code_)) out.push_back(static_cast<char>(*byte));
+    if (code_ == 0x2028 || code_ == 0x2029 || code_ == 0x85)
+      out.push_back('\n');
+    else if (const auto byte = UnicodeToWin1252(code_))
+      out.push_back(static_cast<char>(*byte));
   }
 }
 

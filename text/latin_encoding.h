@@ -40,9 +40,12 @@ class Utf8Check {
   unsigned char high_ = 0xBF;
 };
 
-// Turns valid UTF-8 into Windows-1252, piece by piece: every character
-// becomes its byte, and a character that the code page has no byte for is
-// dropped (as the windows drop it when their text becomes bytes).
+// Turns valid UTF-8 into Windows-1252, piece by piece, as LumTrans reads a
+// UTF-8 file: every character becomes its byte; a line separator, a
+// paragraph separator or a NEL (U+2028, U+2029, U+0085) becomes a line feed,
+// since the window ends a line at each; any other character that the code
+// page has no byte for is dropped, as the windows drop it when their text
+// becomes bytes.
 class Utf8ToWin1252 {
  public:
   void Feed(std::string_view piece, std::string& out);

@@ -1,17 +1,13 @@
 // Latin files as Windows-1252 bytes: the whole-text rule, and the piecewise
 // check and conversion that lumic streams with, which must agree with it
-// however the text is cut, and with Qt's UTF-8 reading that the translator
-// window uses.
+// however the text is cut. (That the translator window reads files the same
+// way is checked with the window's helpers.)
 #include "text/latin_encoding.h"
 
 #include <gtest/gtest.h>
 
-#include <QList>
-#include <QString>
-
 #include <string>
 
-#include "text/cp1252.h"
 
 namespace lumic::text {
 namespace {
@@ -33,17 +29,6 @@ TEST_P(LatinFileTest, ReadsTheFileInTheEncodingItsBytesShow) {
   EXPECT_EQ(LatinFileToWin1252(c.content), c.win1252);
   const std::string text = c.content.substr(0, c.content.find('\0'));
   EXPECT_EQ(DetectLatinEncoding(text), c.encoding);
-}
-
-// The window reads UTF-8 through Qt and turns its text into bytes character
-// by character; the pure conversion must give the same bytes.
-TEST_P(LatinFileTest, Utf8ConversionAgreesWithQt) {
-  const std::string text = GetParam().content.substr(0, GetParam().content.find('\0'));
-  if (DetectLatinEncoding(text) != kUtf8) return;  // read byte for byte: nothing to compare
-  std::string throughQt;
-  for (const char32_t ch : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4())
-    if (const auto byte = UnicodeToWin1252(ch)) throughQt += static_cast<char>(*byte);
-  EXPECT_EQ(LatinFileToWin1252(text), throughQt);
 }
 
 // Cut into two pieces at every position, and byte by byte, the check and
@@ -87,10 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Nam\xE1ri\xEB\r\n\xD1oldor"},
         FileCase{"utf8_euro_and_quotes", "\xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D", kUtf8, "\x80 \x93q\x94"},
         // Characters Windows-1252 has no byte for are dropped, as the
-        // windows drop them: a line separator, an emoji, a byte-order mark.
-        FileCase{"utf8_without_bytes", "a\xE2\x80\xA8" "b\xF0\x9F\x98\x80" "c", kUtf8, "abc"},
+        // windows drop them: a bitcoin sign, an emoji, a byte-order mark;
+        // but the line and paragraph separators and NEL end lines, as in
+        // the translator window.
+        FileCase{"utf8_without_bytes", "a\xE2\x82\xBF" "b\xF0\x9F\x98\x80" "c", kUtf8, "abc"},
+        FileCase{"utf8_line_breaks", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xC2\x85" "d", kUtf8, "a\nb\nc\nd"},
         FileCase{"bom", "\xEF\xBB\xBFyeni", kUtf8, "yeni"},
-        FileCase{"c1_controls", "\xC2\x81\xC2\x85", kUtf8, "\x81"},
+        FileCase{"c1_controls", "\xC2\x81\xC2\x8D\xC2\x8A", kUtf8, "\x81\x8D"},
         FileCase{"win1252_accents", "Nam\xE1ri\xEB\r\n", kWin, "Nam\xE1ri\xEB\r\n"},
         FileCase{"win1252_after_utf8", "Nam\xC3\xA1ri\xC3\xAB\n\xE9", kWin, "Nam\xC3\xA1ri\xC3\xAB\n\xE9"},
         FileCase{"stray_continuation", "a\x80", kWin, "a\x80"},
