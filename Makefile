@@ -1,5 +1,5 @@
 # Shortcuts over the CMake presets; the scripts install what is missing.
-.PHONY: run test asan bench
+.PHONY: run test asan bench package
 run:
 	scripts/run.sh
 test:
@@ -8,3 +8,5 @@ asan:
 	scripts/test.sh asan
 bench:
 	bench/run.sh
+package:
+	scripts/package.sh

@@ -9,6 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-fonttools
   poppler-utils
+  # icons, manual pages; the packages (dpkg-shlibdeps) and their checks
+  librsvg2-bin help2man scdoc
+  desktop-file-utils appstream man-db groff-base dpkg-dev lintian
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "editor/window/tform1.h"
+#include "gui/application_identity.h"
 #include "gui/application_title.h"
 #include "gui/dialogs.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
   // The options are remembered under this name and the application's.
   QApplication::setOrganizationName(QStringLiteral("Lumic"));
   lumic::gui::SetApplicationTitle(QString::fromLatin1(lumic::editor::TForm1::kTitle));
+  lumic::gui::SetApplicationIdentity(QString::fromLatin1(lumic::gui::kLumEditId));
 
   const QStringList args = QApplication::arguments();
   lumic::gui::QtDialogs dialogs;

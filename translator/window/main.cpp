@@ -1,6 +1,7 @@
 // LumTrans: Latin text in, Tengwar glyph text out.
 #include <QApplication>
 
+#include "gui/application_identity.h"
 #include "gui/application_title.h"
 #include "gui/dialogs.h"
 #include "translator/window/form.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   // The options are remembered under this name and the application's.
   QApplication::setOrganizationName(QStringLiteral("Lumic"));
   lumic::gui::SetApplicationTitle(QString::fromLatin1(lumic::translator::TForm1::kApplicationTitle));
+  lumic::gui::SetApplicationIdentity(QString::fromLatin1(lumic::gui::kLumTransId));
 
   lumic::gui::QtDialogs dialogs;
   lumic::translator::TForm1 window(dialogs);

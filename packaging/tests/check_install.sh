@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs the build into a scratch DESTDIR with prefix /usr and checks what
+# was laid out: exactly the expected files, desktop entries and AppStream
+# metadata that their validators accept, icons of the right sizes, manual
+# pages that render without warnings, the font and licence texts, and a
+# lumic that runs from there and transcribes.
+#
+# Usage: check_install.sh BUILD_DIR SOURCE_DIR VERSION
+set -euo pipefail
+build="$1" source="$2" version="$3"
+here="$(dirname "$0")"
+source "$here/expected_files.sh"
+require_tools cmake desktop-file-validate appstreamcli man gzip od cmp
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+root="$scratch/root"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr >"$scratch/install.log" ||
+  { cat "$scratch/install.log" >&2; exit 1; }
+prefix="$root/usr"
+
+# Exactly the expected files, nothing beside them (and nothing outside the
+# prefix: DESTDIR is the root of everything installed).
+(cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | LC_ALL=C sort >"$scratch/actual"
+{ cli_files; desktop_files; } | sed 's|^|usr/|' | LC_ALL=C sort >"$scratch/expected"
+diff -u "$scratch/expected" "$scratch/actual" >&2 || fail "installed files differ from the expected list"
+
+for program in lumic lumedit lumtrans; do
+  [ -x "$prefix/bin/$program" ] || fail "$program is not executable"
+done
+
+# Desktop entries: valid, starting an installed program, with an icon that
+# exists in every size.
+for id in "${app_ids[@]}"; do
+  entry="$prefix/share/applications/$id.desktop"
+  desktop-file-validate "$entry" || fail "desktop-file-validate rejects $id.desktop"
+  exec_line="$(sed -n 's/^Exec=//p' "$entry")"
+  [ -x "$prefix/bin/${exec_line%% *}" ] || fail "$id.desktop starts '${exec_line%% *}', not installed"
+  [ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "$id.desktop names another icon"
+  for size in "${icon_sizes[@]}"; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    # The PNG header's width and height, big-endian at bytes 16 to 23.
+    dims="$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')"
+    [ "$dims" = "${size}x${size}" ] || fail "$png is $dims"
+  done
+  grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "$id.svg is no SVG"
+done
+grep -q '^Exec=lumedit %f$' "$prefix/share/applications/io.github.lumic.LumEdit.desktop" ||
+  fail "LumEdit's entry does not pass it a file"
+
+# AppStream metadata: valid, for the version built, its screenshots among
+# the docs/ images.
+for id in "${app_ids[@]}"; do
+  metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+  appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 ||
+    { cat "$scratch/appstream.log" >&2; fail "appstreamcli rejects $id.metainfo.xml"; }
+  grep -q "<release version=\"$version\"" "$metainfo" || fail "$id.metainfo.xml lacks release $version"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "$id.metainfo.xml launches another entry"
+  for image in $(sed -n 's|.*<image>.*/docs/\([^<]*\)</image>.*|\1|p' "$metainfo"); do
+    [ -f "$source/docs/$image" ] || fail "$id.metainfo.xml shows docs/$image, which is not there"
+  done
+done
+
+# Manual pages: rendered by man with every groff warning on, none printed;
+# each names the version.
+for page in lumic lumedit lumtrans; do
+  file="$prefix/share/man/man1/$page.1.gz"
+  if ! MANWIDTH=80 man --warnings -l "$file" >"$scratch/$page.txt" 2>"$scratch/$page.err" ||
+     [ -s "$scratch/$page.err" ]; then
+    cat "$scratch/$page.err" >&2
+    fail "$page.1 does not render cleanly"
+  fi
+  grep -q "^NAME" "$scratch/$page.txt" || fail "$page.1 has no NAME section"
+  grep -q "$version" "$scratch/$page.txt" || fail "$page.1 does not name version $version"
+done
+grep -q -- '--unicode' "$scratch/lumic.txt" || fail "lumic.1 lacks the options of lumic --help"
+
+# The font as committed; licence texts for the code and the font.
+cmp "$source/font/LumicTengwar.ttf" "$prefix/share/fonts/truetype/lumic/LumicTengwar.ttf" ||
+  fail "the installed font differs from font/LumicTengwar.ttf"
+for doc in "$prefix"/share/doc/*/; do
+  grep -q 'Permission is hereby granted, free of charge' "$doc/copyright" || fail "$doc: no MIT text"
+  grep -q 'SIL OPEN FONT LICENSE Version 1.1' "$doc/copyright" || fail "$doc: no OFL text"
+  gzip -dc "$doc/changelog.gz" | head -n1 | grep -q "^lumic ($version)" || fail "$doc: changelog"
+done
+
+# The installed lumic, run from the scratch prefix.
+[ "$("$prefix/bin/lumic" --version)" = "lumic $version" ] || fail "lumic --version"
+printf 'Elen sila\n' | "$prefix/bin/lumic" translate >"$scratch/out"
+printf '`VjR5 8TjE\r\n' | cmp - "$scratch/out" || fail "installed lumic translate"
+"$prefix/bin/lumic" encode "$source/samples/quenya.txt" | "$prefix/bin/lumic" decode >"$scratch/back"
+[ -s "$scratch/back" ] || fail "installed lumic encode | decode wrote nothing"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "install layout: all checks passed"
