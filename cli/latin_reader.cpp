@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/latin_reader.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Latin input for translate and encode, read block by block as LumTrans's
 // Open reads a whole file (text/latin_encoding.h): valid UTF-8 holding a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Accented vowels as Quenya is printed ("Namárië", "Lóriendessë", "Ñoldor"),
 // folded into the input convention both transcribers read: a long vowel is

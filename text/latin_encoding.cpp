@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/latin_encoding.h"
 
 #include <algorithm>

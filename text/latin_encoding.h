@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which encoding a Latin text file is in, and its text as Windows-1252 bytes.
 // Latin files are either UTF-8 or the 8-bit Windows-1252 text files of older

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lumic's block-by-block reading of Latin files against the whole-file rule
 // that LumTrans's Open follows (text::LatinFileToWin1252), for blocks of
 // many sizes: the decision read ahead from the first byte above 0x7F, the

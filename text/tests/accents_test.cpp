@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Accented vowels folded into the apostrophe convention: every byte of the
 // code page, the words as Quenya is printed, and what both transcribers make
 // of the folded text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Latin files as Windows-1252 bytes: the whole-text rule, and the piecewise
 // check and conversion that lumic streams with, which must agree with it
 // however the text is cut. (That the translator window reads files the same

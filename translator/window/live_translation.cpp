@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "translator/window/live_translation.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Translation as the user types: every edit of the input pane translates
 // again only the lines it touched and replaces only their lines in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LumEdit's Options menu: accented vowels folded into the apostrophe
 // spelling in what is typed into the line editor and in the find text, and
 // the option remembered in a settings folder of the test's own.

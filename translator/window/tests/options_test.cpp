@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LumTrans's Options menu driven as a user drives it: accented vowels,
 // translation as you type and Translate! on F5. Real widgets found by object
 // name, real key events, files in a temporary folder, and the remembered
