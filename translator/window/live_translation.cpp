@@ -191,7 +191,9 @@ void LiveTranslation::translateWhole() {
   failed_.clear();
   glyphLines_.reserve(results.size());
   failed_.reserve(results.size());
+  failures_ = 0;
   for (LineResult& result : results) {
+    failures_ += result.error.empty() ? 0 : 1;
     failed_.push_back(result.error.empty() ? 0 : 1);
     glyphLines_.push_back(std::move(result.glyphs));
   }
@@ -214,6 +216,8 @@ void LiveTranslation::replaceLines(int first, int oldEnd, std::vector<LineResult
 
   const auto at = static_cast<std::ptrdiff_t>(first);
   const auto removed = static_cast<std::ptrdiff_t>(oldEnd - first);
+  failures_ -= static_cast<std::size_t>(std::count(failed_.begin() + at, failed_.begin() + at + removed, 1));
+  failures_ += static_cast<std::size_t>(std::count(failed.begin(), failed.end(), 1));
   const auto kept = std::min(removed, static_cast<std::ptrdiff_t>(glyphs.size()));
   std::move(glyphs.begin(), glyphs.begin() + kept, glyphLines_.begin() + at);
   std::copy(failed.begin(), failed.begin() + kept, failed_.begin() + at);
@@ -259,7 +263,8 @@ void LiveTranslation::replaceOutputText(int first, int oldEnd, const std::vector
 void LiveTranslation::finishUpdate() {
   output_->document()->setModified(!glyphLines_.empty());
   QString status;
-  if (const void* found = failed_.empty() ? nullptr : std::memchr(failed_.data(), 1, failed_.size())) {
+  // Only while some line fails is there a line to look for.
+  if (const void* found = failures_ == 0 ? nullptr : std::memchr(failed_.data(), 1, failed_.size())) {
     const auto [block, lineInBlock] =
         blockOfLine(static_cast<int>(static_cast<const char*>(found) - failed_.data()));
     std::vector<LineResult> lines;

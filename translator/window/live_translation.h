@@ -104,6 +104,7 @@ class LiveTranslation : public QObject {
   QPlainTextEdit* output_;
   std::vector<std::string>& glyphLines_;
   std::vector<char> failed_;        // per line: its translation failed
+  std::size_t failures_ = 0;         // lines whose translation failed
   std::vector<BlockBreaks> breaks_;  // the blocks of more than one line, in order
   int extraLines_ = 0;               // their extra lines, summed
   bool enabled_ = false;
