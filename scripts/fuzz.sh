@@ -24,7 +24,7 @@ fi
 
 scripts/install-deps.sh
 cmake --preset fuzz
-cmake --build --preset fuzz
+cmake --build --preset fuzz -j "$(nproc)"
 
 dictionary_for() {
   case "$1" in

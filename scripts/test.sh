@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 preset="${1:-default}"
 scripts/install-deps.sh
 cmake --preset "$preset"
-cmake --build --preset "$preset"
+cmake --build --preset "$preset" -j "$(nproc)"
 ctest --preset "$preset" -j "$(nproc)"

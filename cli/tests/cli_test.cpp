@@ -1,12 +1,12 @@
-// lumic's contract, run in-process on real files and once as a real process
-// through a pipe.
+// lumic's contract, run in-process on real files. Its failures (an input
+// that cannot be read, a number over the limit) are tabled in
+// failure_exit_test.cpp, in-process and as the real executable.
 #include "cli/tests/lumic_runner.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <string>
@@ -54,26 +54,6 @@ TEST_F(LumicTest, AnEmptyFileGivesNoLines) {
   EXPECT_EQ(run.out, "");
 }
 
-TEST_F(LumicTest, ANumberOverTheLimitStopsAfterTheLinesBeforeIt) {
-  const Outcome run = RunWith({"translate", WriteFile("n.txt", "ONE\n2147483648\nTWO\n")});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "`N5R\r\n");
-  EXPECT_EQ(run.err, "lumic: line 2: '2147483648' is not a valid integer value\n");
-}
-
-TEST_F(LumicTest, AnInputThatCannotBeReadIsNamedWithTheReason) {
-  const QString missing = dir_.filePath("missing.txt");
-  const QString directory = dir_.path();
-  for (const QString& path : {missing, directory}) {
-    const Outcome run = RunWith({"translate", path});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("lumic: " + path.toStdString() + ": ", 0), 0u) << run.err;
-    EXPECT_GT(run.err.size(), path.size() + 10);
-    EXPECT_EQ(run.err.back(), '\n');
-  }
-}
-
 TEST_F(LumicTest, BadUsageShowsTheUsageOnStandardError) {
   const QStringList cases[] = {
       {}, {"bogus"}, {"translate", "--bogus"}, {"translate", "a.txt", "b.txt"}, {"--frobnicate"},
@@ -108,29 +88,6 @@ TEST_F(LumicTest, LargeInputsAreWrittenWhole) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.size(), expected.size());
   EXPECT_TRUE(run.out == expected);
-}
-
-// The real executable, through a pipe on standard input and output.
-TEST(LumicProcessTest, TranslatesStandardInputThroughAPipe) {
-  QProcess lumic;
-  lumic.start(QStringLiteral(LUMIC_BINARY), {"translate"});
-  ASSERT_TRUE(lumic.waitForStarted());
-  lumic.write("namarie\nONE\n2147483648\nTWO\n");
-  lumic.closeWriteChannel();
-  ASSERT_TRUE(lumic.waitForFinished());
-  EXPECT_EQ(lumic.exitCode(), 1);
-  EXPECT_EQ(lumic.readAllStandardOutput(), QByteArray("5EtE7T`V\r\n`N5R\r\n"));
-  EXPECT_EQ(lumic.readAllStandardError(),
-            QByteArray("lumic: line 3: '2147483648' is not a valid integer value\n"));
-}
-
-TEST(LumicProcessTest, AMissingFileExitsWithStatusTwo) {
-  QProcess lumic;
-  lumic.start(QStringLiteral(LUMIC_BINARY), {"translate", "/nonexistent/lumic-input.txt"});
-  ASSERT_TRUE(lumic.waitForFinished());
-  EXPECT_EQ(lumic.exitCode(), 2);
-  EXPECT_TRUE(lumic.readAllStandardOutput().isEmpty());
-  EXPECT_TRUE(lumic.readAllStandardError().startsWith("lumic: /nonexistent/lumic-input.txt: "));
 }
 
 }  // namespace

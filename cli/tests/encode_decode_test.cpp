@@ -46,16 +46,5 @@ TEST(EncodeAndDecodeCommands, NeverFailOnContent) {
   }
 }
 
-TEST(EncodeAndDecodeCommands, AMissingFileIsExitStatusTwo) {
-  QTemporaryDir dir;
-  for (const char* command : {"encode", "decode"}) {
-    SCOPED_TRACE(command);
-    const Outcome run = Lumic({command, dir.filePath("missing.txt")});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("missing.txt"), std::string::npos);
-  }
-}
-
 }  // namespace
 }  // namespace lumic::cli

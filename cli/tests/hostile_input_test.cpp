@@ -1,12 +1,12 @@
-// lumic on hostile inputs, on real files: binary content, a 100 MB line, a
-// file of only CRs, every byte value, and paths that cannot be read (made to
-// fail for root too). The outcome is always either each line transcribed as
-// the library does it, followed by CR LF, or exit status 2 with one line on
-// standard error naming the file and the reason; never a crash or a hang.
+// lumic on hostile inputs, on real files: binary content, a line of several
+// megabytes, a file of only CRs, every byte value, and output that cannot be
+// written. The outcome is always each line transcribed as the library does
+// it, followed by CR LF (a few of them written out here as well), or exit
+// status 2 with one line on standard error; never a crash or a hang. Paths
+// that cannot be read are tabled in failure_exit_test.cpp.
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -24,6 +24,7 @@
 #include "cli/lumic_cli.h"
 #include "cli/tests/lumic_runner.h"
 #include "editor/translum/translum.h"
+#include "testsupport/hostile_files.h"
 #include "text/textfile.h"
 #include "translator/translum/transcribe.h"
 #include "unicode/unicode_tengwar.h"
@@ -32,7 +33,11 @@ namespace lumic::cli {
 namespace {
 
 using namespace std::string_literals;
+using testsupport::EveryLineByte;
+using testsupport::Repeated;
 using testing::Outcome;
+using testing::ProcessOutcome;
+using testing::RunBinary;
 using testing::RunInProcess;
 using testing::WriteBytes;
 
@@ -54,39 +59,6 @@ std::string ExpectedOutput(const Command& command, const std::vector<std::string
   std::string out;
   for (const std::string& line : lines) out += command.line(line) + "\r\n";
   return out;
-}
-
-// The real executable: exit status and both streams, or standard output
-// sent to `stdoutFile` instead.
-struct ProcessOutcome {
-  bool exitedNormally = false;
-  int status = -1;
-  QByteArray out, err;
-};
-
-ProcessOutcome RunBinary(const QStringList& args, const QString& stdoutFile = {}) {
-  QProcess lumic;
-  if (!stdoutFile.isEmpty()) lumic.setStandardOutputFile(stdoutFile);
-  lumic.setStandardInputFile(QProcess::nullDevice());
-  lumic.start(QStringLiteral(LUMIC_BINARY), args);
-  ProcessOutcome outcome;
-  if (!lumic.waitForFinished(120'000)) {
-    lumic.kill();
-    lumic.waitForFinished();
-    return outcome;
-  }
-  outcome.exitedNormally = lumic.exitStatus() == QProcess::NormalExit;
-  outcome.status = lumic.exitCode();
-  outcome.out = lumic.readAllStandardOutput();
-  outcome.err = lumic.readAllStandardError();
-  return outcome;
-}
-
-std::string EveryLineByte() {  // 1 to 255 without CR and LF
-  std::string bytes;
-  for (int b = 1; b < 256; ++b)
-    if (b != '\r' && b != '\n') bytes += static_cast<char>(b);
-  return bytes;
 }
 
 class HostileInputTest : public ::testing::Test {
@@ -135,6 +107,19 @@ TEST_F(HostileInputTest, ABinaryFileIsReadUpToItsFirstNul) {
       EXPECT_TRUE(run.out == ExpectedOutput(command, file.lines));
     }
   }
+}
+
+// The same reading with its output written out, so that a wrong rule fails
+// here too and not only in the library's own tests: the file with a NUL
+// after its first line, translated and converted to Unicode Tengwar.
+TEST_F(HostileInputTest, ABinaryFileGivesTheseBytes) {
+  const QString path = Write("nul-after-a-line", "\xFF\xFEnamarie\x90\0\r\nafter the nul\n"s);
+  const Outcome translated = RunInProcess({"translate", path});
+  EXPECT_EQ(translated.status, 0);
+  EXPECT_EQ(translated.out, "5EtE7T`V\r\n");  // 0xFF, 0xFE and 0x90 have no rule
+  const Outcome unicode = RunInProcess({"unicode", path});
+  EXPECT_EQ(unicode.status, 0);
+  EXPECT_EQ(unicode.out, "\u00FF\u00FE\uE017\uE002\uE023\uE002\uE00D\uE025\uE009\u0090\r\n");
 }
 
 TEST_F(HostileInputTest, AFileOfOnlyCarriageReturnsGivesOneEmptyLineForEach) {
@@ -193,7 +178,7 @@ TEST_F(HostileInputTest, TheRealBinaryWritesTheSameBytesAsTheToolInProcess) {
 }
 
 // Keeps the first and the last bytes written and counts all of them, so
-// that a result of more than 100 MB is checked without being held.
+// that a long result is checked without being held.
 class HeadAndTail : public std::streambuf {
  public:
   static constexpr std::size_t kKept = 4096;
@@ -221,21 +206,18 @@ class HeadAndTail : public std::streambuf {
   }
 };
 
-// One line of 100 MB, made of a unit that transcribes the same wherever it
-// stands in the line (it begins after a blank or at the start).
+// One line of 4 MB, sixty times the 65,535 characters that the translator's
+// positions once held and several times the blocks lumic reads and writes
+// in, made of a unit that transcribes the same wherever it stands in the
+// line (it begins after a blank or at the start).
+constexpr std::size_t kLongLineBytes = 4'000'000;
 constexpr std::string_view kUnit = "namarie ";
-constexpr std::size_t kUnits = 100'000'000 / kUnit.size();
+constexpr std::size_t kUnits = kLongLineBytes / kUnit.size();
 
-std::string Repeated(std::string_view unit, std::size_t times) {
-  std::string s;
-  s.reserve(unit.size() * times);
-  for (std::size_t i = 0; i < times; ++i) s += unit;
-  return s;
-}
-
-TEST_F(HostileInputTest, ASingleLineOf100MegabytesIsTranscribedWhole) {
+TEST_F(HostileInputTest, ASingleLineOfMegabytesIsTranscribedWhole) {
   const QString path = Write("long-line.txt", Repeated(kUnit, kUnits));
   const std::string unitOut = translator::TranscribeLine(kUnit);
+  EXPECT_EQ(unitOut, "5EtE7T`V ");
   const std::string sample = Repeated(unitOut, HeadAndTail::kKept / unitOut.size() + 1);
 
   std::istringstream noInput;
@@ -249,9 +231,9 @@ TEST_F(HostileInputTest, ASingleLineOf100MegabytesIsTranscribedWhole) {
   EXPECT_EQ(kept.tail, (sample + "\r\n").substr(sample.size() + 2 - HeadAndTail::kKept));
 }
 
-TEST_F(HostileInputTest, TheRealBinaryDecodesA100MegabyteLineIntoAFile) {
+TEST_F(HostileInputTest, TheRealBinaryDecodesALineOfMegabytesIntoAFile) {
   constexpr std::string_view kGlyphUnit = "5`Ct~C6`B`V ";  // NAMA'RIE and a blank
-  const QString path = Write("long-glyph-line.txt", Repeated(kGlyphUnit, 100'000'000 / kGlyphUnit.size()));
+  const QString path = Write("long-glyph-line.txt", Repeated(kGlyphUnit, kLongLineBytes / kGlyphUnit.size()));
   const QString outPath = dir_.filePath("decoded.txt");
   const ProcessOutcome process = RunBinary({"decode", path}, outPath);
   ASSERT_TRUE(process.exitedNormally);
@@ -259,90 +241,13 @@ TEST_F(HostileInputTest, TheRealBinaryDecodesA100MegabyteLineIntoAFile) {
   EXPECT_EQ(process.err, QByteArray());
 
   const std::string unitOut = editor::GlyphLineToLatin(kGlyphUnit);
+  EXPECT_EQ(unitOut, "NAMA'RIE ");
   QFile decoded(outPath);
   ASSERT_TRUE(decoded.open(QIODevice::ReadOnly));
-  EXPECT_EQ(static_cast<std::size_t>(decoded.size()), 100'000'000 / kGlyphUnit.size() * unitOut.size() + 2);
+  EXPECT_EQ(static_cast<std::size_t>(decoded.size()), kLongLineBytes / kGlyphUnit.size() * unitOut.size() + 2);
   EXPECT_EQ(decoded.read(static_cast<qint64>(unitOut.size() * 3)).toStdString(), unitOut + unitOut + unitOut);
   ASSERT_TRUE(decoded.seek(decoded.size() - static_cast<qint64>(unitOut.size()) - 2));
   EXPECT_EQ(decoded.readAll().toStdString(), unitOut + "\r\n");
-}
-
-// Paths that cannot be read whoever runs the tests, root included, with
-// the reason the system gives (empty where Qt words it itself).
-struct Unreadable {
-  QString name;
-  QString path;
-  std::string reason;
-};
-
-class UnreadablePathTest : public HostileInputTest {
- protected:
-  std::vector<Unreadable> Paths() {
-    const QString file = Write("file.txt", "namarie\r\n");
-    return {
-        {"missing file", dir_.filePath("missing.txt"), std::strerror(ENOENT)},
-        {"missing folder", dir_.filePath("no-such-folder/in.txt"), std::strerror(ENOENT)},
-        {"path under a regular file", file + "/child", std::strerror(ENOTDIR)},
-        {"name too long", dir_.filePath(QString(300, 'n')), std::strerror(ENAMETOOLONG)},
-        {"directory", dir_.path(), ""},
-    };
-  }
-
-  // One line: "lumic: <path>: <reason>".
-  static void ExpectNamedFailure(const Unreadable& u, const std::string& err) {
-    const std::string start = "lumic: " + u.path.toStdString() + ": ";
-    EXPECT_EQ(err.rfind(start, 0), 0u) << err;
-    EXPECT_GT(err.size(), start.size() + 1) << "a reason follows the path";
-    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
-    if (!u.reason.empty()) {
-      EXPECT_NE(err.find(u.reason, start.size()), std::string::npos) << err;
-    }
-  }
-};
-
-TEST_F(UnreadablePathTest, EachCommandNamesThePathAndTheReason) {
-  for (const Unreadable& u : Paths()) {
-    for (const Command& command : kCommands) {
-      SCOPED_TRACE(u.name.toStdString() + " " + command.name.toStdString());
-      const Outcome run = RunInProcess({command.name, u.path}, "standard input must not be read\n");
-      EXPECT_EQ(run.status, 2);
-      EXPECT_EQ(run.out, "");
-      ExpectNamedFailure(u, run.err);
-    }
-  }
-}
-
-TEST_F(UnreadablePathTest, TheRealBinaryNamesThePathAndTheReason) {
-  for (const Unreadable& u : Paths()) {
-    SCOPED_TRACE(u.name.toStdString());
-    const ProcessOutcome process = RunBinary({"translate", u.path});
-    ASSERT_TRUE(process.exitedNormally);
-    EXPECT_EQ(process.status, 2);
-    EXPECT_EQ(process.out, QByteArray());
-    ExpectNamedFailure(u, process.err.toStdString());
-  }
-}
-
-// Permission bits stop a reader unless it is root (or otherwise allowed
-// past them); the test asks the system which case it is in and expects
-// lumic to agree, so it checks a real outcome either way.
-TEST_F(UnreadablePathTest, AFileWithoutReadPermissionFailsExactlyWhenTheSystemRefusesIt) {
-  const QString path = Write("locked.txt", "namarie\r\n");
-  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
-  const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY);
-  const bool systemRefuses = fd < 0;
-  if (fd >= 0) ::close(fd);
-
-  const Outcome run = RunInProcess({"translate", path});
-  if (systemRefuses) {
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    ExpectNamedFailure({"locked", path, std::strerror(EACCES)}, run.err);
-  } else {
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, translator::TranscribeLine("namarie") + "\r\n");
-  }
-  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // A stream that refuses every byte, as standard output does on a full disk.

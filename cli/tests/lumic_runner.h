@@ -1,8 +1,10 @@
 #pragma once
-// Runs lumic in-process for the tests: arguments in, exit status and both
-// output streams back.
+// Runs lumic for the tests, in-process or as the real executable:
+// arguments in, exit status and both output streams back.
 
+#include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,38 @@ inline Outcome RunInProcess(QStringList args, const std::string& input = {}) {
   outcome.status = RunLumic(args, in, out, err);
   outcome.out = out.str();
   outcome.err = err.str();
+  return outcome;
+}
+
+// The real executable: exit status and both streams, or standard output
+// sent to `stdoutFile` instead. Standard input is `input`, or the null
+// device when there is none.
+struct ProcessOutcome {
+  bool exitedNormally = false;
+  int status = -1;
+  QByteArray out, err;
+};
+
+inline ProcessOutcome RunBinary(const QStringList& args, const QString& stdoutFile = {},
+                                const std::string* input = nullptr) {
+  QProcess lumic;
+  if (!stdoutFile.isEmpty()) lumic.setStandardOutputFile(stdoutFile);
+  if (!input) lumic.setStandardInputFile(QProcess::nullDevice());
+  lumic.start(QStringLiteral(LUMIC_BINARY), args);
+  ProcessOutcome outcome;
+  if (input) {
+    lumic.write(input->data(), static_cast<qint64>(input->size()));
+    lumic.closeWriteChannel();
+  }
+  if (!lumic.waitForFinished(120'000)) {
+    lumic.kill();
+    lumic.waitForFinished();
+    return outcome;
+  }
+  outcome.exitedNormally = lumic.exitStatus() == QProcess::NormalExit;
+  outcome.status = lumic.exitCode();
+  outcome.out = lumic.readAllStandardOutput();
+  outcome.err = lumic.readAllStandardError();
   return outcome;
 }
 

@@ -92,24 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                                                            U"\uE024\uE02E\uE044\uE022\uE02E\uE040"}),
     [](const auto& info) { return std::string(info.param.command); });
 
-TEST_F(UnicodeCommandTest, ANumberOverTheLimitStopsAfterTheLinesBeforeIt) {
-  const Outcome run = Lumic({"translate", "--unicode", WriteFile("n.txt", "ONE\n2147483648\nTWO\n")});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, Utf8(U"\uE02E\uE04A\uE010\uE046\r\n"));  // "`N5R"
-  EXPECT_EQ(run.err, "lumic: line 2: '2147483648' is not a valid integer value\n");
-}
-
-TEST_F(UnicodeCommandTest, AnInputThatCannotBeReadIsExitStatusTwo) {
-  for (const QStringList& args : {QStringList{"unicode", dir_.filePath("missing.txt")},
-                                  QStringList{"translate", "--unicode", dir_.filePath("missing.txt")}}) {
-    SCOPED_TRACE(args.join(' ').toStdString());
-    const Outcome run = Lumic(args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("lumic: " + dir_.filePath("missing.txt").toStdString() + ": ", 0), 0u) << run.err;
-  }
-}
-
 // --unicode belongs to the commands that write glyph text.
 TEST_F(UnicodeCommandTest, UnicodeOptionOnOtherCommandsIsAUsageError) {
   const QString glyphs = WriteFile("g.txt", "1qaz\n");

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "testsupport/win1252_reference.h"
+
 namespace lumic::gui {
 namespace {
 
@@ -26,6 +28,16 @@ TEST(Cp1252QtTest, BytesShowTheirWindows1252Characters) {
   for (const auto& [byte, ch] : cases) {
     const QString text = FromWin1252(std::string(1, static_cast<char>(byte)));
     EXPECT_EQ(text, QString(QChar(ch))) << int(byte);
+  }
+}
+
+// Every byte against the code page typed out in testsupport, both ways.
+TEST(Cp1252QtTest, EveryByteShowsTheCharacterOfTheCodePage) {
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    const QChar ch(testsupport::Win1252Character(byte));
+    EXPECT_EQ(FromWin1252(std::string(1, static_cast<char>(byte))), QString(ch)) << b;
+    EXPECT_EQ(ToWin1252(QString(ch)), std::string(1, static_cast<char>(byte))) << b;
   }
 }
 

@@ -1,5 +1,5 @@
-// The Tengwar controls' font: the embedded Lumic Tengwar wherever
-// "Tengwar Quenya" is not installed, covering every glyph code the
+// The Tengwar controls' font: "Tengwar Quenya" where it is installed, the
+// embedded Lumic Tengwar wherever it is not, covering every glyph code the
 // transcribers write.
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -15,11 +15,25 @@ class TengwarFontTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void isTheEmbeddedFontWithoutTengwarQuenya() {
-    if (QFontDatabase::hasFamily(QString::fromLatin1(kInstalledTengwarFamily)))
-      QFAIL("\"Tengwar Quenya\" is installed here: this test needs a machine without it");
+  // With LUMIC_STAND_IN_FONT set, a font file whose family is "Tengwar
+  // Quenya" is registered first, as if that font were installed.
+  void initTestCase() {
+    const QString standIn = qEnvironmentVariable("LUMIC_STAND_IN_FONT");
+    if (standIn.isEmpty()) return;
+    const int id = QFontDatabase::addApplicationFont(standIn);
+    QVERIFY2(id >= 0, qPrintable(standIn));
+    QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{QString::fromLatin1(kInstalledTengwarFamily)});
+  }
+
+  // "Tengwar Quenya" where it is installed, the embedded Lumic Tengwar
+  // everywhere else. The test runs once as the machine is and once with the
+  // stand-in, so both branches are checked.
+  void usesTengwarQuenyaWhereInstalledAndTheEmbeddedFontElsewhere() {
+    const bool installed = QFontDatabase::hasFamily(QString::fromLatin1(kInstalledTengwarFamily));
+    if (!qEnvironmentVariableIsEmpty("LUMIC_STAND_IN_FONT")) QVERIFY(installed);
     const QFont font = TengwarFont(27);
-    QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(kOwnTengwarFamily));
+    QCOMPARE(QFontInfo(font).family(),
+             QString::fromLatin1(installed ? kInstalledTengwarFamily : kOwnTengwarFamily));
     QCOMPARE(font.pixelSize(), 27);
   }
 

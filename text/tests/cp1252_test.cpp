@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "testsupport/win1252_reference.h"
+
 namespace lumic::text {
 namespace {
 
@@ -72,6 +74,31 @@ TEST(Win1252UnicodeTest, KnownCharactersAndCharactersOutsideTheCodePage) {
   for (const char32_t outside : {char32_t{0x0100}, char32_t{0x20AD}, char32_t{0xFFFD}, char32_t{0x1F600},
                                  char32_t{0x10FFFF}, char32_t{0x110000}})
     EXPECT_EQ(UnicodeToWin1252(outside), std::nullopt) << std::hex << static_cast<unsigned>(outside);
+}
+
+// The code page's own tables, typed out, against every byte: each byte's
+// character, the byte back from that character, each byte's capital, and
+// a string of all 256 bytes upper-cased at once.
+TEST(Win1252ReferenceTest, EveryByteHasTheCharacterOfTheCodePage) {
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    SCOPED_TRACE(b);
+    EXPECT_EQ(Win1252ToUnicode(byte), testsupport::Win1252Character(byte));
+    EXPECT_EQ(UnicodeToWin1252(testsupport::Win1252Character(byte)), byte);
+  }
+}
+
+TEST(Win1252ReferenceTest, EveryByteUpperCasesToTheCapitalOfTheCodePage) {
+  std::string all, capitals;
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    SCOPED_TRACE(b);
+    EXPECT_EQ(static_cast<unsigned char>(UpperWin1252(static_cast<char>(byte))), testsupport::Win1252Capital(byte));
+    all += static_cast<char>(byte);
+    capitals += static_cast<char>(testsupport::Win1252Capital(byte));
+  }
+  EXPECT_EQ(ToUpperWin1252(all), capitals);
+  EXPECT_EQ(ToUpperWin1252("Nam\xE1ri\xEB \x9C\xFF\xDF\xB5\x83\xF7"), "NAM\xC1RI\xCB \x8C\x9F\xDF\xB5\x83\xF7");
 }
 
 }  // namespace

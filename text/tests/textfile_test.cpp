@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/hostile_files.h"
+
 namespace lumic::text {
 namespace {
 
@@ -36,12 +38,7 @@ TEST_P(SplitTextLinesTest, GivesTheLinesOfTheContent) {
 }
 
 // Bytes 1 to 255 without CR and LF: everything a line may hold.
-std::string EveryLineByte() {
-  std::string bytes;
-  for (int b = 1; b < 256; ++b)
-    if (b != '\r' && b != '\n') bytes += static_cast<char>(b);
-  return bytes;
-}
+using testsupport::EveryLineByte;
 
 INSTANTIATE_TEST_SUITE_P(
     Ordinary, SplitTextLinesTest,

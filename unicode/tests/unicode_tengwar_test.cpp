@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "testsupport/glyph_notation.h"
-#include "text/cp1252.h"
+#include "testsupport/win1252_reference.h"
 
 namespace lumic::unicode {
 namespace {
@@ -81,12 +81,51 @@ TEST_P(ReferenceRowTest, EachGlyphBecomesItsCodePoint) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ReferenceRowTest, ::testing::ValuesIn(ReferenceRows()));
 
+// Every glyph of the reference table with its code point, typed from the
+// table one glyph at a time (not by row and offset, as the converter holds
+// them).
+struct Glyph {
+  unsigned char byte;
+  char32_t codePoint;
+  friend void PrintTo(const Glyph& g, std::ostream* os) { *os << Notation(std::string(1, static_cast<char>(g.byte))); }
+};
+
+constexpr Glyph kReferenceGlyphs[] = {
+    {'1', 0xE000}, {'q', 0xE001}, {'a', 0xE002}, {'z', 0xE003}, {'2', 0xE004}, {'w', 0xE005},
+    {'s', 0xE006}, {'x', 0xE007}, {'3', 0xE008}, {'e', 0xE009}, {'d', 0xE00A}, {'c', 0xE00B},
+    {'4', 0xE00C}, {'r', 0xE00D}, {'f', 0xE00E}, {'v', 0xE00F}, {'5', 0xE010}, {'t', 0xE011},
+    {'g', 0xE012}, {'b', 0xE013}, {'6', 0xE014}, {'y', 0xE015}, {'h', 0xE016}, {'n', 0xE017},
+    {'!', 0xE018}, {'Q', 0xE019}, {'A', 0xE01A}, {'Z', 0xE01B}, {'@', 0xE01C}, {'W', 0xE01D},
+    {'S', 0xE01E}, {'X', 0xE01F}, {'7', 0xE020}, {'u', 0xE021}, {'j', 0xE022}, {'m', 0xE023},
+    {'8', 0xE024}, {'i', 0xE025}, {'k', 0xE026}, {',', 0xE027}, {'*', 0xE024}, {'I', 0xE025},
+    {'K', 0xE026}, {'9', 0xE028}, {'o', 0xE029}, {'l', 0xE02A}, {'.', 0xE02B}, {'~', 0xE02C},
+    {'`', 0xE02E}, {'#', 0xE040}, {'E', 0xE040}, {'D', 0xE040}, {'C', 0xE040}, {0xCC, 0xE043},
+    {0xCD, 0xE043}, {0xCE, 0xE043}, {0xCF, 0xE043}, {'%', 0xE044}, {'T', 0xE044}, {'G', 0xE044},
+    {'B', 0xE044}, {'$', 0xE046}, {'R', 0xE046}, {'F', 0xE046}, {'V', 0xE046}, {'^', 0xE04A},
+    {'Y', 0xE04A}, {'H', 0xE04A}, {'N', 0xE04A}, {'&', 0xE04C}, {'U', 0xE04C}, {'J', 0xE04C},
+    {'M', 0xE04C}, {'{', 0xE050}, {'[', 0xE050}, {'"', 0xE051}, {'\'', 0xE051}, {':', 0xE051},
+    {';', 0xE051}, {'?', 0xE051}, {'/', 0xE051}, {'=', 0xE060}, {'-', 0xE061}, {0xFB, 0xE065},
+    {0xFA, 0xE066}, {0x8C, 0xE070}, {0xBF, 0xE071}, {0xC0, 0xE072}, {0xC1, 0xE073}, {0xC2, 0xE074},
+    {0x91, 0xE075}, {0x92, 0xE076}, {0x93, 0xE077}, {0x94, 0xE078}, {0x95, 0xE079}, {0x96, 0xE07A},
+    {0x97, 0xE07B}, {0xF0, 0xE070}, {0xF1, 0xE071}, {0xF2, 0xE072}, {0xF3, 0xE073}, {0xF4, 0xE074},
+    {0xF5, 0xE075}, {0xF6, 0xE076}, {0xF7, 0xE077}, {0xF8, 0xE078}, {0xF9, 0xE079}, {' ', 0x0020},
+};
+
+class ReferenceGlyphTest : public ::testing::TestWithParam<Glyph> {};
+
+TEST_P(ReferenceGlyphTest, BecomesItsCodePoint) {
+  const Glyph& g = GetParam();
+  EXPECT_EQ(CodePoints(GlyphTextToUnicode(std::string(1, static_cast<char>(g.byte)))),
+            std::u32string(1, g.codePoint));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReferenceGlyphTest, ::testing::ValuesIn(kReferenceGlyphs));
+
 // Any byte of no row keeps its Windows-1252 character: one character per
 // byte, so nothing vanishes.
 TEST(OtherBytesTest, EveryByteOfNoRowKeepsItsWindows1252Character) {
   std::array<bool, 256> inTable{};
-  for (const Mapping& row : ReferenceRows())
-    for (const char glyph : row.glyphs) inTable[static_cast<unsigned char>(glyph)] = true;
+  for (const Glyph& g : kReferenceGlyphs) inTable[g.byte] = true;
 
   int others = 0;
   for (unsigned byte = 0; byte < 256; ++byte) {
@@ -95,7 +134,7 @@ TEST(OtherBytesTest, EveryByteOfNoRowKeepsItsWindows1252Character) {
     SCOPED_TRACE(byte);
     const char glyph = static_cast<char>(byte);
     EXPECT_EQ(CodePoints(GlyphTextToUnicode(std::string(1, glyph))),
-              std::u32string(1, text::Win1252ToUnicode(static_cast<unsigned char>(byte))));
+              std::u32string(1, testsupport::Win1252Character(static_cast<unsigned char>(byte))));
   }
   EXPECT_EQ(others, 256 - 108);  // 107 glyphs in the table and the blank
 }

@@ -1,5 +1,5 @@
 // LumEdit on hostile files, all real ones in a temporary folder: binary
-// content, a 100 MB line, a file of only CRs, every byte value, paths that
+// content, a line of megabytes, a file of only CRs, every byte value, paths that
 // cannot be read and saves that cannot be written, made to fail for root
 // too. Whatever comes, the window reads the file by the text-file rules or
 // shows one error naming the file, never crashes or hangs, and a save that
@@ -49,7 +49,8 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-constexpr std::size_t kLongLineBytes = 100'000'000;
+// 4 MB: far more than the line editor holds and than a row lays out.
+constexpr std::size_t kLongLineBytes = 4'000'000;
 
 
 // A document of glyph lines, at least `bytes` long once written.
@@ -69,8 +70,8 @@ class HostileFilesTest : public QObject {
 
   void readsHostileContentAndSavesItsLines_data();
   void readsHostileContentAndSavesItsLines();
-  void aLineOf100MegabytesOpensAsOneLine_data();
-  void aLineOf100MegabytesOpensAsOneLine();
+  void aLineOfMegabytesOpensAsOneLine_data();
+  void aLineOfMegabytesOpensAsOneLine();
   void aLineLongerThanTheLineEditorHoldsStaysWhole_data();
   void aLineLongerThanTheLineEditorHoldsStaysWhole();
   void openOfAnUnreadablePathKeepsTheDocument_data();
@@ -200,17 +201,17 @@ void HostileFilesTest::readsHostileContentAndSavesItsLines() {
   QVERIFY(ReadAll(path) == saved);
 }
 
-void HostileFilesTest::aLineOf100MegabytesOpensAsOneLine_data() {
+void HostileFilesTest::aLineOfMegabytesOpensAsOneLine_data() {
   QTest::addColumn<QString>("how");
   QTest::newRow("Open") << "Open";
   QTest::newRow("start-up") << "start-up";
 }
 
-// One line of 100 MB, made of a unit of glyph text that reads back the same
+// One line of kLongLineBytes, made of a unit of glyph text that reads back the same
 // wherever it stands in the line. The row shows its start, the line editor
 // shows as much of its Latin text as it holds and cannot cut the line by
 // storing that back, and Save writes the line whole.
-void HostileFilesTest::aLineOf100MegabytesOpensAsOneLine() {
+void HostileFilesTest::aLineOfMegabytesOpensAsOneLine() {
   QFETCH(QString, how);
   const std::string unit = LatinToGlyphLine("namarie ");
   const std::string latinUnit = GlyphLineToLatin(unit);

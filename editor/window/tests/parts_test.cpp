@@ -9,22 +9,19 @@
 #include "editor/window/document_file.h"
 #include "editor/window/line_model.h"
 #include "editor/window/line_search.h"
+#include "testsupport/file_listing.h"
 #include "text/textfile.h"
 
 using lumic::editor::FindGlyphText;
 using lumic::editor::LineModel;
 using lumic::editor::ReadDocument;
 using lumic::editor::WriteDocument;
+using lumic::testsupport::ReadAll;
 using Lines = std::vector<std::string>;
 
 Q_DECLARE_METATYPE(Lines)
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 bool WriteAll(const QString& path, const QByteArray& bytes) {
   QFile file(path);

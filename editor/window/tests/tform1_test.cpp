@@ -41,12 +41,14 @@
 #include "gui/dialogs.h"
 #include "gui/tengwar_font.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "testsupport/file_listing.h"
 #include "unicode/unicode_tengwar.h"
 
 using lumic::editor::GlyphLineToLatin;
 using lumic::editor::LatinToGlyphLine;
 using lumic::editor::TForm1;
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::testsupport::ReadAll;
 using Lines = std::vector<std::string>;
 
 Q_DECLARE_METATYPE(std::optional<int>)
@@ -68,11 +70,6 @@ QByteArray CrLf(const Lines& lines) {
   QByteArray bytes;
   for (const auto& line : lines) bytes += QByteArray::fromStdString(line) + "\r\n";
   return bytes;
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // The standard output of a command-line tool, or nothing when it could not
@@ -846,7 +843,8 @@ void TForm1Test::printsOneJobPerCopy() {
 }
 
 void TForm1Test::printsToPdf() {
-  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+  QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(),
+           "pdftotext is missing: scripts/install-deps.sh installs it (poppler-utils)");
   const Lines lines = {"1`B5`V", "q`C"};
   start(lines);
   const QString pdf = dir_->filePath("out.pdf");

@@ -244,6 +244,19 @@ class FormTest : public QObject {
     QCOMPARE(saves[0].file.defaultSuffix, QStringLiteral("txt"));
   }
 
+  // The same road with the exported bytes written out, so that a wrong rule
+  // fails here too: ELEN SILA, and 1944 in base 12, least significant
+  // digit first (0, 6 with its two blanks, 1, 1).
+  void translateExportsTheseBytes() {
+    Type(in(), QStringLiteral("Elen sila"));
+    QTest::keyClick(in(), Qt::Key_Return);
+    Type(in(), QStringLiteral("1944"));
+    clickTranslate();
+    dialogs_->saveAnswers.push_back(path("out.txt"));
+    action("Export1")->trigger();
+    QCOMPARE(readFile(path("out.txt")), QByteArray("`VjR5 8TjE\r\n\x8C  \x92\xBF\xBF\r\n"));
+  }
+
   void translateReplacesOutputWithoutAsking() {
     prepare(OutputModified);
     in()->setPlainText(QStringLiteral("yeni"));

@@ -1,5 +1,5 @@
 // LumTrans on hostile files, all real ones in a temporary folder: binary
-// content, a line of 100 MB, a file of only CRs, every byte value, paths that
+// content, a line of megabytes, a file of only CRs, every byte value, paths that
 // cannot be read and writes that cannot be made, made to fail for root too.
 // Whatever comes, Open loads and translates the file line by line or shows
 // one error naming the file, never crashes or hangs, and a write that fails
@@ -45,12 +45,10 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-// 100 MB; the AddressSanitizer build, where such a line takes minutes,
-// defines a smaller size.
-#ifndef LUMIC_LONG_LINE_BYTES
-#define LUMIC_LONG_LINE_BYTES 100'000'000
-#endif
-constexpr std::size_t kLongLineBytes = LUMIC_LONG_LINE_BYTES;
+// 1 MB: sixteen times the 65,535 characters that the translator's positions
+// once held. The panes' text layout, not the translation, takes most of the
+// time of such a line, about a second a megabyte.
+constexpr std::size_t kLongLineBytes = 1'000'000;
 
 
 // What Export writes for these Latin lines: each transcription and CR LF.
@@ -169,6 +167,7 @@ void HostileFilesTest::opensAndTranslatesHostileContent() {
 void HostileFilesTest::aHugeLineGivesOneOutputLine() {
   const std::string unit = "namarie ";
   const std::string unitOut = TranscribeLine(unit);
+  QCOMPARE(unitOut, std::string("5EtE7T`V "));  // NAMARIE and a blank
   QCOMPARE(TranscribeLine(unit + unit + unit), unitOut + unitOut + unitOut);
   const std::size_t units = kLongLineBytes / unit.size();
   open(write("long.txt", Repeated(unit, units)));

@@ -1,0 +1,205 @@
+// LumEdit's find start and the line editor's store and modified flag, each
+// shown by what the user sees: where the next Find lands, what a click in
+// the line editor writes into the document, whether a key press alone marks
+// the document modified. Real key and mouse events on the real window; the
+// dialogs are answered by ScriptedDialogs.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "editor/window/tform1.h"
+#include "gui/testing/scripted_dialogs.h"
+
+using lumic::editor::TForm1;
+using lumic::gui::testing::ScriptedDialogs;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// Ten lines of the editor's glyph text: ANDO, UMBAR, PARMA, ANGA, UNGWE,
+// THULE, FORMEN, TINCO PARMA, CALMA, QUESSE. "parma" is on lines 2 and 7,
+// "tinco" only on line 7.
+const Lines kTenLines = {
+    "`C2`N",    "`Mw`C6",   "q`C6t`C",         "`Cs`C",   "`Mx`V",
+    "1d`Mj`V",  "e`N6t`V5", "1`Bf`N q`C6t`C", "a`Cjt`C", "z`Vk`V",
+};
+
+QByteArray CrLf(const Lines& lines) {
+  QByteArray bytes;
+  for (const auto& line : lines) bytes += QByteArray::fromStdString(line) + "\r\n";
+  return bytes;
+}
+
+}  // namespace
+
+class FindStartAndFlagsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void openAndNewStartFindingAtTheTop_data();
+  void openAndNewStartFindingAtTheTop();
+  void keysInTheLineList_data();
+  void keysInTheLineList();
+  void aClickInTheLineEditorStoresIt();
+  void aKeyPressAloneSetsTheModifiedFlag_data();
+  void aKeyPressAloneSetsTheModifiedFlag();
+
+ private:
+  void start(const Lines& lines);
+  QString file(const QString& name, const QByteArray& bytes);
+  // Find with `text`; the line it selected, or -1 after "not found".
+  int find(const QString& text);
+  void trigger(const char* action) { window_->findChild<QAction*>(action)->trigger(); }
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<ScriptedDialogs> dialogs_;
+  std::unique_ptr<TForm1> window_;
+  QLineEdit* textLine_ = nullptr;
+  QListView* textArea_ = nullptr;
+};
+
+void FindStartAndFlagsTest::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  dialogs_ = std::make_unique<ScriptedDialogs>();
+}
+
+void FindStartAndFlagsTest::cleanup() {
+  window_.reset();
+  if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
+  dialogs_.reset();
+  dir_.reset();
+}
+
+QString FindStartAndFlagsTest::file(const QString& name, const QByteArray& bytes) {
+  const QString path = dir_->filePath(name);
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+  return path;
+}
+
+void FindStartAndFlagsTest::start(const Lines& lines) {
+  window_ = std::make_unique<TForm1>(*dialogs_, file("doc.txt", CrLf(lines)));
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  textLine_ = window_->findChild<QLineEdit*>("TextLine");
+  textArea_ = window_->findChild<QListView*>("TextArea");
+  QVERIFY(textLine_ && textArea_);
+}
+
+int FindStartAndFlagsTest::find(const QString& text) {
+  const std::size_t notFoundBefore = dialogs_->of("information").size();
+  dialogs_->textAnswers = {text};
+  trigger("MFind");
+  return dialogs_->of("information").size() > notFoundBefore ? -1 : window_->currentLine();
+}
+
+// After a Find that landed on line 7, Open and New start the next search at
+// the first line again: a text on a line before 7 is found.
+void FindStartAndFlagsTest::openAndNewStartFindingAtTheTop_data() {
+  QTest::addColumn<QString>("command");
+  QTest::newRow("Open") << "MOpen";
+  QTest::newRow("New") << "MCreate";
+}
+
+void FindStartAndFlagsTest::openAndNewStartFindingAtTheTop() {
+  QFETCH(QString, command);
+  start(kTenLines);
+  QCOMPARE(find("tinco"), 7);
+
+  if (command == "MOpen") {
+    // CALMA on line 3 of ten.
+    Lines other(10, "1`Bf`N");
+    other[3] = "a`Cjt`C";
+    dialogs_->openAnswers = {file("other.txt", CrLf(other))};
+    trigger("MOpen");
+    QCOMPARE(window_->lines(), other);
+    QCOMPARE(find("calma"), 3);
+  } else {
+    trigger("MCreate");
+    QCOMPARE(window_->lines(), Lines{""});
+    // The new line 0 gets CALMA from the line editor.
+    QTest::keyClick(textLine_, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(textLine_, "calma");
+    QCOMPARE(window_->lines(), Lines{"a`Cjt`C"});
+    QCOMPARE(find("calma"), 0);
+  }
+  QCOMPARE(window_->findStart(), window_->currentLine());
+}
+
+// A key in the line list that types a character starts the next search at
+// the first line; keys that only move the selection leave the find start.
+void FindStartAndFlagsTest::keysInTheLineList_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("foundNext");  // the line the next Find of "parma" lands on
+  QTest::newRow("Down") << int(Qt::Key_Down) << 7;
+  QTest::newRow("Up") << int(Qt::Key_Up) << 7;
+  QTest::newRow("Home") << int(Qt::Key_Home) << 7;
+  QTest::newRow("End") << int(Qt::Key_End) << 7;
+  QTest::newRow("PageUp") << int(Qt::Key_PageUp) << 7;
+  QTest::newRow("a character") << int(Qt::Key_A) << 2;
+  QTest::newRow("a blank") << int(Qt::Key_Space) << 2;
+}
+
+void FindStartAndFlagsTest::keysInTheLineList() {
+  QFETCH(int, key);
+  QFETCH(int, foundNext);
+  start(kTenLines);
+  QCOMPARE(find("tinco"), 7);
+  textArea_->setFocus();
+  QTest::keyClick(textArea_, static_cast<Qt::Key>(key));
+  QCOMPARE(find("parma"), foundNext);
+}
+
+// Text that reached the line editor without a key release (a key held
+// down) goes into the document when the user clicks into the line editor.
+void FindStartAndFlagsTest::aClickInTheLineEditorStoresIt() {
+  start({""});
+  QTest::keyPress(textLine_, Qt::Key_T, Qt::NoModifier);
+  QTest::keyPress(textLine_, Qt::Key_A, Qt::NoModifier);
+  QCOMPARE(textLine_->text(), QStringLiteral("ta"));
+  QCOMPARE(window_->lines(), Lines{""});
+
+  QTest::mouseClick(textLine_, Qt::LeftButton);
+  QCOMPARE(window_->lines(), Lines{"1`C"});  // TA
+}
+
+// The modified flag comes with the key press of a character, before any
+// key release stores the line; keys that type nothing leave it.
+void FindStartAndFlagsTest::aKeyPressAloneSetsTheModifiedFlag_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<bool>("modified");
+  QTest::newRow("a letter") << int(Qt::Key_A) << true;
+  QTest::newRow("a blank") << int(Qt::Key_Space) << true;
+  QTest::newRow("an apostrophe") << int(Qt::Key_Apostrophe) << true;
+  QTest::newRow("Backspace") << int(Qt::Key_Backspace) << true;
+  QTest::newRow("Left") << int(Qt::Key_Left) << false;
+  QTest::newRow("Home") << int(Qt::Key_Home) << false;
+  QTest::newRow("Shift") << int(Qt::Key_Shift) << false;
+}
+
+void FindStartAndFlagsTest::aKeyPressAloneSetsTheModifiedFlag() {
+  QFETCH(int, key);
+  QFETCH(bool, modified);
+  start({"1`Bf`N"});
+  QVERIFY(!window_->isModified());
+  QTest::keyPress(textLine_, static_cast<Qt::Key>(key), Qt::NoModifier);
+  QCOMPARE(window_->lines(), Lines{"1`Bf`N"});  // nothing stored yet
+  QCOMPARE(window_->isModified(), modified);
+}
+
+QTEST_MAIN(FindStartAndFlagsTest)
+#include "find_start_and_flags_test.moc"
