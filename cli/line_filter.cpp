@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include <QFile>
 
+#include "cli/latin_reader.h"
 #include "cli/text_line_stream.h"
 
 namespace lumic::cli {
@@ -84,11 +86,14 @@ class Input {
 }  // namespace
 
 int FilterLines(const QString& path, std::istream& in, std::ostream& out, std::ostream& err,
-                const LineTransform& transform) {
+                const LineTransform& transform, bool latinInput) {
   Input input(path, in);
   if (!input.Open(err)) return 2;
 
-  std::string block(kReadBlock, '\0');
+  std::optional<LatinReader> latin;
+  if (latinInput)
+    latin.emplace([&](char* buffer, std::size_t size) { return input.Read(buffer, size, err); }, kReadBlock, err);
+  std::string block(latinInput ? 0 : kReadBlock, '\0');
   std::string pending;
   pending.reserve(kFlushThreshold + 4096);
   TextLineStream lines;
@@ -102,16 +107,27 @@ int FilterLines(const QString& path, std::istream& in, std::ostream& out, std::o
   };
   try {
     for (;;) {
-      const std::int64_t count = input.Read(block.data(), block.size(), err);
-      if (count < 0) {
-        status = 2;
-        break;
+      std::string_view piece;
+      if (latin) {
+        const std::optional<std::string_view> next = latin->Next();
+        if (!next) {
+          status = 2;
+          break;
+        }
+        piece = *next;
+      } else {
+        const std::int64_t count = input.Read(block.data(), block.size(), err);
+        if (count < 0) {
+          status = 2;
+          break;
+        }
+        piece = std::string_view(block.data(), static_cast<std::size_t>(count));
       }
-      if (count == 0) {
+      if (piece.empty()) {
         lines.Finish(onLine);
         break;
       }
-      lines.Feed(std::string_view(block.data(), static_cast<std::size_t>(count)), onLine);
+      lines.Feed(piece, onLine);
       if (lines.Ended()) {
         lines.Finish(onLine);
         break;

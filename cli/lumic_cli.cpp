@@ -10,6 +10,7 @@
 
 #include "cli/line_filter.h"
 #include "editor/translum/translum.h"
+#include "text/accents.h"
 #include "translator/translum/transcribe.h"
 #include "unicode/unicode_tengwar.h"
 
@@ -21,7 +22,9 @@ struct Command {
   std::string_view name;
   std::string_view summary;
   LineTransform transform;
-  bool writesGlyphText;  // whether --unicode may turn its output into Unicode Tengwar
+  // Whether it reads Latin text: then the input is read as LumTrans reads
+  // Latin files, and --unicode and --accents apply.
+  bool writesGlyphText;
 };
 
 const std::array<Command, 4>& Commands() {
@@ -45,6 +48,14 @@ LineTransform ToUnicode(LineTransform glyphTransform) {
   };
 }
 
+// A Latin text command's transform, its line's accented vowels folded
+// first.
+LineTransform WithAccentsFolded(LineTransform latinTransform) {
+  return [latinTransform = std::move(latinTransform)](std::string_view line) {
+    return latinTransform(text::FoldAccents(line));
+  };
+}
+
 const Command* FindCommand(const QString& name) {
   for (const Command& command : Commands())
     if (name.toStdString() == command.name) return &command;
@@ -63,8 +74,14 @@ void PrintUsage(std::ostream& stream) {
             "Options:\n"
             "  --unicode                 translate and encode: write Unicode Tengwar (UTF-8)\n"
             "                            instead of glyph text\n"
+            "  --accents                 translate and encode: read accented vowels as Quenya\n"
+            "                            is printed: an acute or circumflex makes the vowel\n"
+            "                            long (as a'), a diaeresis is dropped, n with a tilde\n"
+            "                            is ng\n"
             "\n"
             "FILE is read as a text file; without FILE, or with -, standard input is read.\n"
+            "translate and encode read it as UTF-8 when it is valid UTF-8 with characters\n"
+            "beyond ASCII, otherwise as Windows-1252.\n"
             "Each input line gives one output line, followed by CR LF.\n";
 }
 
@@ -81,9 +98,11 @@ int RunLumic(const QStringList& arguments, std::istream& in, std::ostream& out, 
   const QCommandLineOption help(QStringList{"h", "help"});
   const QCommandLineOption version(QStringList{"v", "version"});
   const QCommandLineOption unicodeOutput(QStringList{"unicode"});
+  const QCommandLineOption accents(QStringList{"accents"});
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(unicodeOutput);
+  parser.addOption(accents);
   parser.addPositionalArgument("command", "translate, encode, decode or unicode");
   parser.addPositionalArgument("file", "input file, - for standard input", "[FILE]");
 
@@ -109,9 +128,15 @@ int RunLumic(const QStringList& arguments, std::istream& in, std::ostream& out, 
   const bool unicode = parser.isSet(unicodeOutput);
   if (unicode && !command->writesGlyphText)
     return UsageError(err, "--unicode applies to translate and encode only");
+  const bool foldAccents = parser.isSet(accents);
+  if (foldAccents && !command->writesGlyphText)
+    return UsageError(err, "--accents applies to translate and encode only");
 
   const QString path = positional.size() == 2 ? positional[1] : QString();
-  return FilterLines(path, in, out, err, unicode ? ToUnicode(command->transform) : command->transform);
+  LineTransform transform = command->transform;
+  if (foldAccents) transform = WithAccentsFolded(std::move(transform));
+  if (unicode) transform = ToUnicode(std::move(transform));
+  return FilterLines(path, in, out, err, transform, /*latinInput=*/command->writesGlyphText);
 }
 
 }  // namespace lumic::cli
