@@ -42,6 +42,11 @@ class Dialogs {
   virtual std::optional<QString> askText(QWidget* parent, const QString& title,
                                          const QString& prompt) = 0;
 
+  // A whole number from an input box, starting at `value`, within
+  // [`minimum`, `maximum`]; nothing when it was cancelled.
+  virtual std::optional<int> askNumber(QWidget* parent, const QString& title, const QString& prompt,
+                                       int value, int minimum, int maximum) = 0;
+
   // The print dialog for `printer`: the number of copies chosen, or nothing
   // when it was cancelled.
   virtual std::optional<int> askPrintCopies(QWidget* parent, QPrinter& printer) = 0;
@@ -61,6 +66,8 @@ class QtDialogs final : public Dialogs {
   void showMessage(QWidget* parent, const QString& title, const QString& text) override;
   std::optional<QString> askText(QWidget* parent, const QString& title,
                                  const QString& prompt) override;
+  std::optional<int> askNumber(QWidget* parent, const QString& title, const QString& prompt,
+                               int value, int minimum, int maximum) override;
   std::optional<int> askPrintCopies(QWidget* parent, QPrinter& printer) override;
   void setUpPrinter(QWidget* parent, QPrinter& printer) override;
 };

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-fonttools
+  qt6-svg-dev
   poppler-utils
   # icons, manual pages; the packages (dpkg-shlibdeps) and their checks
   librsvg2-bin help2man scdoc

@@ -6,8 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "gui/file_write.h"
 #include "text/textfile.h"
 
 namespace lumic::editor {
@@ -94,34 +94,7 @@ ReadResult ReadDocument(const QString& path) {
 }
 
 QString WriteDocument(const QString& path, const std::vector<std::string>& lines) {
-  // Unbuffered, so that a write that fails fails here. Through a write
-  // buffer, the last bytes would go out only in commit(), which does not
-  // notice when they fail (a full disk) and puts the short file in place.
-  QSaveFile file(path);
-  // Where no temporary file may be made beside the file (a folder the user
-  // may not write in, holding a file they may), the file is written in
-  // place, with the same checks on every write.
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString());
-  }
-  const std::string content = text::JoinLinesCrLf(lines);
-  // A short write is no error of its own: the next one either goes on or
-  // fails with the reason.
-  std::string_view rest(content);
-  while (!rest.empty()) {
-    const qint64 written = file.write(rest.data(), static_cast<qint64>(rest.size()));
-    if (written <= 0) {
-      const QString error = file.errorString();
-      file.cancelWriting();
-      return QStringLiteral("Cannot write file %1: %2").arg(path, error);
-    }
-    rest.remove_prefix(static_cast<std::size_t>(written));
-  }
-  if (!file.commit()) {
-    return QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString());
-  }
-  return {};
+  return gui::WriteFileSafely(path, text::JoinLinesCrLf(lines));
 }
 
 }  // namespace lumic::editor

@@ -18,11 +18,9 @@ struct ReadResult {
 
 ReadResult ReadDocument(const QString& path);
 
-// Writes through a temporary file that replaces `path` only once it is
-// complete, so a write that fails leaves the old file as it was. Where the
-// folder allows no temporary file but the file may be written, it is written
-// in place. Returns the platform's message on failure, an empty string on
-// success.
+// Writes the lines through gui::WriteFileSafely: a write that fails leaves
+// the old file as it was. Returns the message to show on failure, an empty
+// string on success.
 QString WriteDocument(const QString& path, const std::vector<std::string>& lines);
 
 }  // namespace lumic::editor

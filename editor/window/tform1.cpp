@@ -146,14 +146,16 @@ void TForm1::createActions() {
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &TForm1::MExportUnicodeClick);
   mCopyUnicode_ = make("MCopyUnicode", "Copy Unicode", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                        &TForm1::MCopyUnicodeClick);
+  mExportImage_ = make("MExportImage", "Export Image...", none, &TForm1::MExportImageClick);
+  mImportUnicode_ = make("MImportUnicode", "Import Unicode...", none, &TForm1::MImportUnicodeClick);
 }
 
 void TForm1::createMenus() {
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
   file->setObjectName(QStringLiteral("MFile"));
-  file->addActions({mCreate_, mOpen_, mSave_, mSaveAs_, mExportUnicode_, mPrint_, mPrintSetup_,
-                    mExit_});
+  file->addActions({mCreate_, mOpen_, mImportUnicode_, mSave_, mSaveAs_, mExportUnicode_,
+                    mExportImage_, mPrint_, mPrintSetup_, mExit_});
   QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
   edit->setObjectName(QStringLiteral("MEdit"));
   edit->addActions({mUndo_, mCut_, mCopy_, mPaste_, mCopyUnicode_, mFind_});

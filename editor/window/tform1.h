@@ -2,8 +2,9 @@
 // TForm1: LumEdit's main window.
 //
 // Parts, top to bottom:
-//   MainMenu1   File (New, Open, Save, Save As..., Print..., Print setup...,
-//               Exit), Edit (Undo, Cut, Copy, Paste, Find) and Options
+//   MainMenu1   File (New, Open, Import Unicode..., Save, Save As..., Export
+//               Unicode..., Export Image..., Print..., Print setup..., Exit),
+//               Edit (Undo, Cut, Copy, Paste, Copy Unicode, Find) and Options
 //               (Accented vowels, remembered between runs in the program's
 //               QSettings: folds accented vowels into the apostrophe
 //               spelling before the line editor's text or the find text is
@@ -96,6 +97,10 @@ class TForm1 final : public QMainWindow {
   // current line to the clipboard.
   void MExportUnicodeClick();
   void MCopyUnicodeClick();
+  // The document as a PNG or SVG picture.
+  void MExportImageClick();
+  // A file of Unicode Tengwar read into a new untitled document.
+  void MImportUnicodeClick();
   void MAccentsClick(bool checked);
 
  protected:
@@ -173,6 +178,8 @@ class TForm1 final : public QMainWindow {
   QAction* mFind_ = nullptr;
   QAction* mExportUnicode_ = nullptr;
   QAction* mCopyUnicode_ = nullptr;
+  QAction* mExportImage_ = nullptr;
+  QAction* mImportUnicode_ = nullptr;
   QAction* mAccents_ = nullptr;
 
   bool modified_ = false;

@@ -14,6 +14,8 @@
 #include "editor/window/tform1.h"
 #include "gui/cp1252_qt.h"
 #include "gui/dialogs.h"
+#include "gui/picture_export.h"
+#include "unicode/tengwar_reader.h"
 #include "unicode/unicode_tengwar.h"
 
 namespace lumic::editor {
@@ -144,6 +146,45 @@ void TForm1::MExportUnicodeClick() {
   if (const QString error = WriteDocument(path, unicodeLines); !error.isEmpty())
     dialogs_.showError(this, Title(), error);
 }
+
+void TForm1::MImportUnicodeClick() {
+  if (!askToSave()) return;
+  const QString path = dialogs_.openFileName(
+      this, {QStringLiteral("Import Unicode"), QStringLiteral("Text files (*.txt);;All files (*)"), {}, {}});
+  if (path.isEmpty()) return;
+  ReadResult read = ReadDocument(path);
+  if (!read.ok) {
+    dialogs_.showError(this, Title(), read.error);
+    return;
+  }
+  // A byte-order mark some editors put first is no character of the text.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (!read.lines.empty() && read.lines.front().starts_with(kByteOrderMark))
+    read.lines.front().erase(0, kByteOrderMark.size());
+  std::size_t dropped = 0;
+  for (std::string& line : read.lines) {
+    unicode::GlyphReading glyphs = unicode::ReadUnicodeTengwar(line);
+    dropped += glyphs.dropped;
+    line = std::move(glyphs.glyphs);
+  }
+  if (read.lines.empty()) read.lines.emplace_back();
+  // A new document: untitled, so that Save asks for a name and never writes
+  // glyph text over the Unicode file; modified, so that it is not lost
+  // unasked.
+  model_->setLines(std::move(read.lines));
+  fileName_.clear();
+  modified_ = true;
+  findStart_ = 0;
+  selectLine(0);
+  loadCurrentLine();
+  if (dropped > 0)
+    dialogs_.showInformation(this, Title(),
+                             dropped == 1 ? QStringLiteral("1 character without a glyph was left out.")
+                                          : QStringLiteral("%1 characters without a glyph were left out.")
+                                                .arg(static_cast<qulonglong>(dropped)));
+}
+
+void TForm1::MExportImageClick() { gui::ExportPicture(this, dialogs_, Title(), model_->lines()); }
 
 void TForm1::MCopyUnicodeClick() {
   const int row = currentLine();

@@ -16,7 +16,9 @@ namespace lumic::gui::testing {
 class ScriptedDialogs final : public Dialogs {
  public:
   struct Shown {
-    QString kind;  // "open", "save", "question", "error", "information", "message", "text", "print", "printer setup"
+    // "open", "save", "question", "error", "information", "message", "text",
+    // "number", "print", "printer setup"
+    QString kind;
     QString title;
     QString text;  // message or prompt; for file dialogs the filter
     FileDialogOptions file;
@@ -26,6 +28,7 @@ class ScriptedDialogs final : public Dialogs {
   std::deque<QString> saveAnswers;     // "" cancels
   std::deque<QMessageBox::StandardButton> questionAnswers;
   std::deque<std::optional<QString>> textAnswers;  // nullopt cancels
+  std::deque<std::optional<int>> numberAnswers;    // nullopt cancels
   std::deque<std::optional<int>> printAnswers;     // copies; nullopt cancels
 
   std::vector<Shown> shown;
@@ -43,6 +46,8 @@ class ScriptedDialogs final : public Dialogs {
   void showMessage(QWidget* parent, const QString& title, const QString& text) override;
   std::optional<QString> askText(QWidget* parent, const QString& title,
                                  const QString& prompt) override;
+  std::optional<int> askNumber(QWidget* parent, const QString& title, const QString& prompt,
+                               int value, int minimum, int maximum) override;
   std::optional<int> askPrintCopies(QWidget* parent, QPrinter& printer) override;
   void setUpPrinter(QWidget* parent, QPrinter& printer) override;
 };

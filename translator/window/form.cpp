@@ -17,6 +17,8 @@
 #include <QTextDocument>
 
 #include "gui/cp1252_qt.h"
+#include "gui/file_write.h"
+#include "gui/picture_export.h"
 #include "gui/tengwar_font.h"
 #include "text/accents.h"
 #include "text/textfile.h"
@@ -119,6 +121,7 @@ void TForm1::createActions() {
   Export1 = MakeAction(this, "Export1", "Export...", QKeySequence(Qt::CTRL | Qt::Key_E));
   ExportUnicode1 = MakeAction(this, "ExportUnicode1", "Export Unicode...",
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  ExportImage1 = MakeAction(this, "ExportImage1", "Export Image...", QKeySequence());
   Exit1 = MakeAction(this, "Exit1", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q));
   Undo1 = MakeAction(this, "Undo1", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
   Cut1 = MakeAction(this, "Cut1", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -133,6 +136,7 @@ void TForm1::createActions() {
   connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
   connect(Export1, &QAction::triggered, this, &TForm1::Export1Click);
   connect(ExportUnicode1, &QAction::triggered, this, &TForm1::ExportUnicode1Click);
+  connect(ExportImage1, &QAction::triggered, this, &TForm1::ExportImage1Click);
   connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
   connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
   connect(Cut1, &QAction::triggered, this, &TForm1::Cut1Click);
@@ -148,7 +152,7 @@ void TForm1::createMenus() {
 
   File1 = MainMenu1->addMenu(QStringLiteral("File"));
   File1->setObjectName(QStringLiteral("File1"));
-  File1->addActions({New1, Open1, Save1, Export1, ExportUnicode1});
+  File1->addActions({New1, Open1, Save1, Export1, ExportUnicode1, ExportImage1});
   File1->addSeparator();
   File1->addAction(Exit1);
 
@@ -262,6 +266,11 @@ void TForm1::ExportUnicode1Click() {
   const QString path = askSaveFileName(QStringLiteral("Export Unicode"));
   if (path.isEmpty()) return;
   writeFile(path, unicode::GlyphTextToUnicode(text::JoinLinesCrLf(glyphLines_)));
+}
+
+// The output pane as a picture; like Export Unicode, no save of the pane.
+void TForm1::ExportImage1Click() {
+  gui::ExportPicture(this, dialogs_, QString::fromLatin1(kApplicationTitle), glyphLines_);
 }
 
 // The pane's whole text, its lines joined with '\n' as the pane shows them;
@@ -390,7 +399,7 @@ std::string TForm1::latinForTranslation() const {
 }
 
 bool TForm1::writeFile(const QString& path, const std::string& bytes) {
-  const QString error = WriteFileBytes(path, bytes);
+  const QString error = gui::WriteFileSafely(path, bytes);
   if (error.isEmpty()) return true;
   showError(error);
   return false;

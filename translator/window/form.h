@@ -5,7 +5,8 @@
 //   txtIn      the input pane: Latin text the user types, pastes or opens
 //   Splitter1  the movable border between the panes
 //   txtOut     the output pane, read-only: glyph text in the Tengwar font
-//   MainMenu1  File (New1, Open1, Save1, Export1, ExportUnicode1, Exit1), Edit
+//   MainMenu1  File (New1, Open1, Save1, Export1, ExportUnicode1, ExportImage1,
+//              Exit1), Edit
 //              (Undo1, Cut1, Copy1, Paste1, CopyUnicode1) and the command
 //              Translate1 on the bar itself
 //
@@ -15,8 +16,9 @@
 // returned; txtOut shows them (each byte as its Windows-1252 character) set
 // in one go. Export writes glyphLines_, Save as writes txtIn's text through
 // EncodeLatinFile. Export Unicode and Copy Unicode hand glyphLines_ out as
-// Unicode Tengwar (UTF-8) to a file or the clipboard; they are extra
-// commands that leave both modified flags alone. Both panes' modified flags
+// Unicode Tengwar (UTF-8) to a file or the clipboard, and Export Image draws
+// them as a PNG or SVG picture; these are extra commands that leave both
+// modified flags alone. Both panes' modified flags
 // are their documents' own.
 // Every dialog and message goes through the gui::Dialogs the window is given.
 //
@@ -64,6 +66,7 @@ class TForm1 : public QMainWindow {
   void Save1Click();
   void Export1Click();
   void ExportUnicode1Click();
+  void ExportImage1Click();
   void Exit1Click();
   void Undo1Click();
   void Cut1Click();
@@ -121,6 +124,7 @@ class TForm1 : public QMainWindow {
   QAction* Save1 = nullptr;
   QAction* Export1 = nullptr;
   QAction* ExportUnicode1 = nullptr;
+  QAction* ExportImage1 = nullptr;
   QAction* Exit1 = nullptr;
   QAction* Undo1 = nullptr;
   QAction* Cut1 = nullptr;
