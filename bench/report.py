@@ -34,6 +34,7 @@ MIN_ROUTINE_MBPS = 200
 MAX_TIMES_MEMCPY = 20
 MAX_ONE_LINE_PER_BYTE = 1.5
 MIN_LUMIC_MBPS = 150
+MAX_STARTUP_TIMES_CAT = 1.5
 MAX_TRANSLATE_SECONDS = 0.5
 MAX_OPEN_SECONDS = 1.0
 MAX_MEMORY_PER_FILE_BYTE = 4
@@ -88,6 +89,11 @@ def mbps(run):
     return run["bytes_per_second"] / MB
 
 
+def cpu_ms(hyperfine_result):
+    """Mean user plus system time of one hyperfine command, in ms."""
+    return (hyperfine_result["user"] + hyperfine_result["system"]) * 1e3
+
+
 def verdict(ok):
     return "PASS" if ok else "MISS"
 
@@ -136,12 +142,20 @@ def table(workdir):
     lumic_cpu = statistics.median(user + system for wall, user, system in lumic_runs)
     lumic_mbps = size / MB / lumic_seconds
 
+    with open(os.path.join(workdir, "startup.json")) as f:
+        lumic_start, cat_start = json.load(f)["results"]
+    startup_ratio = lumic_start["median"] / cat_start["median"]
+
     memory_ratio = opened["peak_above_idle_MiB"] / opened["file_MiB"]
 
     lines.append("")
     lines.append(f"lumic translate, {size / MB:.0f} MB file, whole process (median of {len(lumic_runs)}):"
                  f" {lumic_seconds:.3f} s (CPU {lumic_cpu:.3f} s) = {lumic_mbps:.0f} MB/s;"
                  f" peak memory {lumic_peak:.1f} MiB")
+    lines.append(f"lumic translate start-up on a one-line file, median of {len(lumic_start['times'])}:"
+                 f" {lumic_start['median'] * 1e3:.2f} ms (CPU {cpu_ms(lumic_start):.2f} ms);"
+                 f" cat on the same file {cat_start['median'] * 1e3:.2f} ms (CPU {cpu_ms(cat_start):.2f} ms);"
+                 f" {startup_ratio:.2f}x cat")
     lines.append(f"LumTrans Translate! on 100,000 lines ({translate['input_MiB']:.1f} MiB),"
                  f" median of {translate['runs']} fresh processes:"
                  f" {seconds(translate):.3f} s (CPU {seconds(translate, 'cpu_time'):.3f} s);"
@@ -167,6 +181,8 @@ def table(workdir):
 
     goals.append((lumic_mbps >= MIN_LUMIC_MBPS,
                    f"lumic translate >= {MIN_LUMIC_MBPS} MB/s end to end: {lumic_mbps:.0f} MB/s"))
+    goals.append((startup_ratio <= MAX_STARTUP_TIMES_CAT,
+                  f"lumic translate start-up within {MAX_STARTUP_TIMES_CAT}x of cat: {startup_ratio:.2f}x"))
     goals.append((seconds(translate) < MAX_TRANSLATE_SECONDS,
                   f"LumTrans Translate! of 100,000 lines < {MAX_TRANSLATE_SECONDS} s: {seconds(translate):.3f} s"))
     goals.append((seconds(opened) < MAX_OPEN_SECONDS,

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and lumic (release preset) and prints the table of
 # bench/README.md: the transcription routines beside memcpy, lumic translate
-# end to end, LumTrans's Translate! and a key stroke with translation as you
-# type, LumEdit's opening of a long file, each goal with PASS or MISS.
+# end to end and its start-up beside cat's, LumTrans's Translate! and a key
+# stroke with translation as you type, LumEdit's opening of a long file, each
+# goal with PASS or MISS.
 #
 # Usage: bench/run.sh
 #   LUMIC_BENCH_REPETITIONS=N   runs of each figure, 5 by default; the median
 #                               counts
 #   LUMIC_BENCH_BUILD_DIR=DIR   another build directory of the release preset
 #                               than build/release
+#   LUMIC_BENCH_STARTUP_RUNS=N  runs of each start-up command, 300 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${LUMIC_BENCH_BUILD_DIR:-build/release}"
@@ -66,6 +68,15 @@ for _ in $(seq "$repetitions"); do
   { time "$build/cli/lumic" translate "$input" >"$work/glyphs.txt"; } 2>>"$work/lumic.txt"
 done
 python3 bench/report.py peak-memory "$work/glyphs.txt" "$build/cli/lumic" translate "$input" >"$work/lumic-memory.txt"
+
+# lumic's start-up: lumic translate on a one-line file against cat on the
+# same file, whole processes started without a shell, in one hyperfine run
+# (warm-up runs first; the medians count).
+echo "== lumic start-up" >&2
+printf 'Namarie, Elen sila lumenn omentielvo\n' >"$work/one-line.txt"
+hyperfine --shell=none --warmup 20 --runs "${LUMIC_BENCH_STARTUP_RUNS:-300}" --style basic \
+  --export-json "$work/startup.json" \
+  "$build/cli/lumic translate $work/one-line.txt" "cat $work/one-line.txt" >&2
 
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >>"$work/machine.txt"
 echo >&2

@@ -1,13 +1,16 @@
 #include "cli/line_filter.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 
-#include <QFile>
-
 #include "cli/latin_reader.h"
+#include "cli/platform.h"
 #include "cli/text_line_stream.h"
 
 namespace lumic::cli {
@@ -42,14 +45,14 @@ constexpr std::size_t kReadBlock = 1 << 20;
 // Where the bytes come from: a file, or standard input.
 class Input {
  public:
-  Input(const QString& path, std::istream& in) : path_(path), in_(in) {}
+  Input(const std::string& path, std::istream& in) : path_(path), in_(in) {}
 
   // Opens the file; false (after a line on `err`) when it cannot be opened.
   bool Open(std::ostream& err) {
     if (ReadsStandardInput()) return true;
-    file_.setFileName(path_);
-    if (file_.open(QIODevice::ReadOnly)) return true;
-    ReportError(err);
+    file_.reset(OpenForReading(path_));
+    if (file_) return true;
+    ReportError(err, errno);
     return false;
   }
 
@@ -64,36 +67,45 @@ class Input {
       }
       return static_cast<std::int64_t>(in_.gcount());
     }
-    const qint64 count = file_.read(buffer, static_cast<qint64>(size));
-    if (count < 0 || file_.error() != QFileDevice::NoError) {
-      ReportError(err);
+    errno = 0;
+    const std::size_t count = std::fread(buffer, 1, size, file_.get());
+    if (std::ferror(file_.get())) {
+      // A directory opens on some systems and fails at the first read.
+      ReportError(err, errno);
       return -1;
     }
-    return count;
+    return static_cast<std::int64_t>(count);
   }
 
  private:
-  bool ReadsStandardInput() const { return path_.isEmpty() || path_ == QLatin1String("-"); }
-  void ReportError(std::ostream& err) const {
-    err << "lumic: " << path_.toStdString() << ": " << file_.errorString().toStdString() << '\n';
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+
+  bool ReadsStandardInput() const { return path_.empty() || path_ == "-"; }
+  void ReportError(std::ostream& err, int error) const {
+    err << "lumic: " << path_ << ": " << (error != 0 ? std::strerror(error) : "read error") << '\n';
   }
 
-  QString path_;
+  std::string path_;
   std::istream& in_;
-  QFile file_;
+  std::unique_ptr<std::FILE, Closer> file_;
 };
 
 }  // namespace
 
-int FilterLines(const QString& path, std::istream& in, std::ostream& out, std::ostream& err,
+int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
                 const LineTransform& transform, bool latinInput) {
   Input input(path, in);
   if (!input.Open(err)) return 2;
 
+  // Latin text goes through the reader, which reads blocks of its own.
   std::optional<LatinReader> latin;
   if (latinInput)
     latin.emplace([&](char* buffer, std::size_t size) { return input.Read(buffer, size, err); }, kReadBlock, err);
-  std::string block(latinInput ? 0 : kReadBlock, '\0');
+  // Left uninitialised: only the pages that input fills are ever touched,
+  // so a short input does not pay for clearing a megabyte.
+  const auto block = std::make_unique_for_overwrite<char[]>(latinInput ? 0 : kReadBlock);
   std::string pending;
   pending.reserve(kFlushThreshold + 4096);
   TextLineStream lines;
@@ -116,12 +128,12 @@ int FilterLines(const QString& path, std::istream& in, std::ostream& out, std::o
         }
         piece = *next;
       } else {
-        const std::int64_t count = input.Read(block.data(), block.size(), err);
+        const std::int64_t count = input.Read(block.get(), kReadBlock, err);
         if (count < 0) {
           status = 2;
           break;
         }
-        piece = std::string_view(block.data(), static_cast<std::size_t>(count));
+        piece = std::string_view(block.get(), static_cast<std::size_t>(count));
       }
       if (piece.empty()) {
         lines.Finish(onLine);

@@ -7,13 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include <QString>
-
 namespace lumic::cli {
 
 using LineTransform = std::function<std::string(std::string_view)>;
 
-// Reads `path` ("" or "-" for `in`) and writes transform(line) + CR LF for
+// Reads `path` (UTF-8; "" or "-" for `in`) and writes transform(line) + CR LF for
 // every line to `out`. The input is read block by block and each line is
 // written soon after its block is read, so a file of any size takes memory
 // only for its longest line. A file that cannot be read: one line on `err`,
@@ -26,7 +24,7 @@ using LineTransform = std::function<std::string(std::string_view)>;
 // With `latinInput` the input is Latin text, read as LumTrans's Open reads a
 // file (cli/latin_reader.h): UTF-8 or Windows-1252 as its bytes show, the
 // lines handed to `transform` as Windows-1252 bytes.
-int FilterLines(const QString& path, std::istream& in, std::ostream& out, std::ostream& err,
+int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
                 const LineTransform& transform, bool latinInput = false);
 
 }  // namespace lumic::cli

@@ -1,12 +1,12 @@
 #include "cli/lumic_cli.h"
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <string_view>
 #include <utility>
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
+#include <CLI/CLI.hpp>
 
 #include "cli/line_filter.h"
 #include "editor/translum/translum.h"
@@ -56,9 +56,9 @@ LineTransform WithAccentsFolded(LineTransform latinTransform) {
   };
 }
 
-const Command* FindCommand(const QString& name) {
+const Command* FindCommand(std::string_view name) {
   for (const Command& command : Commands())
-    if (name.toStdString() == command.name) return &command;
+    if (name == command.name) return &command;
   return nullptr;
 }
 
@@ -93,46 +93,58 @@ int UsageError(std::ostream& err, const std::string& message) {
 
 }  // namespace
 
-int RunLumic(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
-  QCommandLineParser parser;
-  const QCommandLineOption help(QStringList{"h", "help"});
-  const QCommandLineOption version(QStringList{"v", "version"});
-  const QCommandLineOption unicodeOutput(QStringList{"unicode"});
-  const QCommandLineOption accents(QStringList{"accents"});
-  parser.addOption(help);
-  parser.addOption(version);
-  parser.addOption(unicodeOutput);
-  parser.addOption(accents);
-  parser.addPositionalArgument("command", "translate, encode, decode or unicode");
-  parser.addPositionalArgument("file", "input file, - for standard input", "[FILE]");
+int RunLumic(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+             std::ostream& err) {
+  // The parser only sorts options from the command and its file; the usage
+  // text and the checks of what is given stay lumic's own.
+  CLI::App parser;
+  parser.set_help_flag();
+  parser.allow_windows_style_options(false);  // "/path" names a file on every system
+  bool help = false, version = false, unicode = false, foldAccents = false;
+  // Flags take no value ("--unicode=false" is bad usage, not a switch).
+  parser.add_flag("-h,--help", help)->disable_flag_override();
+  parser.add_flag("-v,--version", version)->disable_flag_override();
+  parser.add_flag("--unicode", unicode)->disable_flag_override();
+  parser.add_flag("--accents", foldAccents)->disable_flag_override();
+  // Three positions of one word each: a list-valued position would take an
+  // argument written "[a,b]" for a list, and "[]" for none at all.
+  std::string commandName, path, surplus;
+  CLI::Option* commandGiven = parser.add_option("command", commandName);
+  CLI::Option* pathGiven = parser.add_option("file", path);
+  CLI::Option* surplusGiven = parser.add_option("surplus", surplus);
 
-  if (!parser.parse(arguments)) return UsageError(err, parser.errorText().toStdString());
-  if (parser.isSet(help)) {
+  // CLI11 takes the arguments after the program name, last first.
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  if (!reversed.empty()) reversed.pop_back();
+  try {
+    parser.parse(reversed);
+  } catch (const CLI::ExtrasError& e) {
+    // Positions all taken: one word more than the surplus position holds.
+    return UsageError(err, surplusGiven->count() > 0 ? "too many arguments" : e.what());
+  } catch (const CLI::ParseError& e) {
+    return UsageError(err, e.what());
+  }
+  if (help) {
     PrintUsage(out);
     return 0;
   }
-  if (parser.isSet(version)) {
+  if (version) {
     out << "lumic " << LUMIC_VERSION << '\n';
     return 0;
   }
 
-  const QStringList positional = parser.positionalArguments();
-  if (positional.isEmpty()) return UsageError(err, "no command given");
-  const Command* command = FindCommand(positional.front());
-  if (command == nullptr)
-    return UsageError(err, "unknown command '" + positional.front().toStdString() + "'");
-  if (positional.size() > 2) return UsageError(err, "too many arguments");
+  if (commandGiven->count() == 0) return UsageError(err, "no command given");
+  const Command* command = FindCommand(commandName);
+  if (command == nullptr) return UsageError(err, "unknown command '" + commandName + "'");
+  if (surplusGiven->count() > 0) return UsageError(err, "too many arguments");
   // An empty argument (an unset variable in a script) names no file; it must
   // not fall back to standard input.
-  if (positional.size() == 2 && positional[1].isEmpty()) return UsageError(err, "empty file name");
-  const bool unicode = parser.isSet(unicodeOutput);
+  if (pathGiven->count() > 0 && path.empty()) return UsageError(err, "empty file name");
   if (unicode && !command->writesGlyphText)
     return UsageError(err, "--unicode applies to translate and encode only");
-  const bool foldAccents = parser.isSet(accents);
   if (foldAccents && !command->writesGlyphText)
     return UsageError(err, "--accents applies to translate and encode only");
 
-  const QString path = positional.size() == 2 ? positional[1] : QString();
   LineTransform transform = command->transform;
   if (foldAccents) transform = WithAccentsFolded(std::move(transform));
   if (unicode) transform = ToUnicode(std::move(transform));

@@ -7,12 +7,17 @@ packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcli11-dev
   python3-fonttools
   qt6-svg-dev
   poppler-utils
   # icons, manual pages; the packages (dpkg-shlibdeps) and their checks
   librsvg2-bin help2man scdoc
   desktop-file-utils appstream man-db groff-base dpkg-dev lintian
+  hyperfine
+  # The Windows cross build (windows-cli preset): MinGW-w64, GoogleTest's
+  # sources to build for it, and Wine to run what it builds.
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 missing=()

@@ -2,21 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QChar>
-
 #include <set>
 #include <string>
 
+#include "testsupport/unicode_oracle.h"
 #include "testsupport/win1252_reference.h"
 
 namespace lumic::text {
 namespace {
 
 // Upper-casing each byte is taken through Unicode: the byte's character,
-// Qt's upper case of it, and back to the code page when the code page has
+// its upper case by an independent Unicode library, and back to the code page when the code page has
 // that capital; otherwise the byte stays.
 unsigned char UpperThroughUnicode(unsigned char byte) {
-  const char32_t upper = QChar::toUpper(static_cast<char32_t>(Win1252ToUnicode(byte)));
+  const char32_t upper = testsupport::UpperCaseOf(static_cast<char32_t>(Win1252ToUnicode(byte)));
   return UnicodeToWin1252(upper).value_or(byte);
 }
 

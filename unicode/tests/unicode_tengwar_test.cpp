@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QList>
-#include <QString>
-
 #include <array>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "testsupport/glyph_notation.h"
+#include "testsupport/unicode_oracle.h"
+#include "text/cp1252.h"
 #include "testsupport/win1252_reference.h"
 
 namespace lumic::unicode {
@@ -19,12 +18,10 @@ namespace {
 using testsupport::Glyphs;
 using testsupport::Notation;
 
-// The code points of a UTF-8 text, read by Qt's decoder; a malformed
-// sequence would show as U+FFFD and fail the comparison.
-std::u32string CodePoints(const std::string& utf8) {
-  const QList<uint> ucs4 = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4();
-  return {ucs4.begin(), ucs4.end()};
-}
+// The code points of a UTF-8 text, read by an independent decoder (Qt's,
+// or Windows'); a malformed sequence would show as U+FFFD and fail the
+// comparison.
+std::u32string CodePoints(const std::string& utf8) { return testsupport::CodePointsOfUtf8(utf8); }
 
 std::u32string InOrder(char32_t first, std::size_t count) {
   std::u32string out;

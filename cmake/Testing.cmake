@@ -1,0 +1,33 @@
+# GoogleTest for the test suites, and how their cases become CTest tests.
+#
+# In a native build GoogleTest is the system's (Debian's libgtest-dev) and
+# every test case is a CTest test of its own. In a cross build the system's
+# libraries are the host's, so GoogleTest is built from its sources for the
+# target (Debian's googletest package, /usr/src/googletest), and each suite
+# is one CTest test: every start of a program under the emulator costs about
+# a second, once per suite instead of once per case.
+
+set(LUMIC_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH
+    "GoogleTest's sources, built for the target in a cross build")
+
+if(CMAKE_CROSSCOMPILING)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${LUMIC_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  if(NOT TARGET GTest::gtest_main)  # GoogleTest from 1.11 on names them itself
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+  endif()
+else()
+  find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
+
+# lumic_discover_tests(<target>): the suite's cases as CTest tests.
+function(lumic_discover_tests target)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${target} COMMAND ${target})
+  else()
+    gtest_discover_tests(${target})
+  endif()
+endfunction()

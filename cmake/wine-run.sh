@@ -1,0 +1,37 @@
+#!/bin/sh
+# Runs a Windows program under Wine in a Wine prefix of its own, made on
+# first use. The cross build's tests run through this (it is the toolchain's
+# CMAKE_CROSSCOMPILING_EMULATOR).
+#
+# Usage: wine-run.sh PREFIX PROGRAM.exe [ARGUMENT...]
+set -eu
+prefix="$1"
+shift
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine="$(command -v wine64 || command -v wine || true)"
+if [ -z "$wine" ]; then
+  echo "wine-run.sh: Wine is not installed (Debian: wine64; scripts/install-deps.sh installs it)" >&2
+  exit 127
+fi
+
+export WINEPREFIX="$prefix" WINEDEBUG=-all
+# No Mono or Gecko offers when the prefix is made: nothing here needs them,
+# and there is no one to answer.
+export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+# Arguments and file names are handed over as UTF-8.
+export LC_ALL=C.UTF-8
+unset DISPLAY WAYLAND_DISPLAY
+
+# Making a prefix takes a while; tests that start together wait for the
+# first one to make it instead of making it twice.
+if [ ! -f "$prefix/system.reg" ]; then
+  mkdir -p "$(dirname "$prefix")"
+  (
+    flock 9
+    if [ ! -f "$prefix/system.reg" ]; then
+      "$wine" wineboot --init >/dev/null 2>&1 || true
+      "$(dirname "$wine")/wineserver64" -w 2>/dev/null || wineserver -w 2>/dev/null || true
+    fi
+  ) 9>"$prefix.lock"
+fi
+exec "$wine" "$@"

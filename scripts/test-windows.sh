@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The Windows cross build (MinGW-w64, windows-cli preset) and its tests under
+# Wine: the pure libraries' suites, and lumic.exe against this machine's own
+# lumic (built here with the default preset if it is not yet). The first run
+# makes a Wine prefix in build/windows-cli, which takes about half a minute.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default --target lumic
+cmake --preset windows-cli
+cmake --build --preset windows-cli
+ctest --preset windows-cli
