@@ -12,6 +12,7 @@
 #include "editor/translum/translum.h"
 #include "text/accents.h"
 #include "translator/translum/transcribe.h"
+#include "unicode/tengwar_reader.h"
 #include "unicode/unicode_tengwar.h"
 
 namespace lumic::cli {
@@ -21,14 +22,16 @@ namespace {
 struct Command {
   std::string_view name;
   std::string_view summary;
-  LineTransform transform;
-  // Whether it reads Latin text: then the input is read as LumTrans reads
-  // Latin files, and --unicode and --accents apply.
+  LineTransform transform;  // empty for from-unicode, which counts what it drops
+  // Whether it reads Latin text and writes glyph text: then the input is
+  // read as LumTrans reads Latin files, and --unicode and --accents apply.
   bool writesGlyphText;
 };
 
-const std::array<Command, 4>& Commands() {
-  static const std::array<Command, 4> commands = {{
+constexpr std::string_view kFromUnicode = "from-unicode";
+
+const std::array<Command, 5>& Commands() {
+  static const std::array<Command, 5> commands = {{
       {"translate", "Latin text to glyph text with the translator's rules",
        [](std::string_view line) { return translator::TranscribeLine(line); }, true},
       {"encode", "Latin text to glyph text with the editor's rules",
@@ -37,8 +40,30 @@ const std::array<Command, 4>& Commands() {
        [](std::string_view line) { return editor::GlyphLineToLatin(line); }, false},
       {"unicode", "glyph text to Unicode Tengwar (UTF-8)",
        [](std::string_view line) { return unicode::GlyphTextToUnicode(line); }, false},
+      {kFromUnicode, "Unicode Tengwar (UTF-8) to glyph text", {}, false},
   }};
   return commands;
+}
+
+// from-unicode: every line read back into glyph text, then, on standard
+// error, how many characters had no glyph and no Windows-1252 byte. Those
+// are no failure: the exit status is the line contract's.
+int FromUnicode(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::size_t dropped = 0;
+  bool firstLine = true;
+  const int status = FilterLines(path, in, out, err, [&](std::string_view line) {
+    // A byte-order mark that some editors write first is no character of the text.
+    if (std::exchange(firstLine, false) && line.starts_with(kByteOrderMark))
+      line.remove_prefix(kByteOrderMark.size());
+    unicode::GlyphReading reading = unicode::ReadUnicodeTengwar(line);
+    dropped += reading.dropped;
+    return std::move(reading.glyphs);
+  });
+  if (dropped > 0)
+    err << "lumic: " << dropped << (dropped == 1 ? " character" : " characters")
+        << " without a glyph left out\n";
+  return status;
 }
 
 // A glyph text command's transform, its result converted to Unicode Tengwar.
@@ -66,18 +91,18 @@ void PrintUsage(std::ostream& stream) {
   stream << "Usage:\n";
   for (const Command& command : Commands()) {
     std::string head = "  lumic " + std::string(command.name) + " [FILE]";
-    head.resize(std::max<std::size_t>(head.size() + 2, 28), ' ');
+    head.resize(std::max<std::size_t>(head.size() + 2, 29), ' ');
     stream << head << command.summary << '\n';
   }
   stream << "  lumic --help | --version\n"
             "\n"
             "Options:\n"
-            "  --unicode                 translate and encode: write Unicode Tengwar (UTF-8)\n"
-            "                            instead of glyph text\n"
-            "  --accents                 translate and encode: read accented vowels as Quenya\n"
-            "                            is printed: an acute or circumflex makes the vowel\n"
-            "                            long (as a'), a diaeresis is dropped, n with a tilde\n"
-            "                            is ng\n"
+            "  --unicode                  translate and encode: write Unicode Tengwar (UTF-8)\n"
+            "                             instead of glyph text\n"
+            "  --accents                  translate and encode: read accented vowels as Quenya\n"
+            "                             is printed: an acute or circumflex makes the vowel\n"
+            "                             long (as a'), a diaeresis is dropped, n with a tilde\n"
+            "                             is ng\n"
             "\n"
             "FILE is read as a text file; without FILE, or with -, standard input is read.\n"
             "translate and encode read it as UTF-8 when it is valid UTF-8 with characters\n"
@@ -145,6 +170,7 @@ int RunLumic(const std::vector<std::string>& arguments, std::istream& in, std::o
   if (foldAccents && !command->writesGlyphText)
     return UsageError(err, "--accents applies to translate and encode only");
 
+  if (command->name == kFromUnicode) return FromUnicode(path, in, out, err);
   LineTransform transform = command->transform;
   if (foldAccents) transform = WithAccentsFolded(std::move(transform));
   if (unicode) transform = ToUnicode(std::move(transform));

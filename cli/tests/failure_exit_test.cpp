@@ -68,6 +68,7 @@ const CommandLine kReadingCommands[] = {
     {"encode", {"encode"}},
     {"decode", {"decode"}},
     {"unicode", {"unicode"}},
+    {"fromUnicode", {"from-unicode"}},
     {"translateUnicode", {"translate", "--unicode"}},
     {"encodeUnicode", {"encode", "--unicode"}},
 };

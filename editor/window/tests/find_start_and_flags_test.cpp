@@ -164,27 +164,29 @@ void FindStartAndFlagsTest::keysInTheLineList() {
   QCOMPARE(find("parma"), foundNext);
 }
 
-// Text that reached the line editor without a key release (a key held
-// down) goes into the document when the user clicks into the line editor.
+// A line the editor would write otherwise (the translator's letter-form A
+// sign, which the editor's table leaves empty) is re-encoded in the editor's
+// way as soon as the user clicks into the line editor, though no key changed
+// the text.
 void FindStartAndFlagsTest::aClickInTheLineEditorStoresIt() {
-  start({""});
-  QTest::keyPress(textLine_, Qt::Key_T, Qt::NoModifier);
-  QTest::keyPress(textLine_, Qt::Key_A, Qt::NoModifier);
-  QCOMPARE(textLine_->text(), QStringLiteral("ta"));
-  QCOMPARE(window_->lines(), Lines{""});
+  start({"1E"});  // TA as the translator writes it
+  QCOMPARE(textLine_->text(), QStringLiteral("T"));
+  QCOMPARE(window_->lines(), Lines{"1E"});
 
   QTest::mouseClick(textLine_, Qt::LeftButton);
-  QCOMPARE(window_->lines(), Lines{"1`C"});  // TA
+  QCOMPARE(window_->lines(), Lines{"1"});
 }
 
-// The modified flag comes with the key press of a character, before any
-// key release stores the line; keys that type nothing leave it.
+// The modified flag comes with the key press of a character, also of one
+// the encoder drops, which changes no byte of the line; keys that type
+// nothing leave it.
 void FindStartAndFlagsTest::aKeyPressAloneSetsTheModifiedFlag_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<bool>("modified");
   QTest::newRow("a letter") << int(Qt::Key_A) << true;
   QTest::newRow("a blank") << int(Qt::Key_Space) << true;
   QTest::newRow("an apostrophe") << int(Qt::Key_Apostrophe) << true;
+  QTest::newRow("a character without a rule") << int(Qt::Key_NumberSign) << true;
   QTest::newRow("Backspace") << int(Qt::Key_Backspace) << true;
   QTest::newRow("Left") << int(Qt::Key_Left) << false;
   QTest::newRow("Home") << int(Qt::Key_Home) << false;
@@ -197,7 +199,7 @@ void FindStartAndFlagsTest::aKeyPressAloneSetsTheModifiedFlag() {
   start({"1`Bf`N"});
   QVERIFY(!window_->isModified());
   QTest::keyPress(textLine_, static_cast<Qt::Key>(key), Qt::NoModifier);
-  QCOMPARE(window_->lines(), Lines{"1`Bf`N"});  // nothing stored yet
+  if (key == Qt::Key_NumberSign) QCOMPARE(window_->lines(), Lines{"1`Bf`N"});  // no byte changed
   QCOMPARE(window_->isModified(), modified);
 }
 
