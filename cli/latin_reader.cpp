@@ -33,8 +33,12 @@ std::size_t FirstHighOrNul(std::string_view bytes) {
 
 }  // namespace
 
-LatinReader::LatinReader(Source source, std::size_t blockSize, std::ostream& err)
-    : source_(std::move(source)), block_(new char[blockSize]), blockSize_(blockSize), err_(err) {}
+LatinReader::LatinReader(Source source, std::size_t blockSize, std::ostream& err, bool temporaryFile)
+    : source_(std::move(source)),
+      block_(new char[blockSize]),
+      blockSize_(blockSize),
+      err_(err),
+      temporaryFile_(temporaryFile) {}
 
 LatinReader::~LatinReader() = default;
 
@@ -72,7 +76,7 @@ std::optional<std::string_view> LatinReader::Next() {
 }
 
 bool LatinReader::Decide(std::string_view rest) {
-  spoolFile_.reset(std::tmpfile());
+  if (temporaryFile_) spoolFile_.reset(std::tmpfile());
   text::Utf8Check check;
   // Checks and keeps `bytes`; true once the encoding is known: the check
   // failed or a NUL ended the text.

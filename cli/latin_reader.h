@@ -40,8 +40,10 @@ class LatinReader {
   // when reading failed (the reader has said why).
   using Source = std::function<std::int64_t(char* buffer, std::size_t size)>;
 
-  // Problems with the temporary file are reported on `err`.
-  LatinReader(Source source, std::size_t blockSize, std::ostream& err);
+  // Problems with the temporary file are reported on `err`. Without
+  // `temporaryFile` what is read ahead is held in memory, as where no
+  // temporary file can be made.
+  LatinReader(Source source, std::size_t blockSize, std::ostream& err, bool temporaryFile = true);
   ~LatinReader();
   LatinReader(const LatinReader&) = delete;
   LatinReader& operator=(const LatinReader&) = delete;
@@ -69,6 +71,7 @@ class LatinReader {
   std::unique_ptr<char[]> block_;
   std::size_t blockSize_;
   std::ostream& err_;
+  bool temporaryFile_;
   std::optional<text::LatinEncoding> encoding_;
   std::unique_ptr<std::FILE, FileCloser> spoolFile_;  // the bytes read ahead
   std::string spoolMemory_;                            // or here, without a temporary file

@@ -23,7 +23,7 @@ struct ReaderCase {
 // The whole text as the reader hands it on, cut at its NUL as the line
 // reader cuts it, or nothing when reading failed.
 std::optional<std::string> ReadAll(const std::string& content, std::size_t blockSize,
-                                   std::int64_t failAfter = -1) {
+                                   std::int64_t failAfter = -1, bool temporaryFile = true) {
   std::size_t at = 0;
   std::ostringstream err;
   LatinReader reader(
@@ -34,7 +34,7 @@ std::optional<std::string> ReadAll(const std::string& content, std::size_t block
         at += n;
         return static_cast<std::int64_t>(n);
       },
-      blockSize, err);
+      blockSize, err, temporaryFile);
   std::string out;
   for (;;) {
     const std::optional<std::string_view> piece = reader.Next();
@@ -54,6 +54,8 @@ TEST_P(LatinReaderTest, ReadsAsTheWholeFileRuleForEveryBlockSize) {
   for (const std::size_t blockSize : {1, 2, 3, 4, 7, 64, 1 << 16}) {
     SCOPED_TRACE(blockSize);
     EXPECT_EQ(ReadAll(content, blockSize), expected);
+    // What is read ahead held in memory, where no temporary file can be made.
+    EXPECT_EQ(ReadAll(content, blockSize, -1, /*temporaryFile=*/false), expected);
   }
 }
 
