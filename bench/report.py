@@ -39,6 +39,7 @@ MAX_STARTUP_TIMES_CAT = 1.5
 MAX_TRANSLATE_SECONDS = 0.5
 MAX_OPEN_SECONDS = 1.0
 MAX_MEMORY_PER_FILE_BYTE = 4
+MAX_KEY_STROKE_MS = 5
 
 
 def repeat_file(sample, out, size):
@@ -103,6 +104,7 @@ def table(workdir):
     editor = load_runs(os.path.join(workdir, "editor_translum_bench.json"))
     translate = load_fresh_runs(workdir, "lumtrans_bench")
     opened = load_fresh_runs(workdir, "lumedit_bench")
+    strokes = load_runs(os.path.join(workdir, "lumtrans_bench.json"))
     with open(os.path.join(workdir, "machine.txt")) as f:
         machine = f.read().strip()
 
@@ -164,6 +166,19 @@ def table(workdir):
                  f" {seconds(opened):.3f} s (CPU {seconds(opened, 'cpu_time'):.3f} s);"
                  f" peak memory above the idle window {opened['peak_above_idle_MiB']:.1f} MiB"
                  f" ({memory_ratio:.2f}x the file)")
+
+    def stroke(live, enter, lines):
+        return strokes[f"BM_KeyStroke_Middle/live:{live}/enter:{enter}/lines:{lines}"]
+
+    for enter, key in ((0, "a letter"), (1, "Enter")):
+        on, off, small = stroke(1, enter, 100000), stroke(0, enter, 100000), stroke(1, enter, 1000)
+        lines.append(f"LumTrans key stroke ({key}) in the middle of 100,000 lines, translation as you type:"
+                     f" {seconds(on) * 1e3:.2f} ms (CPU {seconds(on, 'cpu_time') * 1e3:.2f} ms);"
+                     f" without it {seconds(off) * 1e3:.2f} ms (CPU {seconds(off, 'cpu_time') * 1e3:.2f} ms);"
+                     f" in 1,000 lines {seconds(small) * 1e3:.2f} ms (CPU {seconds(small, 'cpu_time') * 1e3:.2f} ms)")
+        goals.append((seconds(on) * 1e3 < MAX_KEY_STROKE_MS,
+                      f"LumTrans key stroke ({key}) as you type in 100,000 lines < {MAX_KEY_STROKE_MS} ms:"
+                      f" {seconds(on) * 1e3:.2f} ms"))
 
     goals.append((lumic_mbps >= MIN_LUMIC_MBPS,
                    f"lumic translate >= {MIN_LUMIC_MBPS} MB/s end to end: {lumic_mbps:.0f} MB/s"))

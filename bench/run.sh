@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Builds the benchmarks and lumic (release preset) and prints the table of
 # bench/README.md: the transcription routines beside memcpy, lumic translate
-# end to end and its start-up beside cat's, LumTrans's Translate! and
-# LumEdit's opening of a long file, each goal with PASS or MISS.
+# end to end and its start-up beside cat's, LumTrans's Translate! and a key
+# stroke with translation as you type, LumEdit's opening of a long file, each
+# goal with PASS or MISS.
 #
 # Usage: bench/run.sh
 #   LUMIC_BENCH_REPETITIONS=N   runs of each figure, 5 by default; the median
@@ -39,6 +40,8 @@ bench() {
 }
 bench translum_bench
 bench editor_translum_bench
+# Key strokes in a warm window: typing is done over and over in one.
+bench lumtrans_bench --benchmark_filter=KeyStroke
 
 # The windows as a user meets them: each repetition a fresh process doing
 # the work once, so no run finds memory or caches warmed by an earlier one.

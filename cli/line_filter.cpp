@@ -8,7 +8,9 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 
+#include "cli/latin_reader.h"
 #include "cli/platform.h"
 #include "cli/text_line_stream.h"
 
@@ -94,13 +96,17 @@ class Input {
 }  // namespace
 
 int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
-                const LineTransform& transform) {
+                const LineTransform& transform, bool latinInput) {
   Input input(path, in);
   if (!input.Open(err)) return 2;
 
+  // Latin text goes through the reader, which reads blocks of its own.
+  std::optional<LatinReader> latin;
+  if (latinInput)
+    latin.emplace([&](char* buffer, std::size_t size) { return input.Read(buffer, size, err); }, kReadBlock, err);
   // Left uninitialised: only the pages that input fills are ever touched,
   // so a short input does not pay for clearing a megabyte.
-  const auto block = std::make_unique_for_overwrite<char[]>(kReadBlock);
+  const auto block = std::make_unique_for_overwrite<char[]>(latinInput ? 0 : kReadBlock);
   std::string pending;
   pending.reserve(kFlushThreshold + 4096);
   TextLineStream lines;
@@ -114,16 +120,27 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
   };
   try {
     for (;;) {
-      const std::int64_t count = input.Read(block.get(), kReadBlock, err);
-      if (count < 0) {
-        status = 2;
-        break;
+      std::string_view piece;
+      if (latin) {
+        const std::optional<std::string_view> next = latin->Next();
+        if (!next) {
+          status = 2;
+          break;
+        }
+        piece = *next;
+      } else {
+        const std::int64_t count = input.Read(block.get(), kReadBlock, err);
+        if (count < 0) {
+          status = 2;
+          break;
+        }
+        piece = std::string_view(block.get(), static_cast<std::size_t>(count));
       }
-      if (count == 0) {
+      if (piece.empty()) {
         lines.Finish(onLine);
         break;
       }
-      lines.Feed(std::string_view(block.get(), static_cast<std::size_t>(count)), onLine);
+      lines.Feed(piece, onLine);
       if (lines.Ended()) {
         lines.Finish(onLine);
         break;

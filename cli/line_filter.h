@@ -21,7 +21,11 @@ using LineTransform = std::function<std::string(std::string_view)>;
 // are written, `err` gets "lumic: line N: <message>", exit status 1.
 // Output that `out` refuses (a full disk): "lumic: standard output: write
 // error" on `err`, exit status 2, and no further lines are transcribed.
+//
+// With `latinInput` the input is Latin text, read as LumTrans's Open reads a
+// file (cli/latin_reader.h): UTF-8 or Windows-1252 as its bytes show, the
+// lines handed to `transform` as Windows-1252 bytes.
 int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
-                const LineTransform& transform);
+                const LineTransform& transform, bool latinInput = false);
 
 }  // namespace lumic::cli

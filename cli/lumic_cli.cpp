@@ -11,6 +11,7 @@
 
 #include "cli/line_filter.h"
 #include "editor/translum/translum.h"
+#include "text/accents.h"
 #include "translator/translum/transcribe.h"
 #include "unicode/tengwar_reader.h"
 #include "unicode/unicode_tengwar.h"
@@ -23,7 +24,9 @@ struct Command {
   std::string_view name;
   std::string_view summary;
   LineTransform transform;  // empty for from-unicode, which counts what it drops
-  bool writesGlyphText;     // whether --unicode may turn its output into Unicode Tengwar
+  // Whether it reads Latin text and writes glyph text: then the input is
+  // read as LumTrans reads Latin files, and --unicode and --accents apply.
+  bool writesGlyphText;
 };
 
 constexpr std::string_view kFromUnicode = "from-unicode";
@@ -71,6 +74,14 @@ LineTransform ToUnicode(LineTransform glyphTransform) {
   };
 }
 
+// A Latin text command's transform, its line's accented vowels folded
+// first.
+LineTransform WithAccentsFolded(LineTransform latinTransform) {
+  return [latinTransform = std::move(latinTransform)](std::string_view line) {
+    return latinTransform(text::FoldAccents(line));
+  };
+}
+
 const Command* FindCommand(std::string_view name) {
   for (const Command& command : Commands())
     if (name == command.name) return &command;
@@ -89,8 +100,14 @@ void PrintUsage(std::ostream& stream) {
             "Options:\n"
             "  --unicode                  translate and encode: write Unicode Tengwar (UTF-8)\n"
             "                             instead of glyph text\n"
+            "  --accents                  translate and encode: read accented vowels as Quenya\n"
+            "                             is printed: an acute or circumflex makes the vowel\n"
+            "                             long (as a'), a diaeresis is dropped, n with a tilde\n"
+            "                             is ng\n"
             "\n"
             "FILE is read as a text file; without FILE, or with -, standard input is read.\n"
+            "translate and encode read it as UTF-8 when it is valid UTF-8 with characters\n"
+            "beyond ASCII, otherwise as Windows-1252.\n"
             "Each input line gives one output line, followed by CR LF.\n";
 }
 
@@ -109,11 +126,12 @@ int RunLumic(const std::vector<std::string>& arguments, std::istream& in, std::o
   CLI::App parser;
   parser.set_help_flag();
   parser.allow_windows_style_options(false);  // "/path" names a file on every system
-  bool help = false, version = false, unicode = false;
+  bool help = false, version = false, unicode = false, foldAccents = false;
   // Flags take no value ("--unicode=false" is bad usage, not a switch).
   parser.add_flag("-h,--help", help)->disable_flag_override();
   parser.add_flag("-v,--version", version)->disable_flag_override();
   parser.add_flag("--unicode", unicode)->disable_flag_override();
+  parser.add_flag("--accents", foldAccents)->disable_flag_override();
   // Three positions of one word each: a list-valued position would take an
   // argument written "[a,b]" for a list, and "[]" for none at all.
   std::string commandName, path, surplus;
@@ -150,9 +168,14 @@ int RunLumic(const std::vector<std::string>& arguments, std::istream& in, std::o
   if (pathGiven->count() > 0 && path.empty()) return UsageError(err, "empty file name");
   if (unicode && !command->writesGlyphText)
     return UsageError(err, "--unicode applies to translate and encode only");
+  if (foldAccents && !command->writesGlyphText)
+    return UsageError(err, "--accents applies to translate and encode only");
 
   if (command->name == kFromUnicode) return FromUnicode(path, in, out, err);
-  return FilterLines(path, in, out, err, unicode ? ToUnicode(command->transform) : command->transform);
+  LineTransform transform = command->transform;
+  if (foldAccents) transform = WithAccentsFolded(std::move(transform));
+  if (unicode) transform = ToUnicode(std::move(transform));
+  return FilterLines(path, in, out, err, transform, /*latinInput=*/command->writesGlyphText);
 }
 
 }  // namespace lumic::cli

@@ -7,7 +7,7 @@
 # Usage: scripts/fuzz.sh [SECONDS [TARGET...]]
 #   SECONDS  time per target (default 60)
 #   TARGET   transcribe, duodecimal, cleanup, encode, decode, textfile, linestream,
-#            unicode_reader
+#            unicode_reader, latinfile
 #            (default: all of them, one after the other)
 #
 # New inputs the fuzzer finds go to build/fuzz/runs/<target>/corpus, so the

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -26,6 +27,7 @@
 #include "gui/cp1252_qt.h"
 #include "gui/dialogs.h"
 #include "gui/tengwar_font.h"
+#include "text/accents.h"
 
 namespace lumic::editor {
 
@@ -81,6 +83,7 @@ TForm1::TForm1(gui::Dialogs& dialogs, const QString& startPath, QWidget* parent)
   createLineEditor();
   createStatusBar();
   createPrintBuf();
+  createOptionsMenu();
 
   const QSize size(640, 480);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -236,6 +239,18 @@ void TForm1::createPrintBuf() {
   printBuf_->setObjectName(QStringLiteral("PrintBuf"));
   printBuf_->setFont(gui::TengwarFont(19));
   printBuf_->hide();
+}
+
+// The accents option starts as it was left, off the first time.
+void TForm1::createOptionsMenu() {
+  mAccents_ = new QAction(QStringLiteral("Accented vowels (\u00E1 = a')"), this);
+  mAccents_->setObjectName(QStringLiteral("MAccents"));
+  mAccents_->setCheckable(true);
+  mAccents_->setChecked(QSettings().value(QStringLiteral("options/accentedVowels"), false).toBool());
+  connect(mAccents_, &QAction::toggled, this, &TForm1::MAccentsClick);
+  QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
+  options->setObjectName(QStringLiteral("MOptions"));
+  options->addAction(mAccents_);
 }
 
 // --- Events ----------------------------------------------------------------
@@ -404,7 +419,7 @@ void TForm1::keepCurrentLineHighlighted() {
 void TForm1::storeLineEditor() {
   const int row = currentLine();
   if (row < 0 || row >= model_->count() || lineEditorCut_) return;
-  std::string glyphs = LatinToGlyphLine(gui::ToWin1252(textLine_->text()));
+  std::string glyphs = LatinToGlyphLine(latinBytes(textLine_->text()));
   if (glyphs == model_->line(row)) return;
   model_->setLine(row, std::move(glyphs));
   // A store that changes the document is a change like any other: pasted,
@@ -415,6 +430,11 @@ void TForm1::storeLineEditor() {
 void TForm1::refreshStatusBar() {
   statusPanels_[0]->setText(QStringLiteral("Line %1").arg(currentLine()));
   statusPanels_[1]->setText(modified_ ? QStringLiteral("Modified") : QString());
+}
+
+std::string TForm1::latinBytes(const QString& latin) const {
+  std::string bytes = gui::ToWin1252(latin);
+  return mAccents_->isChecked() ? text::FoldAccents(bytes) : bytes;
 }
 
 void TForm1::selectLine(int row) {

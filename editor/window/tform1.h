@@ -4,8 +4,12 @@
 //
 // Parts, top to bottom:
 //   MainMenu1   File (New, Open, Import Unicode..., Save, Save As..., Export
-//               Unicode..., Export Image..., Print..., Print setup..., Exit)
-//               and Edit (Undo, Cut, Copy, Paste, Copy Unicode, Find)
+//               Unicode..., Export Image..., Print..., Print setup..., Exit),
+//               Edit (Undo, Cut, Copy, Paste, Copy Unicode, Find) and Options
+//               (Accented vowels, remembered between runs in the program's
+//               QSettings: folds accented vowels into the apostrophe
+//               spelling before the line editor's text or the find text is
+//               encoded)
 //   ToolBar1    New, Open, Save, Print | Undo, Cut, Copy, Paste
 //   TextArea    the line list: a QListView over LineModel, the document's
 //               glyph text lines shown in the Tengwar font
@@ -98,6 +102,7 @@ class TForm1 final : public QMainWindow {
   void MExportImageClick();
   // A file of Unicode Tengwar read into a new untitled document.
   void MImportUnicodeClick();
+  void MAccentsClick(bool checked);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,6 +119,7 @@ class TForm1 final : public QMainWindow {
   void createLineEditor();
   void createStatusBar();
   void createPrintBuf();
+  void createOptionsMenu();
 
   // Events of the window and its controls.
   void FormCreate(const QString& startPath);
@@ -133,6 +139,9 @@ class TForm1 final : public QMainWindow {
   void storeLineEditor();
   void refreshStatusBar();
   void selectLine(int row);
+  // Latin text from the line editor or the find box as Windows-1252 bytes
+  // for the encoder, accents folded when that option is on.
+  std::string latinBytes(const QString& latin) const;
   // Makes the line editor read-only, with `why` as its tool tip, or (with an
   // empty `why`) editable again.
   void setLineEditorCut(const QString& why);
@@ -172,6 +181,7 @@ class TForm1 final : public QMainWindow {
   QAction* mCopyUnicode_ = nullptr;
   QAction* mExportImage_ = nullptr;
   QAction* mImportUnicode_ = nullptr;
+  QAction* mAccents_ = nullptr;
 
   bool modified_ = false;
   QString fileName_;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QSettings>
 
 #include "editor/translum/translum.h"
 #include "editor/window/document_file.h"
@@ -199,7 +200,7 @@ void TForm1::MFindClick() {
   const std::optional<QString> answer =
       dialogs_.askText(this, QStringLiteral("Строка поиска"), QStringLiteral("Введите строку поиска:"));
   if (!answer || answer->isEmpty()) return;
-  const std::string glyphs = LatinToGlyphLine(gui::ToWin1252(*answer));
+  const std::string glyphs = LatinToGlyphLine(latinBytes(*answer));
   const std::optional<std::size_t> found =
       findStart_ < 0 ? std::nullopt
                      : FindGlyphText(model_->lines(), static_cast<std::size_t>(findStart_), glyphs);
@@ -211,6 +212,14 @@ void TForm1::MFindClick() {
   findStart_ = static_cast<int>(*found);
   selectLine(findStart_);
   loadCurrentLine();
+}
+
+// --- Options ----------------------------------------------------------------
+
+// Remembered for the next run. The current line is not encoded again: the
+// option applies from the next key stroke on.
+void TForm1::MAccentsClick(bool checked) {
+  QSettings().setValue(QStringLiteral("options/accentedVowels"), checked);
 }
 
 // --- Closing ----------------------------------------------------------------

@@ -7,10 +7,13 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTextDocument>
 
@@ -18,9 +21,11 @@
 #include "gui/file_write.h"
 #include "gui/picture_export.h"
 #include "gui/tengwar_font.h"
+#include "text/accents.h"
 #include "text/textfile.h"
 #include "translator/window/file_io.h"
 #include "translator/window/latin_file.h"
+#include "translator/window/live_translation.h"
 #include "translator/window/transcribe_pane.h"
 #include "unicode/unicode_tengwar.h"
 
@@ -35,6 +40,10 @@ constexpr int kOutputHeight = 225;
 
 const char* const kLatinQuestion = "Do you want to save Latin text?";
 const char* const kTengwarQuestion = "Do you want to save Tengwar text?";
+
+// Where the options are remembered, in the program's QSettings.
+const char* const kAccentsKey = "options/accentedVowels";
+const char* const kLiveKey = "options/translateAsYouType";
 
 gui::FileDialogOptions TextFileDialog(const QString& title) {
   return {title, QStringLiteral("Text Files (*.txt);;All files (*)"), QStringLiteral("txt"), {}};
@@ -68,6 +77,7 @@ TForm1::TForm1(gui::Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), di
   createPanes();
   createActions();
   createMenus();
+  createOptions();
   resize(696, 484);
   centreOnScreen();
 }
@@ -120,7 +130,7 @@ void TForm1::createActions() {
   Paste1 = MakeAction(this, "Paste1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
   CopyUnicode1 = MakeAction(this, "CopyUnicode1", "Copy Unicode",
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  Translate1 = MakeAction(this, "Translate1", "Translate!", QKeySequence());
+  Translate1 = MakeAction(this, "Translate1", "Translate!", QKeySequence(Qt::Key_F5));
 
   connect(New1, &QAction::triggered, this, &TForm1::New1Click);
   connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
@@ -156,6 +166,33 @@ void TForm1::createMenus() {
   MainMenu1->addAction(Translate1);
 }
 
+// Both options start as they were left, off the first time.
+void TForm1::createOptions() {
+  live_ = new LiveTranslation(txtIn, txtOut, glyphLines_, this);
+
+  AccentedVowels1 = MakeAction(this, "AccentedVowels1", "", QKeySequence());
+  AccentedVowels1->setText(QStringLiteral("Accented vowels (\u00E1 = a')"));
+  AccentedVowels1->setCheckable(true);
+  TranslateAsYouType1 = MakeAction(this, "TranslateAsYouType1", "Translate as you type", QKeySequence());
+  TranslateAsYouType1->setCheckable(true);
+
+  Options1 = new QMenu(QStringLiteral("Options"), this);
+  Options1->setObjectName(QStringLiteral("Options1"));
+  Options1->addActions({AccentedVowels1, TranslateAsYouType1});
+  Options1->addSeparator();
+  Options1->addAction(Translate1);
+  menuBar()->insertMenu(Translate1, Options1);
+
+  const QSettings settings;
+  AccentedVowels1->setChecked(settings.value(QString::fromLatin1(kAccentsKey), false).toBool());
+  TranslateAsYouType1->setChecked(settings.value(QString::fromLatin1(kLiveKey), false).toBool());
+  live_->setFoldAccents(AccentedVowels1->isChecked());
+  if (TranslateAsYouType1->isChecked()) TranslateAsYouType1Click(true);
+
+  connect(AccentedVowels1, &QAction::toggled, this, &TForm1::AccentedVowels1Click);
+  connect(TranslateAsYouType1, &QAction::toggled, this, &TForm1::TranslateAsYouType1Click);
+}
+
 void TForm1::centreOnScreen() {
   if (const QScreen* s = screen())
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
@@ -164,6 +201,24 @@ void TForm1::centreOnScreen() {
 // --- Commands ------------------------------------------------------------
 
 void TForm1::Translate1Click() { translateAll(); }
+
+void TForm1::AccentedVowels1Click(bool checked) {
+  QSettings().setValue(QString::fromLatin1(kAccentsKey), checked);
+  live_->setFoldAccents(checked);
+}
+
+void TForm1::TranslateAsYouType1Click(bool checked) {
+  QSettings().setValue(QString::fromLatin1(kLiveKey), checked);
+  if (checked && StatusLine == nullptr) {
+    StatusLine = new QLabel(this);
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    statusBar()->addWidget(StatusLine, 1);
+    connect(live_, &LiveTranslation::statusChanged, StatusLine, &QLabel::setText);
+  }
+  // The status line shows only while there is something for it to say.
+  if (StatusLine != nullptr) statusBar()->setVisible(checked);
+  live_->setEnabled(checked);
+}
 
 void TForm1::Open1Click() {
   const QString path = dialogs_.openFileName(this, TextFileDialog(QStringLiteral("Open")));
@@ -290,6 +345,7 @@ void TForm1::openLatin(const QString& path) {
     return;
   }
   LatinText latin = DecodeLatinFile(*content);
+  const LiveTranslation::Pause opening(*live_);  // translated in full below
   txtIn->setPlainText(latin.text);
   txtIn->document()->setModified(false);
   latinEncoding_ = latin.encoding;
@@ -298,13 +354,15 @@ void TForm1::openLatin(const QString& path) {
 }
 
 void TForm1::translateAll() {
-  PaneTranscription result = TranscribePane(gui::ToWin1252(inputText()));
+  PaneTranscription result = TranscribePane(latinForTranslation());
   glyphLines_ = std::move(result.lines);
   showGlyphLines();
   if (result.error) showError(gui::FromWin1252(*result.error));
 }
 
 void TForm1::clearInput() {
+  // Emptied by a command, which settles the output pane itself.
+  const LiveTranslation::Pause clearing(*live_);
   txtIn->clear();
   txtIn->document()->setModified(false);
   latinEncoding_ = LatinEncoding::Windows1252;
@@ -334,6 +392,11 @@ QString TForm1::inputText() const {
   for (const QChar lineBreak : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
     text.replace(lineBreak, QLatin1Char('\n'));
   return text;
+}
+
+std::string TForm1::latinForTranslation() const {
+  std::string latin = gui::ToWin1252(inputText());
+  return AccentedVowels1->isChecked() ? text::FoldAccents(latin) : latin;
 }
 
 bool TForm1::writeFile(const QString& path, const std::string& bytes) {

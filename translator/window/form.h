@@ -22,6 +22,13 @@
 // modified flags alone. Both panes' modified flags
 // are their documents' own.
 // Every dialog and message goes through the gui::Dialogs the window is given.
+//
+// Options (Options1, remembered between runs in the program's QSettings):
+// AccentedVowels1 folds accented vowels into the apostrophe spelling before
+// translation; TranslateAsYouType1 hands the panes to a LiveTranslation,
+// which follows every edit of txtIn and shows a line's conversion error in
+// StatusLine. Translate1 (F5) also sits at the end of the Options menu, where
+// its shortcut shows.
 
 #include <string>
 #include <vector>
@@ -32,11 +39,14 @@
 #include "translator/window/latin_encoding.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QSplitter;
 
 namespace lumic::translator {
+
+class LiveTranslation;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -65,12 +75,17 @@ class TForm1 : public QMainWindow {
   void Paste1Click();
   void CopyUnicode1Click();
   void Translate1Click();
+  void AccentedVowels1Click(bool checked);
+  void TranslateAsYouType1Click(bool checked);
 
  private:
   void createPanes();
   void createActions();
   void createMenus();
   void centreOnScreen();
+  void createOptions();  // the Options menu, set as last remembered
+  // txtIn's text as Windows-1252 bytes, accents folded when that option is on.
+  std::string latinForTranslation() const;
 
   // Whether the window may close; asks about unsaved panes.
   bool FormCloseQuery();
@@ -118,6 +133,12 @@ class TForm1 : public QMainWindow {
   QAction* Paste1 = nullptr;
   QAction* CopyUnicode1 = nullptr;
   QAction* Translate1 = nullptr;
+
+  QMenu* Options1 = nullptr;
+  QAction* AccentedVowels1 = nullptr;
+  QAction* TranslateAsYouType1 = nullptr;
+  LiveTranslation* live_ = nullptr;
+  QLabel* StatusLine = nullptr;  // made when translation as you type is first turned on
 };
 
 }  // namespace lumic::translator

@@ -13,14 +13,23 @@ LatinText DecodeLatinFile(std::string_view content) {
   latin.encoding = DetectLatinEncoding(content);
   bool first = true;
   bool lastEmpty = false;
+  bool lastEndsInBreak = false;
   text::ForEachTextLine(content, [&](std::string_view line) {
     if (!first) latin.text.append(QLatin1Char('\n'));
     first = false;
-    lastEmpty = line.empty();
-    latin.text.append(latin.encoding == LatinEncoding::Utf8
-                          ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))
-                          : gui::FromWin1252(line));
+    const QString decoded = latin.encoding == LatinEncoding::Utf8
+                                ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))
+                                : gui::FromWin1252(line);
+    lastEmpty = decoded.isEmpty();
+    // The pane ends lines at a line or paragraph separator or a NEL too: a
+    // line that ends in one and then at a line end is followed by an empty
+    // line.
+    lastEndsInBreak = !decoded.isEmpty() && (decoded.back() == QChar::LineSeparator ||
+                                             decoded.back() == QChar::ParagraphSeparator ||
+                                             decoded.back().unicode() == 0x0085);
+    latin.text.append(decoded);
   });
+  if (lastEndsInBreak && (content.back() == '\r' || content.back() == '\n')) lastEmpty = true;
   // A pane's final line break starts no line, so an empty last line needs
   // one more break after it to stay a line of the pane.
   if (lastEmpty) latin.text.append(QLatin1Char('\n'));

@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include "gui/cp1252_qt.h"
+#include "text/latin_encoding.h"
+#include "text/textfile.h"
 #include "translator/window/latin_encoding.h"
+#include "translator/window/latin_file.h"
 #include "translator/window/transcribe_pane.h"
 
 namespace lumic::translator {
@@ -71,6 +77,52 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"final_break", "ONE\n", {"ONE"}},
                       SplitCase{"only_break", "\n", {""}},
                       SplitCase{"two_final_breaks", "ONE\n\n", {"ONE", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// lumic reads a Latin file as text::LatinFileToWin1252 gives it and splits
+// that into text-file lines; the window opens it with DecodeLatinFile and
+// translates the pane's lines, every break it shows ending one. Both must
+// give the same lines of the same bytes.
+struct ReadingCase {
+  const char* name;
+  std::string content;
+};
+
+class LatinFileReadingTest : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(LatinFileReadingTest, WindowAndToolReadTheSameLines) {
+  const std::string& content = GetParam().content;
+  const std::string toolBytes = text::LatinFileToWin1252(content);
+  std::vector<std::string> tool;
+  for (const std::string_view line : text::SplitTextLines(toolBytes))
+    tool.emplace_back(line);
+
+  QString pane = DecodeLatinFile(content).text;
+  for (const QChar lineBreak : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
+    pane.replace(lineBreak, QLatin1Char('\n'));
+  const std::string paneBytes = gui::ToWin1252(pane);
+  std::vector<std::string> window;
+  for (const std::string_view line : SplitPaneLines(paneBytes)) window.emplace_back(line);
+
+  EXPECT_EQ(tool, window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LatinFileReadingTest,
+    ::testing::Values(
+        ReadingCase{"empty", ""},
+        ReadingCase{"ascii_crlf", "Elen sila\r\nlumenn'\r\n"},
+        ReadingCase{"utf8_accents", "Nam\xC3\xA1ri\xC3\xAB\r\n\xC3\x91oldor\n"},
+        ReadingCase{"win1252_accents", "Nam\xE1ri\xEB\r\n\xD1oldor"},
+        ReadingCase{"utf8_then_win1252", "Nam\xC3\xA1ri\xC3\xAB\n\xE9"},
+        ReadingCase{"utf8_without_bytes", "\xEF\xBB\xBF\xE2\x82\xAC\xF0\x9F\x98\x80 \xCE\xA9"},
+        ReadingCase{"utf8_separators", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xC2\x85" "d"},
+        ReadingCase{"utf8_separator_at_the_end", "\xC3\xA1\xE2\x80\xA8"},
+        ReadingCase{"utf8_separator_before_the_last_break", "\xC3\xA1\xE2\x80\xA8\r\n"},
+        ReadingCase{"utf8_separator_on_an_empty_line", "\xC3\xA1\n\xC2\x85\n\n"},
+        ReadingCase{"empty_lines_at_the_end", "\xC3\xA1\r\n\r\n\r\n"},
+        ReadingCase{"lone_cr_and_nul", std::string("\xC3\xA1\rb\r\0\xE9", 8)},
+        ReadingCase{"win1252_byte_0x85", "a\x85" "b"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

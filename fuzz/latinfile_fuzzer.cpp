@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// Latin files as lumic reads them, block by block: the reader that decides
+// between UTF-8 and Windows-1252 at the first byte above 0x7F and reads the
+// rest ahead gives, for fuzzed block sizes, exactly the bytes of the
+// whole-file rule that LumTrans's Open follows; and folding accents never
+// adds a line end or a NUL.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "cli/latin_reader.h"
+#include "fuzz/fuzz_check.h"
+#include "text/accents.h"
+#include "text/latin_encoding.h"
+
+using lumic::fuzz::Check;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider provider(data, size);
+  const std::size_t blockSize = provider.ConsumeIntegralInRange<std::size_t>(1, 64);
+  const std::size_t readSize = provider.ConsumeIntegralInRange<std::size_t>(1, 64);
+  const std::string text = provider.ConsumeRemainingBytesAsString();
+
+  std::size_t at = 0;
+  std::ostringstream err;
+  lumic::cli::LatinReader reader(
+      [&](char* buffer, std::size_t room) -> std::int64_t {
+        const std::size_t n = std::min({room, readSize, text.size() - at});
+        std::copy_n(text.data() + at, n, buffer);
+        at += n;
+        return static_cast<std::int64_t>(n);
+      },
+      blockSize, err);
+  std::string read;
+  for (;;) {
+    const std::optional<std::string_view> piece = reader.Next();
+    Check(piece.has_value(), "reading a string never fails", {{"text", text}, {"err", err.str()}});
+    if (piece->empty()) break;
+    read.append(*piece);
+  }
+  read = read.substr(0, read.find('\0'));
+  const std::string expected = lumic::text::LatinFileToWin1252(text);
+  Check(read == expected, "block by block gives the whole-file reading",
+        {{"text", text}, {"read", read}, {"expected", expected}});
+
+  const std::string folded = lumic::text::FoldAccents(expected);
+  Check(std::count(folded.begin(), folded.end(), '\n') == std::count(expected.begin(), expected.end(), '\n') &&
+            std::count(folded.begin(), folded.end(), '\r') == std::count(expected.begin(), expected.end(), '\r') &&
+            folded.find('\0') == std::string::npos,
+        "folding keeps the line ends and adds no NUL", {{"text", expected}, {"folded", folded}});
+  return 0;
+}

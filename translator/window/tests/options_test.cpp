@@ -1,0 +1,472 @@
+// SPDX-License-Identifier: MIT
+// LumTrans's Options menu driven as a user drives it: accented vowels,
+// translation as you type and Translate! on F5. Real widgets found by object
+// name, real key events, files in a temporary folder, and the remembered
+// options in a settings folder of the test's own.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "gui/cp1252_qt.h"
+#include "gui/testing/scripted_dialogs.h"
+#include "text/accents.h"
+#include "text/textfile.h"
+#include "translator/translum/translum.h"
+#include "translator/window/form.h"
+#include "translator/window/transcribe_pane.h"
+
+using lumic::gui::FromWin1252;
+using lumic::gui::ToWin1252;
+using lumic::gui::testing::ScriptedDialogs;
+using lumic::translator::TForm1;
+
+namespace {
+
+const QString kNamarie = QStringLiteral("Nam\u00e1ri\u00eb");
+const QString kTooLarge = QStringLiteral("'2147483648' is not a valid integer value");
+
+// The glyph lines of `latin` (Windows-1252 bytes) line by line; a line that
+// cannot be translated gives an empty line.
+std::vector<std::string> GlyphLinesOf(const std::string& latin) {
+  std::vector<std::string> lines;
+  for (const std::string_view line : lumic::translator::SplitPaneLines(latin)) {
+    try {
+      lines.push_back(lumic::translator::TranscribeLine(line));
+    } catch (const lumic::translator::ConversionError&) {
+      lines.emplace_back();
+    }
+  }
+  return lines;
+}
+
+// Types `text` key by key, Enter for '\n'; characters beyond ASCII come as
+// key events that carry the character.
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar ch : text) {
+    if (ch == u'\n')
+      QTest::keyClick(widget, Qt::Key_Return);
+    else if (ch.unicode() < 0x80)
+      QTest::keyClick(widget, char(ch.unicode()));
+    else
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
+}
+
+}  // namespace
+
+class OptionsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir settingsDir_;
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<ScriptedDialogs> dialogs_;
+  std::unique_ptr<TForm1> window_;
+
+  QPlainTextEdit* in() const { return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn")); }
+  QPlainTextEdit* out() const { return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtOut")); }
+  QAction* action(const char* name) const {
+    auto* a = window_->findChild<QAction*>(QString::fromLatin1(name));
+    if (!a) qFatal("no action %s", name);
+    return a;
+  }
+  QLabel* statusLine() const { return window_->findChild<QLabel*>(QStringLiteral("StatusLine")); }
+  QString path(const QString& name) const { return dir_->filePath(name); }
+
+  void openWindow() {
+    window_ = std::make_unique<TForm1>(*dialogs_);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    in()->setFocus();
+  }
+
+  // Chooses an Options item with the mouse, as a user does.
+  void chooseOption(const char* name) {
+    QMenuBar* bar = window_->menuBar();
+    auto* options = window_->findChild<QMenu*>(QStringLiteral("Options1"));
+    QVERIFY(options);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options->menuAction()).center());
+    QTRY_VERIFY(options->isVisible());
+    const QRect item = options->actionGeometry(action(name));
+    QVERIFY(item.isValid());
+    QTest::mouseClick(options, Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!options->isVisible());
+  }
+
+  // The input pane's text as the translation reads it.
+  std::string inputLatin() const {
+    QString text = in()->document()->toRawText();
+    // Every break the pane shows ends a line: paragraph breaks, the line
+    // separator of Shift+Enter, pasted NELs.
+    for (const QChar lineBreak : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
+      text.replace(lineBreak, QLatin1Char('\n'));
+    std::string latin = ToWin1252(text);
+    return action("AccentedVowels1")->isChecked() ? lumic::text::FoldAccents(latin) : latin;
+  }
+
+  // The output pane holds, line for line, the translation of the input
+  // pane, and is modified exactly when it holds lines.
+  void checkLiveOutput() {
+    const std::vector<std::string> lines = GlyphLinesOf(inputLatin());
+    QCOMPARE(out()->toPlainText(), FromWin1252(lumic::translator::JoinPaneLines(lines)));
+    QCOMPARE(out()->document()->isModified(), !lines.empty());
+  }
+
+  QByteArray exportNow(const QString& name) {
+    dialogs_->saveAnswers.push_back(path(name));
+    action("Export1")->trigger();
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(settingsDir_.isValid());
+    // Never the user's own settings: a folder of this test's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumic tests"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+  }
+
+  void init() {
+    QSettings().clear();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+    openWindow();
+  }
+
+  void cleanup() {
+    window_.reset();
+    if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
+    dialogs_.reset();
+    dir_.reset();
+  }
+
+  // --- The menu and the remembered options -------------------------------
+
+  void menuStartsWithBothOptionsOff() {
+    auto* options = window_->findChild<QMenu*>(QStringLiteral("Options1"));
+    QVERIFY(options);
+    QCOMPARE(options->title(), QStringLiteral("Options"));
+    const QList<QAction*> items = options->actions();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[0], action("AccentedVowels1"));
+    QCOMPARE(items[0]->text(), QStringLiteral("Accented vowels (\u00e1 = a')"));
+    QCOMPARE(items[1], action("TranslateAsYouType1"));
+    QCOMPARE(items[1]->text(), QStringLiteral("Translate as you type"));
+    QVERIFY(items[2]->isSeparator());
+    // Translate! is on the bar and in the menu, where its F5 shows.
+    QCOMPARE(items[3], action("Translate1"));
+    QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::Key_F5));
+    QVERIFY(window_->menuBar()->actions().contains(action("Translate1")));
+    for (QAction* item : {items[0], items[1]}) {
+      QVERIFY(item->isCheckable());
+      QVERIFY(!item->isChecked());
+    }
+    // Without translation as you type the window has no status bar.
+    QVERIFY(statusLine() == nullptr);
+  }
+
+  void optionsAreRemembered_data() {
+    QTest::addColumn<QStringList>("chosen");  // Options items chosen, in order
+    QTest::newRow("accents") << QStringList{"AccentedVowels1"};
+    QTest::newRow("live") << QStringList{"TranslateAsYouType1"};
+    QTest::newRow("both") << QStringList{"AccentedVowels1", "TranslateAsYouType1"};
+    QTest::newRow("accents on and off again") << QStringList{"AccentedVowels1", "AccentedVowels1"};
+  }
+  void optionsAreRemembered() {
+    QFETCH(QStringList, chosen);
+    for (const QString& name : chosen) chooseOption(name.toLatin1().constData());
+    const bool accents = chosen.count(QStringLiteral("AccentedVowels1")) % 2 == 1;
+    const bool live = chosen.count(QStringLiteral("TranslateAsYouType1")) % 2 == 1;
+
+    window_.reset();
+    openWindow();
+    QCOMPARE(action("AccentedVowels1")->isChecked(), accents);
+    QCOMPARE(action("TranslateAsYouType1")->isChecked(), live);
+    QCOMPARE(statusLine() != nullptr && window_->statusBar()->isVisible(), live);
+    // In the test's own settings folder, not the user's.
+    QVERIFY(QSettings().fileName().startsWith(settingsDir_.path()));
+    QCOMPARE(QSettings().value(QStringLiteral("options/accentedVowels"), false).toBool(), accents);
+  }
+
+  // --- Accented vowels ---------------------------------------------------
+
+  void accentsOnTranslate_data() {
+    QTest::addColumn<bool>("accents");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("sameAs");  // the Latin text that translates the same
+    QTest::newRow("off: accented vowels are lost") << false << kNamarie << QByteArray("Nam\xe1ri\xeb");
+    QTest::newRow("on: Namarie") << true << kNamarie << QByteArray("Nama'rie");
+    QTest::newRow("on: two lines") << true << QStringLiteral("Altariello naini\u00eb\nL\u00f3riendess\u00eb")
+                                   << QByteArray("Altariello nainie\nLo'riendesse");
+    QTest::newRow("on: plain text unchanged") << true << QStringLiteral("Elen sila") << QByteArray("Elen sila");
+  }
+  void accentsOnTranslate() {
+    QFETCH(bool, accents);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, sameAs);
+    if (accents) chooseOption("AccentedVowels1");
+    Type(in(), typed);
+    QTest::keyClick(in(), Qt::Key_F5);
+    const std::vector<std::string> expected = GlyphLinesOf(sameAs.toStdString());
+    QCOMPARE(out()->toPlainText(), FromWin1252(lumic::translator::JoinPaneLines(expected)));
+    QCOMPARE(exportNow(QStringLiteral("out.txt")),
+             QByteArray::fromStdString(lumic::text::JoinLinesCrLf(expected)));
+    // The Latin text stays as typed.
+    QCOMPARE(in()->toPlainText(), typed);
+  }
+
+  void accentsOnOpen() {
+    chooseOption("AccentedVowels1");
+    QFile f(path("namarie.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Nam\xc3\xa1ri\xc3\xab\r\n\xc3\x91oldor\r\n");
+    f.close();
+    dialogs_->openAnswers.push_back(f.fileName());
+    action("Open1")->trigger();
+    QCOMPARE(out()->toPlainText(),
+             FromWin1252(lumic::translator::JoinPaneLines(GlyphLinesOf("Nama'rie\nngoldor"))));
+  }
+
+  // --- Translate as you type -----------------------------------------------
+
+  // Steps: "type:TEXT" ('\n' is Enter), "key:NAME" with NAME one of the
+  // keys below, "shift:NAME" (extends the selection), "shiftenter",
+  // "paste:TEXT", "undo" (Ctrl+Z), "all" (Ctrl+A).
+  void liveFollowsEdits_data() {
+    QTest::addColumn<bool>("accents");
+    QTest::addColumn<QStringList>("steps");
+    QString many;
+    for (int i = 0; i < 60; ++i) many += QStringLiteral("line %1 elen sila\n").arg(i);
+    QTest::newRow("typing lines") << false << QStringList{"type:Elen sila\nlumenn' omentielvo", "type:\n"};
+    QTest::newRow("insert in the middle of a line")
+        << false << QStringList{"type:Elen sila\nomentielvo", "key:Up", "key:Home", "key:Right",
+                                "type:x y", "key:End", "type:\nnew line"};
+    QTest::newRow("delete across lines")
+        << false << QStringList{"type:one\ntwo\nthree\nfour", "key:Up", "key:Up", "key:Home",
+                                "shift:Down", "shift:Right", "key:Backspace", "key:Delete", "key:Backspace"};
+    QTest::newRow("join and split lines")
+        << false << QStringList{"type:ar\nonen", "key:Up", "key:End", "key:Delete", "key:Return",
+                                "key:Return", "key:Backspace"};
+    QTest::newRow("paste many lines, then undo")
+        << false << QStringList{"type:first\nlast", "key:Up", "key:End", "paste:\n" + many, "undo", "undo"};
+    QTest::newRow("paste over a selection")
+        << false << QStringList{"type:a\nb\nc\nd", "all", "paste:x\ny", "type:z"};
+    QTest::newRow("delete everything") << false << QStringList{"type:a\nb\n", "all", "key:Delete", "type:c"};
+    QTest::newRow("trailing empty lines")
+        << false << QStringList{"type:a\n\n\n", "key:Backspace", "key:Backspace", "key:Backspace", "type:b"};
+    QTest::newRow("numbers and a number too large")
+        << false << QStringList{"type:12\n2147483647", "type:9", "key:Backspace", "type:\n2026"};
+    QTest::newRow("accents folded as typed")
+        << true << QStringList{"type:Nam\u00e1ri\u00eb\n\u00d1oldor", "key:Home", "type:\u00e9"};
+    QTest::newRow("shift+enter ends a line")
+        << false << QStringList{"type:one two", "key:Left", "key:Left", "key:Left", "shiftenter",
+                                "type:\nthree", "key:Up", "key:End", "shiftenter", "type:x", "key:Backspace",
+                                "key:Backspace", "key:Up", "key:Home", "shift:Down", "key:Delete"};
+    QTest::newRow("pasted NEL and line separators")
+        << false << QStringList{"type:a\nb", "key:Up", "paste:x\u0085y\u2028z\u2028", "shiftenter",
+                                "key:Backspace", "all", "paste:p\u0085q", "undo", "undo"};
+  }
+  void liveFollowsEdits() {
+    QFETCH(bool, accents);
+    QFETCH(QStringList, steps);
+    if (accents) chooseOption("AccentedVowels1");
+    chooseOption("TranslateAsYouType1");
+    in()->setFocus();
+    bool sawBreakInParagraph = false;
+    for (const QString& step : steps) {
+      const QString arg = step.section(QLatin1Char(':'), 1);
+      const auto key = [&arg] {
+        static const QMap<QString, Qt::Key> keys = {
+            {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},         {"Left", Qt::Key_Left},
+            {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},         {"End", Qt::Key_End},
+            {"Return", Qt::Key_Return}, {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}};
+        return keys.value(arg, Qt::Key_unknown);
+      };
+      if (step.startsWith(QLatin1String("type:"))) {
+        Type(in(), arg);
+      } else if (step.startsWith(QLatin1String("key:"))) {
+        QTest::keyClick(in(), key());
+      } else if (step.startsWith(QLatin1String("shift:"))) {
+        QTest::keyClick(in(), key(), Qt::ShiftModifier);
+      } else if (step.startsWith(QLatin1String("paste:"))) {
+        QGuiApplication::clipboard()->setText(arg);
+        QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
+      } else if (step == QLatin1String("undo")) {
+        QTest::keyClick(in(), Qt::Key_Z, Qt::ControlModifier);
+      } else if (step == QLatin1String("shiftenter")) {
+        QTest::keyClick(in(), Qt::Key_Return, Qt::ShiftModifier);
+      } else if (step == QLatin1String("all")) {
+        QTest::keyClick(in(), Qt::Key_A, Qt::ControlModifier);
+      } else {
+        QFAIL(qPrintable("unknown step " + step));
+      }
+      checkLiveOutput();
+      if (QTest::currentTestFailed()) QFAIL(qPrintable("after the step " + step.left(40)));
+      const QString raw = in()->document()->toRawText();
+      sawBreakInParagraph = sawBreakInParagraph || raw.contains(QChar::LineSeparator) || raw.contains(QChar(0x85));
+    }
+    // Shift+Enter and pasted separators do reach the pane as breaks inside
+    // a paragraph.
+    if (steps.contains(QStringLiteral("shiftenter"))) QVERIFY(sawBreakInParagraph);
+    // What Translate! gives for the whole pane, shown and exported.
+    const QString live = out()->toPlainText();
+    const QByteArray liveExport = exportNow(QStringLiteral("live.txt"));
+    QTest::keyClick(in(), Qt::Key_F5);
+    QCOMPARE(out()->toPlainText(), live);
+    QCOMPARE(exportNow(QStringLiteral("translated.txt")), liveExport);
+    QVERIFY(dialogs_->of(QStringLiteral("error")).empty());
+  }
+
+  // Many edits at random places, of random text with every kind of line
+  // break: after each one the output is the translation of the whole pane.
+  void liveFollowsRandomEdits() {
+    chooseOption("TranslateAsYouType1");
+    QRandomGenerator random(16);
+    const QStringList pieces = {"a", "el", "en ", "7", "2147483648", "\n", "\n\n", "\u2028", "\u0085",
+                                "\u00e1", "sila\nlumenn'"};
+    for (int round = 0; round < 400; ++round) {
+      QTextCursor cursor(in()->document());
+      const int size = in()->document()->characterCount() - 1;
+      const int at = random.bounded(size + 1);
+      cursor.setPosition(at);
+      switch (random.bounded(4)) {
+        case 0:
+        case 1: {
+          QString inserted;
+          for (int n = random.bounded(1, 4); n > 0; --n) inserted += pieces[random.bounded(pieces.size())];
+          cursor.insertText(inserted);
+          break;
+        }
+        case 2:
+          cursor.setPosition(std::min(size, at + random.bounded(12)), QTextCursor::KeepAnchor);
+          cursor.removeSelectedText();
+          break;
+        default:
+          in()->undo();
+          break;
+      }
+      checkLiveOutput();
+      if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("after edit %1").arg(round)));
+    }
+  }
+
+  // A number too large: its line stays empty and the status line says why,
+  // without a message box; fixing it brings the line back.
+  void liveConversionErrorGoesToTheStatusLine() {
+    chooseOption("TranslateAsYouType1");
+    in()->setFocus();
+    Type(in(), QStringLiteral("ONE\n214748364"));
+    QCOMPARE(statusLine()->text(), QString());
+    Type(in(), QStringLiteral("8\nTWO"));
+    checkLiveOutput();
+    QCOMPARE(out()->toPlainText().split(QLatin1Char('\n')).at(1), QString());
+    QCOMPARE(statusLine()->text(), kTooLarge);
+    QVERIFY(window_->statusBar()->isVisible());
+    QVERIFY(dialogs_->shown.empty());
+
+    // Translate! keeps its own way: the message, and the lines before.
+    dialogs_->shown.clear();
+    QTest::keyClick(in(), Qt::Key_F5);
+    QCOMPARE(dialogs_->of(QStringLiteral("error")).size(), std::size_t{1});
+    QCOMPARE(out()->toPlainText(), FromWin1252(lumic::translator::TranscribeLine("ONE")));
+
+    // The next key brings every line back, the wrong one still empty.
+    QTest::keyClick(in(), Qt::Key_Up);
+    QTest::keyClick(in(), Qt::Key_End);
+    QTest::keyClick(in(), Qt::Key_Backspace);
+    checkLiveOutput();
+    QCOMPARE(statusLine()->text(), QString());
+    QCOMPARE(out()->toPlainText().count(QLatin1Char('\n')), 2);
+
+    // Turned off, the status bar goes.
+    chooseOption("TranslateAsYouType1");
+    QVERIFY(!window_->statusBar()->isVisible());
+  }
+
+  // Turning the option on translates the pane at once; Export clears the
+  // output pane's flag and the next key sets it again, as Translate! would.
+  void liveModifiedFlags() {
+    Type(in(), QStringLiteral("Elen sila"));
+    QVERIFY(!out()->document()->isModified());
+    chooseOption("TranslateAsYouType1");
+    checkLiveOutput();
+    QVERIFY(out()->document()->isModified());
+    exportNow(QStringLiteral("out.txt"));
+    QVERIFY(!out()->document()->isModified());
+    Type(in(), QStringLiteral("!"));
+    QVERIFY(out()->document()->isModified());
+    QVERIFY(in()->document()->isModified());
+    QTest::keyClick(in(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(in(), Qt::Key_Delete);
+    QCOMPARE(out()->toPlainText(), QString());
+    QVERIFY(!out()->document()->isModified());
+  }
+
+  // The questions of New still guard the output pane: clearing the input
+  // pane does not empty it behind the user's back.
+  void liveNewStillAsksAboutTheOutput() {
+    chooseOption("TranslateAsYouType1");
+    Type(in(), QStringLiteral("OLD"));
+    const QString shown = out()->toPlainText();
+    dialogs_->questionAnswers = {QMessageBox::No, QMessageBox::Cancel};
+    action("New1")->trigger();
+    QCOMPARE(dialogs_->of(QStringLiteral("question")).size(), std::size_t{2});
+    QCOMPARE(in()->toPlainText(), QString());
+    QCOMPARE(out()->toPlainText(), shown);
+    QVERIFY(out()->document()->isModified());
+    // Typing again: the output follows the new text.
+    Type(in(), QStringLiteral("yeni"));
+    checkLiveOutput();
+  }
+
+  void liveAfterOpen() {
+    chooseOption("TranslateAsYouType1");
+    QFile f(path("sample.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Elen sila\r\n2147483648\r\nlumenn' omentielvo\r\n");
+    f.close();
+    dialogs_->openAnswers.push_back(f.fileName());
+    action("Open1")->trigger();
+    // Open translates as it always did, stopping at the line it cannot.
+    QCOMPARE(dialogs_->of(QStringLiteral("error")).size(), std::size_t{1});
+    QCOMPARE(out()->toPlainText(), FromWin1252(lumic::translator::TranscribeLine("Elen sila")));
+    QVERIFY(!in()->document()->isModified());
+    in()->setFocus();
+    QTest::keyClick(in(), Qt::Key_End, Qt::ControlModifier);
+    Type(in(), QStringLiteral("!"));
+    checkLiveOutput();
+    QCOMPARE(statusLine()->text(), kTooLarge);
+  }
+
+  // Turning accents on or off with live translation on translates again.
+  void liveAccentsToggle() {
+    chooseOption("TranslateAsYouType1");
+    Type(in(), kNamarie);
+    checkLiveOutput();
+    chooseOption("AccentedVowels1");
+    checkLiveOutput();
+    QCOMPARE(out()->toPlainText(), FromWin1252(lumic::translator::TranscribeLine("Nama'rie")));
+  }
+};
+
+QTEST_MAIN(OptionsTest)
+#include "options_test.moc"
