@@ -40,6 +40,10 @@ int OutputError(std::ostream& err) {
 // it costs no memory, and no fresh pages, in proportion to its size.
 constexpr std::size_t kReadBlock = 1 << 20;
 
+// A line longer than this that has not ended in its block is transcribed
+// up to its last piece end, so that only a short rest of it is held.
+constexpr std::size_t kPieceSize = 1 << 16;
+
 // Where the bytes come from: a file, or standard input.
 class Input {
  public:
@@ -94,6 +98,14 @@ class Input {
 
 int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
                 const LineTransform& transform) {
+  PieceTransform whole;
+  whole.transcribe = [&transform](std::string_view line, bool, std::string& result) { result += transform(line); };
+  whole.pieceEnd = [](std::string_view) { return std::size_t{0}; };
+  return FilterLines(path, in, out, err, whole);
+}
+
+int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
+                const PieceTransform& transform) {
   Input input(path, in);
   if (!input.Open(err)) return 2;
 
@@ -105,10 +117,48 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
   TextLineStream lines;
   std::size_t lineNumber = 0;
   int status = 0;
-  auto onLine = [&](std::string_view line) {
-    ++lineNumber;
-    pending += transform(line);
-    pending += "\r\n";
+  // A line that does not end within its block: its start not yet
+  // transcribed (a view into the block when the line ends there, a copy in
+  // lineStart otherwise), and the result of a line that may fail so far.
+  std::string lineStart;
+  std::size_t searched = 0;  // lineStart before this holds no piece end
+  std::string held;
+  bool inLine = false;
+  std::string& result = transform.mayFail ? held : pending;
+  auto onPiece = [&](std::string_view part, bool lineEnds) {
+    if (!inLine) {
+      ++lineNumber;
+      inLine = true;
+    }
+    if (lineEnds) {
+      if (lineStart.empty()) {
+        transform.transcribe(part, true, result);
+      } else {
+        lineStart.append(part);
+        transform.transcribe(lineStart, true, result);
+        lineStart.clear();
+        searched = 0;
+      }
+      if (transform.mayFail) {
+        pending += held;
+        held.clear();
+      }
+      pending += "\r\n";
+      inLine = false;
+    } else {
+      lineStart.append(part);
+      if (lineStart.size() >= kPieceSize) {
+        // Only the bytes added since the last look can hold a new end (and
+        // the one before them, which an end may depend on).
+        const std::size_t from = searched > 0 ? searched - 1 : 0;
+        const std::size_t end = transform.pieceEnd(std::string_view(lineStart).substr(from));
+        if (end > 0) {
+          transform.transcribe(std::string_view(lineStart).substr(0, from + end), false, result);
+          lineStart.erase(0, from + end);
+        }
+        searched = lineStart.size();
+      }
+    }
     if (pending.size() >= kFlushThreshold && !Flush(out, pending)) throw OutputRefused{};
   };
   try {
@@ -119,12 +169,12 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
         break;
       }
       if (count == 0) {
-        lines.Finish(onLine);
+        lines.FinishPieces(onPiece);
         break;
       }
-      lines.Feed(std::string_view(block.get(), static_cast<std::size_t>(count)), onLine);
+      lines.FeedPieces(std::string_view(block.get(), static_cast<std::size_t>(count)), onPiece);
       if (lines.Ended()) {
-        lines.Finish(onLine);
+        lines.FinishPieces(onPiece);
         break;
       }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -20,29 +21,54 @@ namespace {
 struct Command {
   std::string_view name;
   std::string_view summary;
-  LineTransform transform;
+  PieceTransform (*transform)();  // a fresh transcription for one run
   bool writesGlyphText;  // whether --unicode may turn its output into Unicode Tengwar
 };
 
+// A routine that transcribes each piece on its own, where `pieceEnd` allows.
+template <std::string (*Transcribe)(std::string_view)>
+PieceTransform PieceByPiece(std::size_t (*pieceEnd)(std::string_view)) {
+  return {[](std::string_view piece, bool, std::string& out) { out += Transcribe(piece); }, pieceEnd,
+          false};
+}
+
+PieceTransform Translate() {
+  // The translator remembers the end of each piece for the next one.
+  auto transcriber = std::make_shared<translator::LineTranscriber>();
+  return {[transcriber](std::string_view piece, bool lineEnds, std::string& out) {
+            transcriber->Transcribe(piece, lineEnds, out);
+          },
+          translator::PieceEnd, true};
+}
+
 const std::array<Command, 4>& Commands() {
   static const std::array<Command, 4> commands = {{
-      {"translate", "Latin text to glyph text with the translator's rules",
-       [](std::string_view line) { return translator::TranscribeLine(line); }, true},
+      {"translate", "Latin text to glyph text with the translator's rules", Translate, true},
       {"encode", "Latin text to glyph text with the editor's rules",
-       [](std::string_view line) { return editor::LatinToGlyphLine(line); }, true},
+       [] { return PieceByPiece<editor::LatinToGlyphLine>(editor::LatinPieceEnd); }, true},
       {"decode", "glyph text to Latin text with the editor's rules",
-       [](std::string_view line) { return editor::GlyphLineToLatin(line); }, false},
+       [] { return PieceByPiece<editor::GlyphLineToLatin>(editor::GlyphPieceEnd); }, false},
       {"unicode", "glyph text to Unicode Tengwar (UTF-8)",
-       [](std::string_view line) { return unicode::GlyphTextToUnicode(line); }, false},
+       [] {
+         // One glyph at a time: the text may be cut anywhere.
+         return PieceByPiece<unicode::GlyphTextToUnicode>([](std::string_view text) { return text.size(); });
+       },
+       false},
   }};
   return commands;
 }
 
-// A glyph text command's transform, its result converted to Unicode Tengwar.
-LineTransform ToUnicode(LineTransform glyphTransform) {
-  return [glyphTransform = std::move(glyphTransform)](std::string_view line) {
-    return unicode::GlyphTextToUnicode(glyphTransform(line));
+// A glyph text command's transform, its result converted to Unicode Tengwar
+// piece by piece (each glyph has its own character).
+PieceTransform ToUnicode(PieceTransform glyphTransform) {
+  auto glyphs = std::make_shared<std::string>();
+  glyphTransform.transcribe = [transcribe = std::move(glyphTransform.transcribe), glyphs](
+                                  std::string_view piece, bool lineEnds, std::string& out) {
+    glyphs->clear();
+    transcribe(piece, lineEnds, *glyphs);
+    out += unicode::GlyphTextToUnicode(*glyphs);
   };
+  return glyphTransform;
 }
 
 const Command* FindCommand(std::string_view name) {
@@ -125,7 +151,7 @@ int RunLumic(const std::vector<std::string>& arguments, std::istream& in, std::o
   if (unicode && !command->writesGlyphText)
     return UsageError(err, "--unicode applies to translate and encode only");
 
-  return FilterLines(path, in, out, err, unicode ? ToUnicode(command->transform) : command->transform);
+  return FilterLines(path, in, out, err, unicode ? ToUnicode(command->transform()) : command->transform());
 }
 
 }  // namespace lumic::cli
