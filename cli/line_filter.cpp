@@ -7,6 +7,8 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
+#include <algorithm>
 
 #include "cli/platform.h"
 #include "cli/text_line_stream.h"
@@ -94,6 +96,78 @@ class Input {
   std::unique_ptr<std::FILE, Closer> file_;
 };
 
+// The result of a line that may still fail, held until the line ends:
+// beyond kFlushThreshold it is moved into an unnamed temporary file, so
+// that a long line's result takes neither memory nor fresh pages in
+// proportion to its length. Where no temporary file can be made or
+// written, it stays in memory.
+class HeldResult {
+ public:
+  // Where the transcriber appends.
+  std::string& Tail() { return tail_; }
+
+  // Moves a large tail into the file.
+  void Spill() {
+    if (tail_.size() < kFlushThreshold || spillFailed_) return;
+    if (!file_) file_.reset(std::tmpfile());
+    if (file_ && std::fwrite(tail_.data(), 1, tail_.size(), file_.get()) == tail_.size()) {
+      spilled_ += tail_.size();
+      tail_.clear();
+      return;
+    }
+    // Keep all of it in memory from here on: what the file holds comes first.
+    spillFailed_ = true;
+    if (file_) {
+      std::string all;
+      if (!ReadAll(all)) throw std::runtime_error("cannot read back the temporary file");
+      tail_.insert(0, all);
+      file_.reset();
+      spilled_ = 0;
+    }
+  }
+
+  // Writes the whole result after `pending` (both to `out` when the file
+  // holds a part) and empties it; false when `out` refused the bytes.
+  bool MoveTo(std::ostream& out, std::string& pending) {
+    if (file_) {
+      if (!Flush(out, pending)) return false;
+      std::fflush(file_.get());
+      std::rewind(file_.get());
+      std::string chunk(kFlushThreshold, '\0');
+      for (std::size_t left = spilled_; left > 0;) {
+        const std::size_t count = std::fread(chunk.data(), 1, std::min(left, chunk.size()), file_.get());
+        if (count == 0) throw std::runtime_error("cannot read back the temporary file");
+        if (!out.write(chunk.data(), static_cast<std::streamsize>(count))) return false;
+        left -= count;
+      }
+      file_.reset();
+    }
+    pending += tail_;
+    tail_.clear();
+    spilled_ = 0;
+    spillFailed_ = false;
+    return true;
+  }
+
+ private:
+  // What the file holds of the result: the spills that were written whole
+  // (a failed write may have left part of the last one behind them).
+  bool ReadAll(std::string& all) {
+    std::fflush(file_.get());
+    std::rewind(file_.get());
+    all.resize(spilled_);
+    return std::fread(all.data(), 1, spilled_, file_.get()) == spilled_;
+  }
+
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::string tail_;
+  std::unique_ptr<std::FILE, Closer> file_;  // deleted when closed
+  std::size_t spilled_ = 0;                  // bytes of the result in the file
+  bool spillFailed_ = false;
+};
+
 }  // namespace
 
 int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
@@ -122,9 +196,22 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
   // lineStart otherwise), and the result of a line that may fail so far.
   std::string lineStart;
   std::size_t searched = 0;  // lineStart before this holds no piece end
-  std::string held;
+  HeldResult held;
   bool inLine = false;
-  std::string& result = transform.mayFail ? held : pending;
+  std::string& result = transform.mayFail ? held.Tail() : pending;
+  // Transcribes lineStart up to its last piece end, if it has one.
+  auto transcribeStart = [&] {
+    // Only the bytes added since the last look can hold a new end (and the
+    // one before them, which an end may depend on).
+    const std::size_t from = searched > 0 ? searched - 1 : 0;
+    const std::size_t end = transform.pieceEnd(std::string_view(lineStart).substr(from));
+    if (end > 0) {
+      transform.transcribe(std::string_view(lineStart).substr(0, from + end), false, result);
+      lineStart.erase(0, from + end);
+      if (transform.mayFail) held.Spill();
+    }
+    searched = lineStart.size();
+  };
   auto onPiece = [&](std::string_view part, bool lineEnds) {
     if (!inLine) {
       ++lineNumber;
@@ -139,24 +226,17 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
         lineStart.clear();
         searched = 0;
       }
-      if (transform.mayFail) {
-        pending += held;
-        held.clear();
-      }
+      if (transform.mayFail && !held.MoveTo(out, pending)) throw OutputRefused{};
       pending += "\r\n";
       inLine = false;
     } else {
-      lineStart.append(part);
-      if (lineStart.size() >= kPieceSize) {
-        // Only the bytes added since the last look can hold a new end (and
-        // the one before them, which an end may depend on).
-        const std::size_t from = searched > 0 ? searched - 1 : 0;
-        const std::size_t end = transform.pieceEnd(std::string_view(lineStart).substr(from));
-        if (end > 0) {
-          transform.transcribe(std::string_view(lineStart).substr(0, from + end), false, result);
-          lineStart.erase(0, from + end);
-        }
-        searched = lineStart.size();
+      // Taken a slice at a time, so that a piece stays small enough for the
+      // caches whatever the size of the block.
+      while (!part.empty()) {
+        const std::size_t take = std::min(part.size(), kPieceSize);
+        lineStart.append(part.substr(0, take));
+        part.remove_prefix(take);
+        if (lineStart.size() >= kPieceSize) transcribeStart();
       }
     }
     if (pending.size() >= kFlushThreshold && !Flush(out, pending)) throw OutputRefused{};

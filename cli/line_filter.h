@@ -39,7 +39,9 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
                 const LineTransform& transform);
 
 // The same with a line taken in pieces: a long line costs memory for the
-// read block and one piece (and, for a line that can fail, its result).
+// read block and one piece. The result of a line that can fail is held
+// until the line ends; beyond a megabyte it waits in an unnamed temporary
+// file (in memory where none can be made).
 int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
                 const PieceTransform& transform);
 
