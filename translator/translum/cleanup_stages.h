@@ -86,7 +86,7 @@ class RVariantRule {
 class CarrierRule {
  public:
   // True when `c` stays.
-  constexpr bool Keeps(char c) {
+  bool Keeps(char c) {
     if (c == kShortCarrier && !skipNext_ && before_ != ' ' && !IsCarrierForm(before_) &&
         twoBefore_ != kShortCarrier) {
       skipNext_ = true;
@@ -99,8 +99,6 @@ class CarrierRule {
   }
 
  private:
-  friend constexpr bool operator==(const CarrierRule&, const CarrierRule&) = default;
-
   char before_ = ' ';
   char twoBefore_ = ' ';
   bool skipNext_ = false;
@@ -112,7 +110,7 @@ class CarrierRule {
 class LetterFormRule {
  public:
   // `c` as this pass writes it.
-  constexpr char Form(char c) {
+  char Form(char c) {
     const char written = (*forms_)[Index(c)];
     forms_ = IsCarrier(c) ? &kWritten[0] : &kWritten[1];
     return written;
@@ -131,8 +129,6 @@ class LetterFormRule {
     return table;
   }();
 
-  friend constexpr bool operator==(const LetterFormRule&, const LetterFormRule&) = default;
-
   const std::array<char, 256>* forms_ = &kWritten[0];  // the row for the character before
 };
 
@@ -142,7 +138,7 @@ class LetterFormRule {
 class YLetterRule {
  public:
   // True when `c` stays.
-  constexpr bool Keeps(char c) {
+  bool Keeps(char c) {
     if (c == 'h' && !skipNext_ && before_ != ' ' && !kVowelSigns.isVowelSign[Index(before_)]) {
       skipNext_ = true;
       return false;
@@ -153,8 +149,6 @@ class YLetterRule {
   }
 
  private:
-  friend constexpr bool operator==(const YLetterRule&, const YLetterRule&) = default;
-
   char before_ = ' ';
   bool skipNext_ = false;
 };
