@@ -17,7 +17,7 @@ namespace lumic::cli {
 
 namespace {
 
-constexpr std::size_t kFlushThreshold = 1 << 20;
+constexpr std::size_t kFlushThreshold = 1 << 18;
 
 // Writes and clears `pending`; false when `out` refused the bytes, as
 // standard output does on a full disk.
@@ -40,7 +40,12 @@ int OutputError(std::ostream& err) {
 // Input is read in blocks of this size into one buffer, and lines are
 // transcribed as their blocks arrive: a large file is never held whole, so
 // it costs no memory, and no fresh pages, in proportion to its size.
-constexpr std::size_t kReadBlock = 1 << 20;
+// A quarter of a megabyte: every page of the block and of the output
+// buffer is faulted in once, and with 1 MiB each that took about 5 ms of
+// system time on a 1 MB file (hyperfine: 9.0 ms against 4.2 ms), nearly
+// as much as transcribing it; on a 40 MB file the larger block saved
+// nothing measurable.
+constexpr std::size_t kReadBlock = 1 << 18;
 
 // A line longer than this that has not ended in its block is transcribed
 // up to its last piece end, so that only a short rest of it is held.
@@ -184,7 +189,7 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
   if (!input.Open(err)) return 2;
 
   // Left uninitialised: only the pages that input fills are ever touched,
-  // so a short input does not pay for clearing a megabyte.
+  // so a short input does not pay for clearing the whole block.
   const auto block = std::make_unique_for_overwrite<char[]>(kReadBlock);
   std::string pending;
   pending.reserve(kFlushThreshold + 4096);

@@ -40,7 +40,7 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
 
 // The same with a line taken in pieces: a long line costs memory for the
 // read block and one piece. The result of a line that can fail is held
-// until the line ends; beyond a megabyte it waits in an unnamed temporary
+// until the line ends; beyond 256 KiB it waits in an unnamed temporary
 // file (in memory where none can be made).
 int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
                 const PieceTransform& transform);
