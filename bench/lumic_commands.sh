@@ -102,14 +102,23 @@ const text = require("fs").readFileSync(process.argv[2], "latin1");
 // Line by line: the whole text at once overflows Node's stack.
 process.stdout.write(text.split("\\n").map((line) => classical.transcribe(line)).join("\\n"));
 JS
-    export NODE_VERSION="$(node --version)"
-    lumic_s="$($helper run "$work/out.txt" "$lumic" translate "$work/peer-1MB.txt" | cut -d' ' -f1)"
-    TIMEFORMAT='%R'
-    lumic_wall="$( { time "$lumic" translate "$work/peer-1MB.txt" >/dev/null; } 2>&1)"
-    peer_wall="$( { time node "$work/peer.js" "$work/peer-1MB.txt" >/dev/null; } 2>&1)"
-    awk -v a="$lumic_wall" -v b="$peer_wall" -v c="$lumic_s" \
-      'BEGIN { r = b / a; printf "lumic translate against tengwar (npm, classical mode, Node %s) on the same 1 MB, whole processes:\n  lumic %.3f s (CPU %.3f s), tengwar %.3f s: %.0fx  %s\n",
-               ENVIRON["NODE_VERSION"], a, c, b, r, (r >= 300 ? "PASS" : "MISS") }'
+    # Each as whole processes under hyperfine; the medians count.
+    hyperfine --shell=none --warmup 3 --runs 20 --style none --export-json "$work/lumic-1MB.json" \
+      "$lumic translate $work/peer-1MB.txt" >/dev/null 2>&1
+    hyperfine --shell=none --warmup 1 --runs 3 --style none --export-json "$work/peer-1MB.json" \
+      "node $work/peer.js $work/peer-1MB.txt" >/dev/null 2>&1
+    python3 - "$work/lumic-1MB.json" "$work/peer-1MB.json" "$(node --version)" <<'PY'
+import json, sys
+def median(path):
+    r = json.load(open(path))["results"][0]
+    return r["median"], r["user"] + r["system"]
+(lumic, lumic_cpu), (peer, peer_cpu) = median(sys.argv[1]), median(sys.argv[2])
+ratio = peer / lumic
+print(f"lumic translate against tengwar (npm, classical mode, Node {sys.argv[3]}) on the same 1 MB,"
+      " whole processes (hyperfine medians):")
+print(f"  lumic {lumic * 1e3:.1f} ms (mean CPU {lumic_cpu * 1e3:.1f} ms), tengwar {peer:.3f} s"
+      f" (mean CPU {peer_cpu:.3f} s): {ratio:.0f}x  {'PASS' if ratio >= 300 else 'MISS'}")
+PY
   else
     echo "tengwar (npm) could not be installed here: no comparison with the peer."
   fi
