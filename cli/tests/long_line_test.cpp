@@ -122,6 +122,9 @@ TEST(LongLineMemory, OneLongLineIsNotHeldWhole) {
   // below the line's size (a line held whole with its result needs more
   // than twice it), as they do on a one-line file. The translator holds
   // the line's result, not the line.
+#ifndef __linux__
+  GTEST_SKIP() << "reads the peak from /proc";
+#endif
   QTemporaryDir dir;
   {
     std::mt19937 random(9);
