@@ -1,8 +1,9 @@
 // lumic takes a long line in pieces: whatever the line's length and
 // wherever the blocks it reads happen to end (inside a long vowel, a group,
 // a run of Ks before an H, a number), its result is the whole line's; a
-// line of the translator that fails writes nothing; and a long line costs
-// no memory in proportion to its length.
+// line of the translator that fails writes nothing, however much of its
+// result was held; and a long line costs no memory in proportion to its
+// length.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -118,10 +119,9 @@ long PeakMemoryKiB(const QStringList& args, const QString& outFile) {
 }
 
 TEST(LongLineMemory, OneLongLineIsNotHeldWhole) {
-  // A 24 MB line: encode, decode and unicode as real processes stay far
-  // below the line's size (a line held whole with its result needs more
-  // than twice it), as they do on a one-line file. The translator holds
-  // the line's result, not the line.
+  // A 24 MB line: every command as a real process stays far below the
+  // line's size (a line held whole with its result needs more than twice
+  // it). The translator holds the line's result, but in a temporary file.
 #ifndef __linux__
   GTEST_SKIP() << "reads the peak from /proc";
 #endif
@@ -131,8 +131,8 @@ TEST(LongLineMemory, OneLongLineIsNotHeldWhole) {
     ASSERT_TRUE(testing::WriteBytes(dir.filePath("latin.txt"), LatinText(random, 24'000'000)));
     ASSERT_TRUE(testing::WriteBytes(dir.filePath("glyphs.txt"), GlyphText(random, 24'000'000)));
   }
-  for (const auto& [command, file] : {std::pair{"encode", "latin.txt"}, std::pair{"decode", "glyphs.txt"},
-                                      std::pair{"unicode", "glyphs.txt"}}) {
+  for (const auto& [command, file] : {std::pair{"translate", "latin.txt"}, std::pair{"encode", "latin.txt"},
+                                      std::pair{"decode", "glyphs.txt"}, std::pair{"unicode", "glyphs.txt"}}) {
     SCOPED_TRACE(command);
     const long peak = PeakMemoryKiB({command, dir.filePath(file)}, dir.filePath("out.txt"));
     RecordProperty(command, static_cast<int>(peak));
