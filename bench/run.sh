@@ -4,7 +4,9 @@
 # bench/README.md: the transcription routines beside memcpy, lumic translate
 # end to end and its start-up beside cat's, LumTrans's Translate! and a key
 # stroke with translation as you type, LumEdit's opening of a long file, each
-# goal with PASS or MISS.
+# goal with PASS or MISS; then the instruction counts of the routines and of
+# each lumic command, long lines against short ones, and lumic against the
+# npm peer (bench/lumic_commands.sh).
 #
 # Usage: bench/run.sh
 #   LUMIC_BENCH_REPETITIONS=N   runs of each figure, 5 by default; the median
@@ -82,3 +84,11 @@ hyperfine --shell=none --warmup 20 --runs "${LUMIC_BENCH_STARTUP_RUNS:-300}" --s
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >>"$work/machine.txt"
 echo >&2
 python3 bench/report.py table "$work"
+
+# lumic's commands as whole processes and TranscribeLine alone, by
+# instruction counts (callgrind), and the long-line and peer rows.
+echo
+echo "Instructions per byte of the routines (callgrind):"
+LUMIC_BENCH_BUILD_DIR="$build" bench/instructions.sh 2>/dev/null | sed 's/^/  /'
+echo
+LUMIC_BENCH_BUILD_DIR="$build" bench/lumic_commands.sh "$build/cli/lumic" 2>/dev/null

@@ -8,7 +8,9 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "cli/latin_reader.h"
 #include "cli/platform.h"
@@ -18,7 +20,7 @@ namespace lumic::cli {
 
 namespace {
 
-constexpr std::size_t kFlushThreshold = 1 << 20;
+constexpr std::size_t kFlushThreshold = 1 << 18;
 
 // Writes and clears `pending`; false when `out` refused the bytes, as
 // standard output does on a full disk.
@@ -41,7 +43,16 @@ int OutputError(std::ostream& err) {
 // Input is read in blocks of this size into one buffer, and lines are
 // transcribed as their blocks arrive: a large file is never held whole, so
 // it costs no memory, and no fresh pages, in proportion to its size.
-constexpr std::size_t kReadBlock = 1 << 20;
+// A quarter of a megabyte: every page of the block and of the output
+// buffer is faulted in once, and with 1 MiB each that took about 5 ms of
+// system time on a 1 MB file (hyperfine: 9.0 ms against 4.2 ms), nearly
+// as much as transcribing it; on a 40 MB file the larger block saved
+// nothing measurable.
+constexpr std::size_t kReadBlock = 1 << 18;
+
+// A line longer than this that has not ended in its block is transcribed
+// up to its last piece end, so that only a short rest of it is held.
+constexpr std::size_t kPieceSize = 1 << 16;
 
 // Where the bytes come from: a file, or standard input.
 class Input {
@@ -93,10 +104,90 @@ class Input {
   std::unique_ptr<std::FILE, Closer> file_;
 };
 
+// The result of a line that may still fail, held until the line ends:
+// beyond kFlushThreshold it is moved into an unnamed temporary file, so
+// that a long line's result takes neither memory nor fresh pages in
+// proportion to its length. Where no temporary file can be made or
+// written, it stays in memory.
+class HeldResult {
+ public:
+  // Where the transcriber appends.
+  std::string& Tail() { return tail_; }
+
+  // Moves a large tail into the file.
+  void Spill() {
+    if (tail_.size() < kFlushThreshold || spillFailed_) return;
+    if (!file_) file_.reset(std::tmpfile());
+    if (file_ && std::fwrite(tail_.data(), 1, tail_.size(), file_.get()) == tail_.size()) {
+      spilled_ += tail_.size();
+      tail_.clear();
+      return;
+    }
+    // Keep all of it in memory from here on: what the file holds comes first.
+    spillFailed_ = true;
+    if (file_) {
+      std::string all;
+      if (!ReadAll(all)) throw std::runtime_error("cannot read back the temporary file");
+      tail_.insert(0, all);
+      file_.reset();
+      spilled_ = 0;
+    }
+  }
+
+  // Writes the whole result after `pending` (both to `out` when the file
+  // holds a part) and empties it; false when `out` refused the bytes.
+  bool MoveTo(std::ostream& out, std::string& pending) {
+    if (file_) {
+      if (!Flush(out, pending)) return false;
+      std::fflush(file_.get());
+      std::rewind(file_.get());
+      std::string chunk(kFlushThreshold, '\0');
+      for (std::size_t left = spilled_; left > 0;) {
+        const std::size_t count = std::fread(chunk.data(), 1, std::min(left, chunk.size()), file_.get());
+        if (count == 0) throw std::runtime_error("cannot read back the temporary file");
+        if (!out.write(chunk.data(), static_cast<std::streamsize>(count))) return false;
+        left -= count;
+      }
+      file_.reset();
+    }
+    pending += tail_;
+    tail_.clear();
+    spilled_ = 0;
+    spillFailed_ = false;
+    return true;
+  }
+
+ private:
+  // What the file holds of the result: the spills that were written whole
+  // (a failed write may have left part of the last one behind them).
+  bool ReadAll(std::string& all) {
+    std::fflush(file_.get());
+    std::rewind(file_.get());
+    all.resize(spilled_);
+    return std::fread(all.data(), 1, spilled_, file_.get()) == spilled_;
+  }
+
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::string tail_;
+  std::unique_ptr<std::FILE, Closer> file_;  // deleted when closed
+  std::size_t spilled_ = 0;                  // bytes of the result in the file
+  bool spillFailed_ = false;
+};
+
 }  // namespace
 
 int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
                 const LineTransform& transform, bool latinInput) {
+  PieceTransform whole;
+  whole.transcribe = [&transform](std::string_view line, bool, std::string& result) { result += transform(line); };
+  whole.pieceEnd = [](std::string_view) { return std::size_t{0}; };
+  return FilterLines(path, in, out, err, whole, latinInput);
+}
+
+int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
+                const PieceTransform& transform, bool latinInput) {
   Input input(path, in);
   if (!input.Open(err)) return 2;
 
@@ -105,17 +196,62 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
   if (latinInput)
     latin.emplace([&](char* buffer, std::size_t size) { return input.Read(buffer, size, err); }, kReadBlock, err);
   // Left uninitialised: only the pages that input fills are ever touched,
-  // so a short input does not pay for clearing a megabyte.
+  // so a short input does not pay for clearing the whole block. Latin
+  // text needs none: its reader has blocks of its own.
   const auto block = std::make_unique_for_overwrite<char[]>(latinInput ? 0 : kReadBlock);
   std::string pending;
   pending.reserve(kFlushThreshold + 4096);
   TextLineStream lines;
   std::size_t lineNumber = 0;
   int status = 0;
-  auto onLine = [&](std::string_view line) {
-    ++lineNumber;
-    pending += transform(line);
-    pending += "\r\n";
+  // A line that does not end within its block: its start not yet
+  // transcribed (a view into the block when the line ends there, a copy in
+  // lineStart otherwise), and the result of a line that may fail so far.
+  std::string lineStart;
+  std::size_t searched = 0;  // lineStart before this holds no piece end
+  HeldResult held;
+  bool inLine = false;
+  std::string& result = transform.mayFail ? held.Tail() : pending;
+  // Transcribes lineStart up to its last piece end, if it has one.
+  auto transcribeStart = [&] {
+    // Only the bytes added since the last look can hold a new end (and the
+    // one before them, which an end may depend on).
+    const std::size_t from = searched > 0 ? searched - 1 : 0;
+    const std::size_t end = transform.pieceEnd(std::string_view(lineStart).substr(from));
+    if (end > 0) {
+      transform.transcribe(std::string_view(lineStart).substr(0, from + end), false, result);
+      lineStart.erase(0, from + end);
+      if (transform.mayFail) held.Spill();
+    }
+    searched = lineStart.size();
+  };
+  auto onPiece = [&](std::string_view part, bool lineEnds) {
+    if (!inLine) {
+      ++lineNumber;
+      inLine = true;
+    }
+    if (lineEnds) {
+      if (lineStart.empty()) {
+        transform.transcribe(part, true, result);
+      } else {
+        lineStart.append(part);
+        transform.transcribe(lineStart, true, result);
+        lineStart.clear();
+        searched = 0;
+      }
+      if (transform.mayFail && !held.MoveTo(out, pending)) throw OutputRefused{};
+      pending += "\r\n";
+      inLine = false;
+    } else {
+      // Taken a slice at a time, so that a piece stays small enough for the
+      // caches whatever the size of the block.
+      while (!part.empty()) {
+        const std::size_t take = std::min(part.size(), kPieceSize);
+        lineStart.append(part.substr(0, take));
+        part.remove_prefix(take);
+        if (lineStart.size() >= kPieceSize) transcribeStart();
+      }
+    }
     if (pending.size() >= kFlushThreshold && !Flush(out, pending)) throw OutputRefused{};
   };
   try {
@@ -137,12 +273,12 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
         piece = std::string_view(block.get(), static_cast<std::size_t>(count));
       }
       if (piece.empty()) {
-        lines.Finish(onLine);
+        lines.FinishPieces(onPiece);
         break;
       }
-      lines.Feed(piece, onLine);
+      lines.FeedPieces(piece, onPiece);
       if (lines.Ended()) {
-        lines.Finish(onLine);
+        lines.FinishPieces(onPiece);
         break;
       }
     }

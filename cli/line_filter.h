@@ -12,6 +12,21 @@ namespace lumic::cli {
 
 using LineTransform = std::function<std::string(std::string_view)>;
 
+// A transcription that takes a long line in pieces, so that lumic holds a
+// bounded part of it whatever its length.
+struct PieceTransform {
+  // Appends to `out` the result of `piece`, the next piece of a line (its
+  // last when `lineEnds`). Every piece but the last is a start that
+  // `pieceEnd` allowed.
+  std::function<void(std::string_view piece, bool lineEnds, std::string& out)> transcribe;
+  // The length of the longest start of the rest of a line that may be
+  // transcribed before the line goes on; 0 when there is none yet.
+  std::function<std::size_t(std::string_view)> pieceEnd;
+  // A line that can fail: its result is held until the line is done, so
+  // that nothing of it is written when it fails.
+  bool mayFail = true;
+};
+
 // Reads `path` (UTF-8; "" or "-" for `in`) and writes transform(line) + CR LF for
 // every line to `out`. The input is read block by block and each line is
 // written soon after its block is read, so a file of any size takes memory
@@ -27,5 +42,12 @@ using LineTransform = std::function<std::string(std::string_view)>;
 // lines handed to `transform` as Windows-1252 bytes.
 int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
                 const LineTransform& transform, bool latinInput = false);
+
+// The same with a line taken in pieces: a long line costs memory for the
+// read block and one piece. The result of a line that can fail is held
+// until the line ends; beyond 256 KiB it waits in an unnamed temporary
+// file (in memory where none can be made).
+int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
+                const PieceTransform& transform, bool latinInput = false);
 
 }  // namespace lumic::cli

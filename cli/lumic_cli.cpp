@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -23,7 +24,9 @@ namespace {
 struct Command {
   std::string_view name;
   std::string_view summary;
-  LineTransform transform;  // empty for from-unicode, which counts what it drops
+  // A fresh transcription for one run; null for from-unicode, which counts
+  // what it drops.
+  PieceTransform (*transform)();
   // Whether it reads Latin text and writes glyph text: then the input is
   // read as LumTrans reads Latin files, and --unicode and --accents apply.
   bool writesGlyphText;
@@ -31,17 +34,36 @@ struct Command {
 
 constexpr std::string_view kFromUnicode = "from-unicode";
 
+// A routine that transcribes each piece on its own, where `pieceEnd` allows.
+template <std::string (*Transcribe)(std::string_view)>
+PieceTransform PieceByPiece(std::size_t (*pieceEnd)(std::string_view)) {
+  return {[](std::string_view piece, bool, std::string& out) { out += Transcribe(piece); }, pieceEnd,
+          false};
+}
+
+PieceTransform Translate() {
+  // The translator remembers the end of each piece for the next one.
+  auto transcriber = std::make_shared<translator::LineTranscriber>();
+  return {[transcriber](std::string_view piece, bool lineEnds, std::string& out) {
+            transcriber->Transcribe(piece, lineEnds, out);
+          },
+          translator::PieceEnd, true};
+}
+
 const std::array<Command, 5>& Commands() {
   static const std::array<Command, 5> commands = {{
-      {"translate", "Latin text to glyph text with the translator's rules",
-       [](std::string_view line) { return translator::TranscribeLine(line); }, true},
+      {"translate", "Latin text to glyph text with the translator's rules", Translate, true},
       {"encode", "Latin text to glyph text with the editor's rules",
-       [](std::string_view line) { return editor::LatinToGlyphLine(line); }, true},
+       [] { return PieceByPiece<editor::LatinToGlyphLine>(editor::LatinPieceEnd); }, true},
       {"decode", "glyph text to Latin text with the editor's rules",
-       [](std::string_view line) { return editor::GlyphLineToLatin(line); }, false},
+       [] { return PieceByPiece<editor::GlyphLineToLatin>(editor::GlyphPieceEnd); }, false},
       {"unicode", "glyph text to Unicode Tengwar (UTF-8)",
-       [](std::string_view line) { return unicode::GlyphTextToUnicode(line); }, false},
-      {kFromUnicode, "Unicode Tengwar (UTF-8) to glyph text", {}, false},
+       [] {
+         // One glyph at a time: the text may be cut anywhere.
+         return PieceByPiece<unicode::GlyphTextToUnicode>([](std::string_view text) { return text.size(); });
+       },
+       false},
+      {kFromUnicode, "Unicode Tengwar (UTF-8) to glyph text", nullptr, false},
   }};
   return commands;
 }
@@ -67,19 +89,28 @@ int FromUnicode(const std::string& path, std::istream& in, std::ostream& out, st
   return status;
 }
 
-// A glyph text command's transform, its result converted to Unicode Tengwar.
-LineTransform ToUnicode(LineTransform glyphTransform) {
-  return [glyphTransform = std::move(glyphTransform)](std::string_view line) {
-    return unicode::GlyphTextToUnicode(glyphTransform(line));
+// A glyph text command's transform, its result converted to Unicode Tengwar
+// piece by piece (each glyph has its own character).
+PieceTransform ToUnicode(PieceTransform glyphTransform) {
+  auto glyphs = std::make_shared<std::string>();
+  glyphTransform.transcribe = [transcribe = std::move(glyphTransform.transcribe), glyphs](
+                                  std::string_view piece, bool lineEnds, std::string& out) {
+    glyphs->clear();
+    transcribe(piece, lineEnds, *glyphs);
+    out += unicode::GlyphTextToUnicode(*glyphs);
   };
+  return glyphTransform;
 }
 
-// A Latin text command's transform, its line's accented vowels folded
-// first.
-LineTransform WithAccentsFolded(LineTransform latinTransform) {
-  return [latinTransform = std::move(latinTransform)](std::string_view line) {
-    return latinTransform(text::FoldAccents(line));
+// A Latin text command's transform, its accented vowels folded first. The
+// folding goes byte by byte and leaves blanks where they are, so each piece
+// folds on its own and the places where a line may be cut stay the same.
+PieceTransform WithAccentsFolded(PieceTransform latinTransform) {
+  latinTransform.transcribe = [transcribe = std::move(latinTransform.transcribe)](
+                                  std::string_view piece, bool lineEnds, std::string& out) {
+    transcribe(text::FoldAccents(piece), lineEnds, out);
   };
+  return latinTransform;
 }
 
 const Command* FindCommand(std::string_view name) {
@@ -172,7 +203,7 @@ int RunLumic(const std::vector<std::string>& arguments, std::istream& in, std::o
     return UsageError(err, "--accents applies to translate and encode only");
 
   if (command->name == kFromUnicode) return FromUnicode(path, in, out, err);
-  LineTransform transform = command->transform;
+  PieceTransform transform = command->transform();
   if (foldAccents) transform = WithAccentsFolded(std::move(transform));
   if (unicode) transform = ToUnicode(std::move(transform));
   return FilterLines(path, in, out, err, transform, /*latinInput=*/command->writesGlyphText);

@@ -25,17 +25,28 @@ class TextLineStream {
   template <typename OnLine>
   void Finish(OnLine&& onLine);
 
+  // The same text in pieces of lines, for a line too long to be held whole:
+  // calls onPiece(std::string_view part, bool lineEnds) for each part of a
+  // line that the piece holds, in order; a line's parts, joined, are the
+  // line, and its last part comes with lineEnds true (an empty one when the
+  // text ends without a line end). Nothing is held between calls.
+  template <typename OnPiece>
+  void FeedPieces(std::string_view piece, OnPiece&& onPiece);
+  template <typename OnPiece>
+  void FinishPieces(OnPiece&& onPiece);
+
   // True once a NUL was fed: whatever follows is not part of the text.
   bool Ended() const { return ended_; }
 
  private:
-  std::string partial_;          // the start of a line whose end has not come yet
+  std::string partial_;          // Feed: the start of a line whose end has not come yet
+  bool midLine_ = false;         // a line's part was handed over, its end has not come
   bool lfBelongsToCr_ = false;   // the last piece ended in CR: a LF next completes it
   bool ended_ = false;
 };
 
-template <typename OnLine>
-void TextLineStream::Feed(std::string_view piece, OnLine&& onLine) {
+template <typename OnPiece>
+void TextLineStream::FeedPieces(std::string_view piece, OnPiece&& onPiece) {
   if (ended_) return;
   if (const std::size_t nul = piece.find('\0'); nul != std::string_view::npos) {
     piece = piece.substr(0, nul);
@@ -51,16 +62,12 @@ void TextLineStream::Feed(std::string_view piece, OnLine&& onLine) {
   while (start < n) {
     std::size_t end = lineEnds.Next(start);
     if (end == n) {
-      partial_.append(piece.substr(start));
+      onPiece(piece.substr(start), false);
+      midLine_ = true;
       return;
     }
-    if (partial_.empty()) {
-      onLine(piece.substr(start, end - start));
-    } else {
-      partial_.append(piece.substr(start, end - start));
-      onLine(std::string_view(partial_));
-      partial_.clear();
-    }
+    onPiece(piece.substr(start, end - start), true);
+    midLine_ = false;
     if (piece[end] == '\r') {
       if (end + 1 == n) lfBelongsToCr_ = true;
       else if (piece[end + 1] == '\n') ++end;
@@ -69,11 +76,34 @@ void TextLineStream::Feed(std::string_view piece, OnLine&& onLine) {
   }
 }
 
+template <typename OnPiece>
+void TextLineStream::FinishPieces(OnPiece&& onPiece) {
+  if (midLine_) onPiece(std::string_view(), true);
+  midLine_ = false;
+  lfBelongsToCr_ = false;
+}
+
+template <typename OnLine>
+void TextLineStream::Feed(std::string_view piece, OnLine&& onLine) {
+  FeedPieces(piece, [&](std::string_view part, bool lineEnds) {
+    if (!lineEnds) {
+      partial_.append(part);
+    } else if (partial_.empty()) {
+      onLine(part);
+    } else {
+      partial_.append(part);
+      onLine(std::string_view(partial_));
+      partial_.clear();
+    }
+  });
+}
+
 template <typename OnLine>
 void TextLineStream::Finish(OnLine&& onLine) {
-  if (!partial_.empty()) onLine(std::string_view(partial_));
-  partial_.clear();
-  lfBelongsToCr_ = false;
+  FinishPieces([&](std::string_view, bool) {
+    onLine(std::string_view(partial_));
+    partial_.clear();
+  });
 }
 
 }  // namespace lumic::cli

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// TranscribeLine: the same result for a line and its upper-cased form (or
+// TranscribeLine: the result (or error) of the separate routines each run
+// over the whole line, and of LineTranscriber taking the line in pieces that
+// end at blanks; the same result for a line and its upper-cased form (or
 // the same error for both); an error exactly when a digit run is above
 // 2147483647, naming that run; a result made only of codes the translator
 // writes, at most four per character of the line.
@@ -9,6 +11,7 @@
 #include "fuzz/digit_runs.h"
 #include "fuzz/fuzz_check.h"
 #include "text/cp1252.h"
+#include "translator/translum/cleanup.h"
 #include "translator/translum/duodecimal.h"
 #include "translator/translum/transcribe.h"
 
@@ -46,11 +49,51 @@ Outcome Transcribe(std::string_view line) {
   }
 }
 
+// The routines that TranscribeLine streams, each over the whole line.
+Outcome WholeLineReference(std::string_view line) {
+  using namespace lumic::translator;
+  try {
+    return {false, CleanUpGlyphLine(ChooseRVariant(ScanWorkingLine(NumbersToDuodecimal(RewriteLetters(line)))))};
+  } catch (const ConversionError& e) {
+    return {true, e.what()};
+  }
+}
+
+// The line in pieces, each ending after a blank; every other blank (by
+// the line's first byte) ends one, so that the fuzzer picks the cuts too.
+Outcome InPieces(std::string_view line) {
+  lumic::translator::LineTranscriber transcriber;
+  std::string glyphs;
+  try {
+    std::size_t start = 0;
+    const bool odd = !line.empty() && (line[0] & 1) != 0;
+    bool cut = odd;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] != ' ') continue;
+      cut = !cut;
+      if (!cut) continue;
+      transcriber.Transcribe(line.substr(start, i + 1 - start), false, glyphs);
+      start = i + 1;
+    }
+    transcriber.Transcribe(line.substr(start), true, glyphs);
+    return {false, glyphs};
+  } catch (const lumic::translator::ConversionError& e) {
+    return {true, e.what()};
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view line = lumic::fuzz::AsLine(data, size);
   const Outcome outcome = Transcribe(line);
+
+  const Outcome reference = WholeLineReference(line);
+  Check(outcome == reference, "the result of the routines run over the whole line",
+        {{"line", line}, {"result", outcome.text}, {"whole-line result", reference.text}});
+  const Outcome pieces = InPieces(line);
+  Check(pieces == outcome, "the same result for the line in pieces",
+        {{"line", line}, {"result", outcome.text}, {"in pieces", pieces.text}});
 
   const std::string upper = lumic::text::ToUpperWin1252(line);
   const Outcome upperOutcome = Transcribe(upper);

@@ -78,4 +78,17 @@ std::string GlyphLineToLatin(std::string_view glyphs) {
   return latin;
 }
 
+std::size_t GlyphPieceEnd(std::string_view glyphs) {
+  // After a blank the code before no longer matters (it is no long
+  // carrier), nor the pairs joined (a blank reads as a blank); but a
+  // doubling sign repeats what was written last, so the piece after must
+  // start with a code that writes something and is not that sign.
+  for (std::size_t p = glyphs.size(); p-- > 1;) {
+    if (glyphs[p - 1] != ' ') continue;
+    const DecodeStep& step = kDecodeSteps[static_cast<unsigned char>(glyphs[p])];
+    if (step.size != 0 && step.action != Action::kDoublingSign) return p;
+  }
+  return 0;
+}
+
 }  // namespace lumic::editor

@@ -179,4 +179,14 @@ std::string LatinToGlyphLine(std::string_view latin) {
   return glyphs;
 }
 
+// A blank starts no letter rewrite and ends every run of Ks, no group and
+// no long vowel reads one, and the scan remembers nothing of what it wrote:
+// after a blank the line's scan starts afresh.
+static_assert(kVowelSignOf[' '] == '\0' && kLongVowelMark != ' ' && !kGroupStarts[' ']);
+
+std::size_t LatinPieceEnd(std::string_view latin) {
+  const std::size_t blank = latin.rfind(' ');
+  return blank == std::string_view::npos ? 0 : blank + 1;
+}
+
 }  // namespace lumic::editor

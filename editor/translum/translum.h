@@ -19,4 +19,13 @@ std::string GlyphLineToLatin(std::string_view glyphs);
 // hyphen; every other character is dropped.
 std::string LatinToGlyphLine(std::string_view latin);
 
+// Where a line may be cut so that a long line is transcribed in pieces: the
+// length of the longest start of the text whose result, followed by the
+// result of the rest, is the whole line's result however the line goes on;
+// 0 when no such start is found. LatinToGlyphLine's pieces end after a
+// blank; GlyphLineToLatin's after a blank glyph followed by a code that
+// writes something and is not the doubling sign.
+std::size_t LatinPieceEnd(std::string_view latin);
+std::size_t GlyphPieceEnd(std::string_view glyphs);
+
 }  // namespace lumic::editor

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "testsupport/glyph_notation.h"
+#include "translator/translum/transcribe.h"
 #include "translator/translum/translum.h"
 
 namespace lumic::translator {
@@ -85,6 +86,61 @@ TEST(WindowedTranscriptionTest, TheScanDoesNotDependOnWhereTheWindowEnds) {
   const std::string raw = ScanWorkingLine(working);
   for (std::size_t blanks = 3700; blanks <= 4200; ++blanks)
     ASSERT_EQ(ScanWorkingLine(std::string(blanks, ' ') + working), std::string(blanks, ' ') + raw) << blanks;
+}
+
+// A line transcribed by LineTranscriber in pieces that end at blanks
+// chosen at random (each blank ends a piece with the given odds); the
+// message of the conversion error, if one is thrown.
+std::string PiecewiseTranscription(std::string_view latin, std::mt19937& random, double cutOdds) {
+  std::bernoulli_distribution cutHere(cutOdds);
+  LineTranscriber transcriber;
+  std::string glyphs;
+  try {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < latin.size(); ++i) {
+      if (latin[i] != ' ' || !cutHere(random)) continue;
+      const std::string_view piece = latin.substr(start, i + 1 - start);
+      EXPECT_EQ(PieceEnd(piece), piece.size());
+      transcriber.Transcribe(piece, false, glyphs);
+      start = i + 1;
+    }
+    transcriber.Transcribe(latin.substr(start), true, glyphs);
+    return Notation(glyphs);
+  } catch (const ConversionError& e) {
+    return e.what();
+  }
+}
+
+TEST(WindowedTranscriptionTest, PiecesEndingAtBlanksAgreeWithTheWholeLine) {
+  // Short lines cut at many of their blanks, and long ones (a piece longer
+  // than a window among them) cut at a few; blanks stand next to every
+  // rule's characters, so each rule meets a piece's end.
+  std::mt19937 random(20261216);
+  std::uniform_int_distribution<std::size_t> shortLength(0, 60);
+  std::uniform_int_distribution<std::size_t> longLength(4000, 20000);
+  for (int round = 0; round < 4000; ++round) {
+    const std::string line = RandomLine(random, shortLength(random));
+    ASSERT_EQ(PiecewiseTranscription(line, random, 0.6), WholeLineTranscription(line)) << Notation(line);
+  }
+  for (int round = 0; round < 40; ++round) {
+    const std::string line = RandomLine(random, longLength(random));
+    ASSERT_EQ(PiecewiseTranscription(line, random, 0.002), WholeLineTranscription(line)) << "round " << round;
+  }
+  // The same transcriber serves the next line afresh.
+  LineTranscriber transcriber;
+  std::string glyphs;
+  transcriber.Transcribe("namarie 7 ", false, glyphs);
+  transcriber.Transcribe("ar", true, glyphs);
+  glyphs.clear();
+  transcriber.Transcribe("elen sila", true, glyphs);
+  EXPECT_EQ(glyphs, TranscribeLine("elen sila"));
+}
+
+TEST(WindowedTranscriptionTest, APieceEndsAfterItsLastBlank) {
+  EXPECT_EQ(PieceEnd(""), 0u);
+  EXPECT_EQ(PieceEnd("namarie"), 0u);
+  EXPECT_EQ(PieceEnd("elen sila lumenn"), 10u);
+  EXPECT_EQ(PieceEnd("elen  "), 6u);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <array>
 
 #include "text/cp1252.h"
+#include "translator/translum/glyphs.h"
 #include "translator/translum/byte_sink.h"
 #include "translator/translum/cleanup_stages.h"
+#include "translator/translum/finishing_rules.h"
 #include "translator/translum/scan.h"
 #include "translator/translum/working_line.h"
 
@@ -21,48 +23,21 @@ using text::UpperWin1252;
 // than the window besides its result.
 constexpr std::size_t kWindow = 4096;
 
-// ChooseRVariant and the three clean-up passes over a window's raw glyphs:
-// the R variant by the byte after each `7`, then the rules of the clean-up
-// stages in cleanup_stages.h, held by value and applied in the stages'
-// order. They remember the end of the previous window.
-struct FinishingRules {
-  stages::CarrierRule carriers;
-  stages::LetterFormRule letterForms;
-  stages::YLetterRule yLetters;
-
-  // Finishes raw[0, size) in place and returns the bytes written (nothing
-  // is written ahead of what has been read); raw[size] must be writable.
-  // The R variant of the last byte depends on the byte after it, which only
-  // the next window holds: unless the line ends here, that byte is left for
-  // the caller to carry over. The rules are copied into locals for the
-  // loop, so that their state stays in registers rather than being reloaded
-  // after each byte written.
-  std::size_t Apply(char* raw, std::size_t size, bool endOfLine) {
-    FinishingRules rules = *this;
-    char* at = raw;
-    const std::size_t decided = endOfLine || size == 0 ? size : size - 1;
-    raw[size] = '\0';  // after the last byte of the line: no carrier
-    for (std::size_t i = 0; i < decided; ++i) {
-      char c = stages::RVariantOf(raw[i], raw[i + 1]);
-      if (!rules.carriers.Keeps(c)) continue;
-      c = rules.letterForms.Form(c);
-      if (rules.yLetters.Keeps(c)) *at++ = c;
-    }
-    *this = rules;
-    return static_cast<std::size_t>(at - raw);
-  }
-};
-
 // Scans the working line that `reader` makes, window by window, and
 // appends each window's raw glyphs to `out`, finished by `rules` when
-// given.
+// given. `lineEnds` is false for a piece of a line that goes on: its last
+// raw glyph, whose R variant the next piece decides, is left in `rules`.
 template <typename Reader>
-void ScanThroughWindows(Reader& reader, FinishingRules* rules, std::string& out) {
+void ScanThroughWindows(Reader& reader, FinishingRules* rules, std::string& out, bool lineEnds = true) {
   std::array<char, kWindow + kScanLookahead> window;
   // One more byte in front: the raw glyph carried over from the last window.
   std::array<char, 1 + kWindow * kMostGlyphsPerCharacter + kScanSlack> raw;
   std::size_t filled = 0;
   std::size_t carried = 0;
+  if (rules != nullptr && rules->hasCarried) {
+    raw[0] = rules->carried;
+    carried = 1;
+  }
   for (;;) {
     filled = reader.Fill(window.data(), filled, kWindow);
     const bool last = reader.AtEnd();
@@ -78,12 +53,19 @@ void ScanThroughWindows(Reader& reader, FinishingRules* rules, std::string& out)
     if (rules == nullptr) {
       out.append(raw.data(), written);
     } else {
+      const bool finished = last && lineEnds;
       const char lastGlyph = written > 0 ? raw[written - 1] : '\0';
-      out.append(raw.data(), rules->Apply(raw.data(), written, last));
-      carried = !last && written > 0 ? 1 : 0;
+      out.append(raw.data(), rules->Apply(raw.data(), written, finished));
+      carried = !finished && written > 0 ? 1 : 0;
       raw[0] = lastGlyph;
     }
-    if (last) return;
+    if (last) {
+      if (rules != nullptr) {
+        rules->hasCarried = carried != 0;
+        rules->carried = raw[0];
+      }
+      return;
+    }
     // Carry the characters not yet scanned to the front of the window.
     std::copy(window.data() + reached, window.data() + filled, window.data());
     filled -= reached;
@@ -138,6 +120,30 @@ std::string TranscribeLine(std::string_view latin) {
   if (latin.size() > kWindow) glyphs.reserve(latin.size() + latin.size() / 4);
   ScanThroughWindows(reader, &rules, glyphs);
   return glyphs;
+}
+
+}  // namespace lumic::translator
+
+namespace lumic::translator {
+
+// A piece ends after a blank: the blank starts no rewrite and ends every
+// run of Ks and digits, and the scan reads it as one character, so the
+// piece's end is a point where the whole line's scan starts afresh. Its
+// glyph is a blank, which the finishing rules treat as the line's start:
+// what they remember of the piece before it carries over all the same.
+static_assert(kVowelLetters.find(' ') == std::string_view::npos);
+static_assert(std::none_of(kLongVowels.begin(), kLongVowels.end(),
+                           [](std::string_view pair) { return pair[1] == ' '; }));
+
+std::size_t PieceEnd(std::string_view latin) {
+  const std::size_t blank = latin.rfind(' ');
+  return blank == std::string_view::npos ? 0 : blank + 1;
+}
+
+void LineTranscriber::Transcribe(std::string_view latin, bool lineEnds, std::string& glyphs) {
+  WorkingLineReader reader(latin);
+  ScanThroughWindows(reader, &rules_, glyphs, lineEnds);
+  if (lineEnds) rules_ = FinishingRules();
 }
 
 }  // namespace lumic::translator

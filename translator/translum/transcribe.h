@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "translator/translum/finishing_rules.h"
+
 namespace lumic::translator {
 
 // Upper-cases the line, rewrites X, KH, QU, Q, W and C, writes numbers in
@@ -19,5 +21,28 @@ std::string RewriteLetters(std::string_view latin);
 
 // The scan alone: a working line to its raw glyph line.
 std::string ScanWorkingLine(std::string_view working);
+
+// TranscribeLine for a line that arrives in pieces, so that a long line
+// need not be held whole: the pieces' glyphs, appended one after the other,
+// are TranscribeLine of the whole line. Every piece but the last must end
+// just after a blank (PieceEnd says where the longest such piece of a text
+// ends): a blank ends every rewrite, number and group, so that the piece's
+// working line and scan end where the whole line's would be at that point.
+// The finishing rules carry over from piece to piece.
+class LineTranscriber {
+ public:
+  // Appends the glyphs decided by `latin`, the line's next piece, to
+  // `glyphs`; `lineEnds` for the last piece. Throws ConversionError as
+  // TranscribeLine does (and is then ready for a fresh line only after a
+  // piece that ends the line).
+  void Transcribe(std::string_view latin, bool lineEnds, std::string& glyphs);
+
+ private:
+  FinishingRules rules_;
+};
+
+// The length of the longest start of `latin` that LineTranscriber may take
+// as a piece of a line that goes on: up to its last blank; 0 without one.
+std::size_t PieceEnd(std::string_view latin);
 
 }  // namespace lumic::translator
