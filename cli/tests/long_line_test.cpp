@@ -142,5 +142,22 @@ TEST(LongLineMemory, OneLongLineIsNotHeldWhole) {
   }
 }
 
+// Accented vowels folded piece by piece, in a UTF-8 line far longer than a
+// piece: the same glyphs as the apostrophe spelling of the whole line.
+TEST(LongLineAccents, FoldedPieceByPieceAsTheWholeLine) {
+  std::string accented, spelled;
+  for (int i = 0; i < 40000; ++i) {
+    accented += "Nam\xC3\xA1ri\xC3\xAB \xC3\x91oldor 1944 l\xC3\xB3";
+    spelled += "Nama'rie Ngoldor 1944 lo'";
+  }
+  for (const char* command : {"translate", "encode"}) {
+    SCOPED_TRACE(command);
+    const testing::Outcome folded = testing::RunInProcess({command, "--accents"}, accented + "\n");
+    const testing::Outcome plain = testing::RunInProcess({command}, spelled + "\n");
+    ASSERT_EQ(folded.status, 0);
+    EXPECT_EQ(folded.out, plain.out);
+  }
+}
+
 }  // namespace
 }  // namespace lumic::cli
