@@ -35,4 +35,8 @@ if [ ! -f "$prefix/system.reg" ]; then
     fi
   ) 9>"$prefix.lock"
 fi
+# One Wine server kept up for the prefix while a test starts many short
+# runs: a run that begins as the last run's server shuts down can fail with
+# status 1 and no message. It stops by itself a minute after the last run.
+"$(dirname "$wine")/wineserver64" -p60 >/dev/null 2>&1 || wineserver -p60 >/dev/null 2>&1 || true
 exec "$wine" "$@"
