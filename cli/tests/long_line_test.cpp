@@ -126,6 +126,11 @@ TEST(LongLineMemory, OneLongLineIsNotHeldWhole) {
 #ifndef __linux__
   GTEST_SKIP() << "reads the peak from /proc";
 #endif
+#ifdef __SANITIZE_ADDRESS__
+  // The default build measures it: under AddressSanitizer the peak also
+  // counts the shadow memory and the quarantine of freed blocks.
+  GTEST_SKIP() << "AddressSanitizer's own memory is counted in the peak";
+#endif
   QTemporaryDir dir;
   {
     std::mt19937 random(9);
