@@ -9,15 +9,14 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "editor/window/tform1.h"
 #include "gui/glyph_picture.h"
+#include "gui/testing/picture_file.h"
 #include "gui/testing/scripted_dialogs.h"
 
 using lumic::editor::TForm1;
@@ -134,17 +133,8 @@ void PictureAndImportTest::exportImageDrawsTheDocument() {
   QCOMPARE(dialogs_->of("number").size(), std::size_t{1});
   QCOMPARE(dialogs_->of("number").front().text, QStringLiteral("Height of a line in pixels: [64, 8, 1024]"));
   QCOMPARE(dialogs_->of("save").front().file.filter, QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
-  const QByteArray bytes = ReadAll(target);
-  QSize size;
-  if (name.endsWith(QLatin1String(".png"))) {
-    QImage image;
-    QVERIFY(image.loadFromData(bytes, "PNG"));
-    size = image.size();
-  } else {
-    QSvgRenderer svg(bytes);
-    QVERIFY(svg.isValid());
-    size = svg.viewBox().size();
-  }
+  const QSize size = lumic::gui::testing::PictureFileSize(target);
+  QVERIFY(size.isValid());
   // Three bands of 40 pixels and the margins.
   QCOMPARE(size.height(), 3 * 40 + 2 * lumic::gui::PictureMargin(40));
   QVERIFY(size.width() > 2 * lumic::gui::PictureMargin(40));

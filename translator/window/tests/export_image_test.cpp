@@ -6,14 +6,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "gui/glyph_picture.h"
+#include "gui/testing/picture_file.h"
 #include "gui/testing/scripted_dialogs.h"
 #include "translator/window/form.h"
 
@@ -56,19 +55,8 @@ void ExportImageTest::drawsTheOutputPane() {
   dialogs.numberAnswers = {32};
   window.findChild<QAction*>("ExportImage1")->trigger();
 
-  QFile file(target);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  const QByteArray bytes = file.readAll();
-  QSize size;
-  if (name.endsWith(QLatin1String(".png"))) {
-    QImage image;
-    QVERIFY(image.loadFromData(bytes, "PNG"));
-    size = image.size();
-  } else {
-    QSvgRenderer svg(bytes);
-    QVERIFY(svg.isValid());
-    size = svg.viewBox().size();
-  }
+  const QSize size = lumic::gui::testing::PictureFileSize(target);
+  QVERIFY(size.isValid());
   QCOMPARE(size.height(), 2 * 32 + 2 * lumic::gui::PictureMargin(32));
   QVERIFY(in->document()->isModified());
   QVERIFY(!out->document()->isModified());
