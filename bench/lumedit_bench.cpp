@@ -17,7 +17,7 @@
 #include "bench/corpus.h"
 #include "bench/memory.h"
 #include "editor/translum/translum.h"
-#include "editor/window/tform1.h"
+#include "editor/window/editor_window.h"
 #include "gui/dialogs.h"
 
 namespace {
@@ -52,13 +52,13 @@ void BM_OpenAndReachLastLine(benchmark::State& state) {
   // (Google Benchmark calls again to settle the iteration count) would find
   // the memory of the earlier one freed but still held by the process.
   static const double idle = [&dialogs] {
-    lumic::editor::TForm1 window(dialogs);
+    lumic::editor::EditorWindow window(dialogs);
     window.show();
     QApplication::processEvents();
     return ResidentBytes();
   }();
   for (auto _ : state) {
-    auto window = std::make_unique<lumic::editor::TForm1>(dialogs, path);
+    auto window = std::make_unique<lumic::editor::EditorWindow>(dialogs, path);
     window->show();
     QApplication::processEvents();
     auto* textArea = window->findChild<QListView*>(QStringLiteral("TextArea"));

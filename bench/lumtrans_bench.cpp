@@ -23,7 +23,7 @@
 #include "bench/corpus.h"
 #include "bench/memory.h"
 #include "gui/dialogs.h"
-#include "translator/window/form.h"
+#include "translator/window/translator_window.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void BM_Translate_Lines(benchmark::State& state) {
   }
 
   lumic::gui::QtDialogs dialogs;  // never shown: the corpus's numbers all fit
-  lumic::translator::TForm1 window(dialogs);
+  lumic::translator::TranslatorWindow window(dialogs);
   window.show();
   QApplication::processEvents();
   // Measured at the first call only: a later call (Google Benchmark calls
@@ -82,7 +82,7 @@ void BM_KeyStroke_Middle(benchmark::State& state) {
   }
 
   lumic::gui::QtDialogs dialogs;
-  lumic::translator::TForm1 window(dialogs);
+  lumic::translator::TranslatorWindow window(dialogs);
   window.show();
   auto* input = window.findChild<QPlainTextEdit*>(QStringLiteral("txtIn"));
   input->setPlainText(QString::fromLatin1(text));

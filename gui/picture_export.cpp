@@ -2,7 +2,7 @@
 #include "gui/picture_export.h"
 
 #include "gui/dialogs.h"
-#include "gui/file_write.h"
+#include "gui/files.h"
 #include "gui/glyph_picture.h"
 
 namespace lumic::gui {
@@ -24,9 +24,10 @@ void ExportPicture(QWidget* parent, Dialogs& dialogs, const QString& errorTitle,
                         kMinPictureLineHeight, kMaxPictureLineHeight);
   if (!lineHeight) return;
   const QByteArray picture = GlyphPicture(lines, *format, *lineHeight);
-  if (const QString error = WriteFileSafely(path, {picture.constData(), static_cast<std::size_t>(picture.size())});
-      !error.isEmpty())
-    dialogs.showError(parent, errorTitle, error);
+  if (const FileResult<> written =
+          WriteFileSafely(path, {picture.constData(), static_cast<std::size_t>(picture.size())});
+      !written.ok())
+    dialogs.showError(parent, errorTitle, written.error());
 }
 
 }  // namespace lumic::gui

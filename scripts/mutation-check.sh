@@ -19,8 +19,8 @@ preset=default
 if [ $# -gt 0 ] && [ -d "build/$1" ]; then preset="$1"; shift; fi
 build="build/$preset"
 
-translator_tests=(translator_translum_tests lumic_cli_tests lumtrans_window_tests lumtrans_helpers_tests)
-editor_tests=(lumedit_tform1_test lumedit_find_start_and_flags_test lumedit_parts_test)
+translator_tests=(translator_translum_tests lumic_cli_tests lumtrans_window_test lumtrans_helpers_test)
+editor_tests=(lumedit_editor_window_test lumedit_find_start_and_flags_test lumedit_parts_test)
 
 # name | file | sed program | which tests
 faults=(

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "gui/file_write.h"
 #include "text/textfile.h"
 
 namespace lumic::editor {
@@ -29,7 +28,7 @@ std::size_t CompleteLinesEnd(std::string_view buffer, std::size_t from) {
 }
 
 // Reads all of `file`'s lines into `lines`; false on a read error.
-bool ReadLines(QFile& file, std::vector<std::string>& lines) {
+bool ReadLines(QFile& file, Lines& lines) {
   // Read in blocks and split as we go: no copy of the whole file is ever
   // held, only the lines. A line that runs over a block's end is carried
   // into the next block.
@@ -68,33 +67,23 @@ bool ReadLines(QFile& file, std::vector<std::string>& lines) {
 
 }  // namespace
 
-ReadResult ReadDocument(const QString& path) {
-  ReadResult result;
+gui::FileResult<Lines> ReadDocument(const QString& path) {
+  using Result = gui::FileResult<Lines>;
+  if (QFileInfo(path).isDir())
+    return Result::Failed(gui::FileFailure("open", path, QStringLiteral("it is a folder")));
   QFile file(path);
-  if (QFileInfo(path).isDir()) {
-    result.error = QStringLiteral("Cannot open file %1: it is a folder.").arg(path);
-    return result;
-  }
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-    result.error = QStringLiteral("Cannot open file %1: %2").arg(path, file.errorString());
-    return result;
-  }
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    return Result::Failed(gui::FileFailure("open", path, file.errorString()));
   try {
-    if (!ReadLines(file, result.lines)) {
-      result.lines = {};
-      result.error = QStringLiteral("Cannot read file %1: %2").arg(path, file.errorString());
-      return result;
-    }
+    Lines lines;
+    if (!ReadLines(file, lines)) return Result::Failed(gui::FileFailure("read", path, file.errorString()));
+    return lines;
   } catch (const std::bad_alloc&) {
-    result.lines = {};
-    result.error = QStringLiteral("Cannot read file %1: there is not enough memory for it.").arg(path);
-    return result;
+    return Result::Failed(gui::FileFailure("read", path, QStringLiteral("there is not enough memory for it")));
   }
-  result.ok = true;
-  return result;
 }
 
-QString WriteDocument(const QString& path, const std::vector<std::string>& lines) {
+gui::FileResult<> WriteDocument(const QString& path, const Lines& lines) {
   return gui::WriteFileSafely(path, text::JoinLinesCrLf(lines));
 }
 

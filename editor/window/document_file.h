@@ -9,19 +9,18 @@
 
 #include <QString>
 
+#include "gui/files.h"
+
 namespace lumic::editor {
 
-struct ReadResult {
-  bool ok = false;
-  std::vector<std::string> lines;  // when ok
-  QString error;                   // the platform's message when not ok
-};
+using Lines = std::vector<std::string>;
 
-ReadResult ReadDocument(const QString& path);
+// The file's lines, read block by block: no copy of the whole file is held
+// beside them.
+gui::FileResult<Lines> ReadDocument(const QString& path);
 
 // Writes the lines through gui::WriteFileSafely: a write that fails leaves
-// the old file as it was. Returns the message to show on failure, an empty
-// string on success.
-QString WriteDocument(const QString& path, const std::vector<std::string>& lines);
+// the old file as it was.
+gui::FileResult<> WriteDocument(const QString& path, const Lines& lines);
 
 }  // namespace lumic::editor

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "editor/window/tform1.h"
+#include "editor/window/editor_window.h"
 #include "gui/application_identity.h"
 #include "gui/application_title.h"
 #include "gui/dialogs.h"
@@ -13,12 +13,12 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // The options are remembered under this name and the application's.
   QApplication::setOrganizationName(QStringLiteral("Lumic"));
-  lumic::gui::SetApplicationTitle(QString::fromLatin1(lumic::editor::TForm1::kTitle));
+  lumic::gui::SetApplicationTitle(QString::fromLatin1(lumic::editor::EditorWindow::kTitle));
   lumic::gui::SetApplicationIdentity(QString::fromLatin1(lumic::gui::kLumEditId));
 
   const QStringList args = QApplication::arguments();
   lumic::gui::QtDialogs dialogs;
-  lumic::editor::TForm1 window(dialogs, args.size() > 1 ? args.at(1) : QString());
+  lumic::editor::EditorWindow window(dialogs, args.size() > 1 ? args.at(1) : QString());
   window.show();
   return QApplication::exec();
 }

@@ -5,17 +5,17 @@
 #include "gui/application_identity.h"
 #include "gui/application_title.h"
 #include "gui/dialogs.h"
-#include "translator/window/form.h"
+#include "translator/window/translator_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // The options are remembered under this name and the application's.
   QApplication::setOrganizationName(QStringLiteral("Lumic"));
-  lumic::gui::SetApplicationTitle(QString::fromLatin1(lumic::translator::TForm1::kApplicationTitle));
+  lumic::gui::SetApplicationTitle(QString::fromLatin1(lumic::translator::TranslatorWindow::kApplicationTitle));
   lumic::gui::SetApplicationIdentity(QString::fromLatin1(lumic::gui::kLumTransId));
 
   lumic::gui::QtDialogs dialogs;
-  lumic::translator::TForm1 window(dialogs);
+  lumic::translator::TranslatorWindow window(dialogs);
   window.show();
   return QApplication::exec();
 }

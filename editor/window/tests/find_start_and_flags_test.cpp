@@ -16,10 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "editor/window/tform1.h"
+#include "editor/window/editor_window.h"
 #include "gui/testing/scripted_dialogs.h"
 
-using lumic::editor::TForm1;
+using lumic::editor::EditorWindow;
 using lumic::gui::testing::ScriptedDialogs;
 using Lines = std::vector<std::string>;
 
@@ -65,7 +65,7 @@ class FindStartAndFlagsTest : public QObject {
 
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<TForm1> window_;
+  std::unique_ptr<EditorWindow> window_;
   QLineEdit* textLine_ = nullptr;
   QListView* textArea_ = nullptr;
 };
@@ -91,7 +91,7 @@ QString FindStartAndFlagsTest::file(const QString& name, const QByteArray& bytes
 }
 
 void FindStartAndFlagsTest::start(const Lines& lines) {
-  window_ = std::make_unique<TForm1>(*dialogs_, file("doc.txt", CrLf(lines)));
+  window_ = std::make_unique<EditorWindow>(*dialogs_, file("doc.txt", CrLf(lines)));
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   window_->activateWindow();

@@ -24,7 +24,7 @@
 #include <QTest>
 
 #include "editor/translum/translum.h"
-#include "editor/window/tform1.h"
+#include "editor/window/editor_window.h"
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
 #include "testsupport/file_listing.h"
@@ -35,7 +35,7 @@
 
 using lumic::editor::GlyphLineToLatin;
 using lumic::editor::LatinToGlyphLine;
-using lumic::editor::TForm1;
+using lumic::editor::EditorWindow;
 using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
 using lumic::testsupport::FilesUnder;
@@ -97,7 +97,7 @@ class HostileFilesTest : public QObject {
 
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<TForm1> window_;
+  std::unique_ptr<EditorWindow> window_;
   QLineEdit* textLine_ = nullptr;
   QListView* textArea_ = nullptr;
 };
@@ -128,7 +128,7 @@ QString HostileFilesTest::write(const QString& name, const std::string& bytes) {
 }
 
 void HostileFilesTest::openBy(const QString& how, const QString& path) {
-  window_ = std::make_unique<TForm1>(*dialogs_, how == "start-up" ? path : QString());
+  window_ = std::make_unique<EditorWindow>(*dialogs_, how == "start-up" ? path : QString());
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   textLine_ = window_->findChild<QLineEdit*>("TextLine");

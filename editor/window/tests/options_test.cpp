@@ -16,11 +16,11 @@
 #include <QTest>
 
 #include "editor/translum/translum.h"
-#include "editor/window/tform1.h"
+#include "editor/window/editor_window.h"
 #include "gui/testing/scripted_dialogs.h"
 
 using lumic::editor::LatinToGlyphLine;
-using lumic::editor::TForm1;
+using lumic::editor::EditorWindow;
 using lumic::gui::testing::ScriptedDialogs;
 using Lines = std::vector<std::string>;
 
@@ -45,13 +45,13 @@ class OptionsTest : public QObject {
  private:
   QTemporaryDir settingsDir_;
   std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<TForm1> window_;
+  std::unique_ptr<EditorWindow> window_;
 
   QLineEdit* textLine() const { return window_->findChild<QLineEdit*>(QStringLiteral("TextLine")); }
   QAction* accents() const { return window_->findChild<QAction*>(QStringLiteral("MAccents")); }
 
   void openWindow() {
-    window_ = std::make_unique<TForm1>(*dialogs_);
+    window_ = std::make_unique<EditorWindow>(*dialogs_);
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

@@ -68,8 +68,8 @@ void PartsTest::readsTextFiles() {
   const QString path = dir.filePath("doc.txt");
   QVERIFY(WriteAll(path, content));
   const auto read = ReadDocument(path);
-  QVERIFY(read.ok);
-  QCOMPARE(read.lines, lines);
+  QVERIFY(read.ok());
+  QCOMPARE(read.value(), lines);
 }
 
 // Files of more than one read block, checked against the text-file rules
@@ -95,18 +95,18 @@ void PartsTest::readsLargeFilesLikeTheTextFileRules() {
   for (std::string_view line : lumic::text::SplitTextLines(std::string_view(content.constData(), static_cast<std::size_t>(content.size()))))
     expected.emplace_back(line);
   const auto read = ReadDocument(path);
-  QVERIFY(read.ok);
-  QCOMPARE(read.lines.size(), expected.size());
-  QVERIFY(read.lines == expected);
+  QVERIFY(read.ok());
+  QCOMPARE(read.value().size(), expected.size());
+  QVERIFY(read.value() == expected);
 }
 
 void PartsTest::writesCrLfAfterEveryLine() {
   QTemporaryDir dir;
   const QString path = dir.filePath("doc.txt");
   QVERIFY(WriteAll(path, "old content that is longer"));
-  QCOMPARE(WriteDocument(path, {"1`B", "", "\x8c\xff"}), QString());
+  QCOMPARE(WriteDocument(path, {"1`B", "", "\x8c\xff"}).error(), QString());
   QCOMPARE(ReadAll(path), QByteArray("1`B\r\n\r\n\x8c\xff\r\n"));
-  QCOMPARE(WriteDocument(path, {}), QString());
+  QVERIFY(WriteDocument(path, {}).ok());
   QCOMPARE(ReadAll(path), QByteArray());
 }
 
@@ -114,18 +114,21 @@ void PartsTest::failingWriteLeavesTheOldFile() {
   QTemporaryDir dir;
   QVERIFY(QDir(dir.path()).mkpath("doc.txt"));
   QVERIFY(WriteAll(dir.filePath("doc.txt/inside.txt"), "kept"));
-  QVERIFY(!WriteDocument(dir.filePath("doc.txt"), {"x"}).isEmpty());
+  QVERIFY(!WriteDocument(dir.filePath("doc.txt"), {"x"}).ok());
   QCOMPARE(ReadAll(dir.filePath("doc.txt/inside.txt")), QByteArray("kept"));
-  QVERIFY(!WriteDocument(dir.filePath("no/such/folder.txt"), {"x"}).isEmpty());
+  QVERIFY(!WriteDocument(dir.filePath("no/such/folder.txt"), {"x"}).ok());
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
 void PartsTest::readingAFolderFails() {
   QTemporaryDir dir;
   const auto read = ReadDocument(dir.path());
-  QVERIFY(!read.ok);
-  QVERIFY(!read.error.isEmpty());
-  QVERIFY(!ReadDocument(dir.filePath("missing.txt")).ok);
+  QVERIFY(!read.ok());
+  QCOMPARE(read.error(), QStringLiteral("Cannot open file %1: it is a folder")
+                             .arg(QDir::toNativeSeparators(dir.path())));
+  const auto missing = ReadDocument(dir.filePath("missing.txt"));
+  QVERIFY(!missing.ok());
+  QVERIFY(missing.error().endsWith(QLatin1String(": No such file or directory")));
 }
 
 void PartsTest::findsGlyphText_data() {

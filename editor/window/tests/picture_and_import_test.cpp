@@ -14,23 +14,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "editor/window/tform1.h"
+#include "editor/window/editor_window.h"
 #include "gui/glyph_picture.h"
 #include "gui/testing/picture_file.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "testsupport/file_listing.h"
 
-using lumic::editor::TForm1;
+using lumic::editor::EditorWindow;
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::testsupport::ReadAll;
 using Lines = std::vector<std::string>;
-
-namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-}  // namespace
 
 class PictureAndImportTest : public QObject {
   Q_OBJECT
@@ -58,7 +51,7 @@ class PictureAndImportTest : public QObject {
 
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<TForm1> window_;
+  std::unique_ptr<EditorWindow> window_;
   QLineEdit* textLine_ = nullptr;
 };
 
@@ -83,7 +76,7 @@ QString PictureAndImportTest::file(const QString& name, const QByteArray& bytes)
 }
 
 void PictureAndImportTest::start(const QByteArray& documentBytes) {
-  window_ = std::make_unique<TForm1>(*dialogs_, file("doc.txt", documentBytes));
+  window_ = std::make_unique<EditorWindow>(*dialogs_, file("doc.txt", documentBytes));
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   textLine_ = window_->findChild<QLineEdit*>("TextLine");

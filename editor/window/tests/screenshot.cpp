@@ -10,18 +10,18 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "editor/window/tform1.h"
+#include "editor/window/editor_window.h"
 #include "gui/testing/scripted_dialogs.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromLatin1(lumic::editor::TForm1::kTitle));
+  QApplication::setApplicationName(QString::fromLatin1(lumic::editor::EditorWindow::kTitle));
   if (argc < 3 || argc > 4) {
     std::fprintf(stderr, "usage: lumedit_screenshot GLYPH-FILE PNG-FILE [LINE]\n");
     return 2;
   }
   lumic::gui::testing::ScriptedDialogs dialogs;
-  lumic::editor::TForm1 window(dialogs, QString::fromLocal8Bit(argv[1]));
+  lumic::editor::EditorWindow window(dialogs, QString::fromLocal8Bit(argv[1]));
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   auto* textArea = window.findChild<QListView*>(QStringLiteral("TextArea"));

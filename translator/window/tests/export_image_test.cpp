@@ -14,10 +14,10 @@
 #include "gui/glyph_picture.h"
 #include "gui/testing/picture_file.h"
 #include "gui/testing/scripted_dialogs.h"
-#include "translator/window/form.h"
+#include "translator/window/translator_window.h"
 
 using lumic::gui::testing::ScriptedDialogs;
-using lumic::translator::TForm1;
+using lumic::translator::TranslatorWindow;
 
 class ExportImageTest : public QObject {
   Q_OBJECT
@@ -38,7 +38,7 @@ void ExportImageTest::drawsTheOutputPane() {
   QFETCH(QString, name);
   QTemporaryDir dir;
   ScriptedDialogs dialogs;
-  TForm1 window(dialogs);
+  TranslatorWindow window(dialogs);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   auto* in = window.findChild<QPlainTextEdit*>("txtIn");
@@ -67,7 +67,7 @@ void ExportImageTest::drawsTheOutputPane() {
 void ExportImageTest::failedWriteKeepsTheOldFile() {
   QTemporaryDir dir;
   ScriptedDialogs dialogs;
-  TForm1 window(dialogs);
+  TranslatorWindow window(dialogs);
   QVERIFY(QDir(dir.path()).mkpath("taken.png"));
   QFile keep(dir.filePath("taken.png/keep.txt"));
   QVERIFY(keep.open(QIODevice::WriteOnly) && keep.write("kept") == 4);

@@ -27,7 +27,7 @@
 #include "testsupport/unprivileged.h"
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
-#include "translator/window/form.h"
+#include "translator/window/translator_window.h"
 #include "unicode/unicode_tengwar.h"
 
 using lumic::gui::FromWin1252;
@@ -40,7 +40,7 @@ using lumic::testsupport::RunsUnprivileged;
 using lumic::testsupport::Reason;
 using lumic::testsupport::SystemRefusesCreatingIn;
 using lumic::testsupport::SystemRefusesReading;
-using lumic::translator::TForm1;
+using lumic::translator::TranslatorWindow;
 using lumic::translator::TranscribeLine;
 using Lines = std::vector<std::string>;
 
@@ -88,14 +88,14 @@ class HostileFilesTest : public QObject {
 
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<TForm1> window_;
+  std::unique_ptr<TranslatorWindow> window_;
 };
 
 void HostileFilesTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   dialogs_ = std::make_unique<ScriptedDialogs>();
-  window_ = std::make_unique<TForm1>(*dialogs_);
+  window_ = std::make_unique<TranslatorWindow>(*dialogs_);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }

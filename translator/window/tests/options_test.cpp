@@ -24,16 +24,17 @@
 
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "testsupport/file_listing.h"
 #include "text/accents.h"
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
-#include "translator/window/form.h"
+#include "translator/window/translator_window.h"
 #include "translator/window/transcribe_pane.h"
 
 using lumic::gui::FromWin1252;
 using lumic::gui::ToWin1252;
 using lumic::gui::testing::ScriptedDialogs;
-using lumic::translator::TForm1;
+using lumic::translator::TranslatorWindow;
 
 namespace {
 
@@ -76,7 +77,7 @@ class OptionsTest : public QObject {
   QTemporaryDir settingsDir_;
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<TForm1> window_;
+  std::unique_ptr<TranslatorWindow> window_;
 
   QPlainTextEdit* in() const { return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn")); }
   QPlainTextEdit* out() const { return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtOut")); }
@@ -89,7 +90,7 @@ class OptionsTest : public QObject {
   QString path(const QString& name) const { return dir_->filePath(name); }
 
   void openWindow() {
-    window_ = std::make_unique<TForm1>(*dialogs_);
+    window_ = std::make_unique<TranslatorWindow>(*dialogs_);
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -131,8 +132,7 @@ class OptionsTest : public QObject {
   QByteArray exportNow(const QString& name) {
     dialogs_->saveAnswers.push_back(path(name));
     action("Export1")->trigger();
-    QFile f(path(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    return lumic::testsupport::ReadAll(path(name));
   }
 
  private slots:

@@ -14,21 +14,17 @@
 #include <QTest>
 
 #include "gui/testing/scripted_dialogs.h"
-#include "translator/window/form.h"
+#include "testsupport/file_listing.h"
+#include "translator/window/translator_window.h"
 
 using lumic::gui::testing::ScriptedDialogs;
-using lumic::translator::TForm1;
+using lumic::translator::TranslatorWindow;
 
 class SameReadingTest : public QObject {
   Q_OBJECT
 
  private:
   QTemporaryDir dir_;
-
-  static QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-  }
 
   // lumic's standard output for `arguments`, with `input` on its standard
   // input.
@@ -84,7 +80,7 @@ class SameReadingTest : public QObject {
     QSettings().setValue(QStringLiteral("options/accentedVowels"), accents);
     ScriptedDialogs dialogs;
     {
-      TForm1 window(dialogs);
+      TranslatorWindow window(dialogs);
       QCOMPARE(window.findChild<QAction*>(QStringLiteral("AccentedVowels1"))->isChecked(), accents);
       dialogs.openAnswers.push_back(latin);
       window.findChild<QAction*>(QStringLiteral("Open1"))->trigger();
@@ -92,7 +88,7 @@ class SameReadingTest : public QObject {
       window.findChild<QAction*>(QStringLiteral("Export1"))->trigger();
     }
     QCOMPARE(dialogs.unexpected, 0);
-    const QByteArray fromWindow = ReadFile(exported);
+    const QByteArray fromWindow = lumic::testsupport::ReadAll(exported);
 
     QStringList arguments{QStringLiteral("translate")};
     if (accents) arguments << QStringLiteral("--accents");

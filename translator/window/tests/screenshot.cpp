@@ -10,18 +10,18 @@
 #include <QTest>
 
 #include "gui/testing/scripted_dialogs.h"
-#include "translator/window/form.h"
+#include "translator/window/translator_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromLatin1(lumic::translator::TForm1::kApplicationTitle));
+  QApplication::setApplicationName(QString::fromLatin1(lumic::translator::TranslatorWindow::kApplicationTitle));
   if (argc != 3) {
     std::fprintf(stderr, "usage: lumtrans_screenshot LATIN-FILE PNG-FILE\n");
     return 2;
   }
   lumic::gui::testing::ScriptedDialogs dialogs;
   dialogs.openAnswers.push_back(QString::fromLocal8Bit(argv[1]));
-  lumic::translator::TForm1 window(dialogs);
+  lumic::translator::TranslatorWindow window(dialogs);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   window.findChild<QAction*>(QStringLiteral("Open1"))->trigger();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// TForm1 driven as a user drives it: real widgets found by object name, real
+// TranslatorWindow driven as a user drives it: real widgets found by object name, real
 // key and mouse events, menu actions, files in a temporary folder. Dialogs
 // are answered by ScriptedDialogs.
 #include <memory>
@@ -20,14 +20,16 @@
 
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "testsupport/file_listing.h"
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
-#include "translator/window/form.h"
+#include "translator/window/translator_window.h"
 #include "unicode/unicode_tengwar.h"
 
 using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
-using lumic::translator::TForm1;
+using lumic::testsupport::ReadAll;
+using lumic::translator::TranslatorWindow;
 
 namespace {
 
@@ -83,13 +85,13 @@ enum Start { Clean = 0, InputModified = 1, OutputModified = 2, BothModified = 3 
 
 Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
 
-class FormTest : public QObject {
+class TranslatorWindowTest : public QObject {
   Q_OBJECT
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<TForm1> window_;
+  std::unique_ptr<TranslatorWindow> window_;
 
   QPlainTextEdit* in() const { return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn")); }
   QPlainTextEdit* out() const { return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtOut")); }
@@ -104,11 +106,6 @@ class FormTest : public QObject {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
-  }
-  static QByteArray readFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll();
   }
 
   // "Translate!" clicked on the menu bar, where it sits as a command.
@@ -171,8 +168,8 @@ class FormTest : public QObject {
   }
   // Save as wrote the old input text, Export the old glyph text, or nothing.
   void checkSaved(bool latinSaved, bool glyphsExported) {
-    QCOMPARE(readFile(path("saved.txt")), latinSaved ? QByteArray("OLDx") : QByteArray("<missing>"));
-    QCOMPARE(readFile(path("export.txt")), glyphsExported ? ExportOf({"OLD"}) : QByteArray("<missing>"));
+    QCOMPARE(ReadAll(path("saved.txt")), latinSaved ? QByteArray("OLDx") : QByteArray("<unreadable>"));
+    QCOMPARE(ReadAll(path("export.txt")), glyphsExported ? ExportOf({"OLD"}) : QByteArray("<unreadable>"));
   }
 
   static void addScenarioColumns() {
@@ -187,7 +184,7 @@ class FormTest : public QObject {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     dialogs_ = std::make_unique<ScriptedDialogs>();
-    window_ = std::make_unique<TForm1>(*dialogs_);
+    window_ = std::make_unique<TranslatorWindow>(*dialogs_);
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -237,7 +234,7 @@ class FormTest : public QObject {
 
     dialogs_->saveAnswers.push_back(path("out.txt"));
     action("Export1")->trigger();
-    QCOMPARE(readFile(path("out.txt")), ExportOf(latinLines));
+    QCOMPARE(ReadAll(path("out.txt")), ExportOf(latinLines));
     QVERIFY(!out()->document()->isModified());
     const auto saves = dialogs_->of(QStringLiteral("save"));
     QCOMPARE(saves.size(), std::size_t{1});
@@ -255,7 +252,7 @@ class FormTest : public QObject {
     clickTranslate();
     dialogs_->saveAnswers.push_back(path("out.txt"));
     action("Export1")->trigger();
-    QCOMPARE(readFile(path("out.txt")), QByteArray("`VjR5 8TjE\r\n\x8C  \x92\xBF\xBF\r\n"));
+    QCOMPARE(ReadAll(path("out.txt")), QByteArray("`VjR5 8TjE\r\n\x8C  \x92\xBF\xBF\r\n"));
   }
 
   void translateReplacesOutputWithoutAsking() {
@@ -534,8 +531,8 @@ class FormTest : public QObject {
     QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "open Open";
     QTest::newRow("Ctrl+S") << int(Qt::Key_S) << "save Save as";
     QTest::newRow("Ctrl+E") << int(Qt::Key_E) << "save Export";
-    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "question " + QString::fromLatin1(TForm1::kApplicationTitle);
-    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << "question " + QString::fromLatin1(TForm1::kApplicationTitle);
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "question " + QString::fromLatin1(TranslatorWindow::kApplicationTitle);
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << "question " + QString::fromLatin1(TranslatorWindow::kApplicationTitle);
   }
   void fileShortcuts() {
     QFETCH(int, key);
@@ -597,7 +594,7 @@ class FormTest : public QObject {
 
     dialogs_->saveAnswers.push_back(path("unicode.txt"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(readFile(path("unicode.txt")), UnicodeExportOf(unicodeLines));
+    QCOMPARE(ReadAll(path("unicode.txt")), UnicodeExportOf(unicodeLines));
     const auto saves = dialogs_->of(QStringLiteral("save"));
     QCOMPARE(saves.size(), std::size_t{1});
     QCOMPARE(saves[0].title, QStringLiteral("Export Unicode"));
@@ -655,7 +652,7 @@ class FormTest : public QObject {
         lumic::translator::TranscribeLine("OLD")));
     const bool translated = start & OutputModified;
     if (key == Qt::Key_E)
-      QCOMPARE(readFile(path("unicode.txt")), translated ? UnicodeExportOf({old}) : QByteArray());
+      QCOMPARE(ReadAll(path("unicode.txt")), translated ? UnicodeExportOf({old}) : QByteArray());
     else
       QCOMPARE(QGuiApplication::clipboard()->text(), translated ? old : QStringLiteral("before"));
   }
@@ -711,7 +708,7 @@ class FormTest : public QObject {
     action("Open1")->trigger();
     QCOMPARE(in()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), shown);
     action("Save1")->trigger();
-    QCOMPARE(readFile(path("back.txt")), saved);
+    QCOMPARE(ReadAll(path("back.txt")), saved);
     QVERIFY(!in()->document()->isModified());
   }
 
@@ -755,7 +752,7 @@ class FormTest : public QObject {
     QCOMPARE(in()->document()->toRawText().contains(QChar::LineSeparator), pasted.contains(QChar::LineSeparator));
     dialogs_->saveAnswers.push_back(path("out.txt"));
     QTest::keyClick(in(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(readFile(path("out.txt")), saved);
+    QCOMPARE(ReadAll(path("out.txt")), saved);
   }
 
   // --- Failing writes ----------------------------------------------------
@@ -790,11 +787,11 @@ class FormTest : public QObject {
     QVERIFY(!errors[0].text.isEmpty());
     checkInput(QStringLiteral("old"), BothModified);
     checkOutput(QStringLiteral("old"), true);
-    if (existingFile) QCOMPARE(readFile(path(target)), QByteArray("old content\r\n"));
+    if (existingFile) QCOMPARE(ReadAll(path(target)), QByteArray("old content\r\n"));
     if (target == QLatin1String("folder")) QVERIFY(QDir(path("folder/inside")).exists());
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), existingFile ? 2 : 1);  // no stray temporary file
   }
 };
 
-QTEST_MAIN(FormTest)
-#include "form_test.moc"
+QTEST_MAIN(TranslatorWindowTest)
+#include "translator_window_test.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// TForm1: the menu and tool-bar commands and closing.
+// EditorWindow: the menu and tool-bar commands and closing.
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -9,10 +9,10 @@
 #include <QSettings>
 
 #include "editor/translum/translum.h"
+#include "editor/window/editor_window.h"
 #include "editor/window/document_file.h"
 #include "editor/window/line_model.h"
 #include "editor/window/line_search.h"
-#include "editor/window/tform1.h"
 #include "gui/cp1252_qt.h"
 #include "gui/dialogs.h"
 #include "gui/picture_export.h"
@@ -23,7 +23,7 @@ namespace lumic::editor {
 
 namespace {
 
-QString Title() { return QString::fromLatin1(TForm1::kTitle); }
+QString Title() { return QString::fromLatin1(EditorWindow::kTitle); }
 
 gui::FileDialogOptions TextFileOptions(const QString& title, const QString& presetName) {
   return {title, QStringLiteral("Text files (*.txt)"), QStringLiteral("txt"), presetName};
@@ -31,7 +31,7 @@ gui::FileDialogOptions TextFileOptions(const QString& title, const QString& pres
 
 }  // namespace
 
-QString TForm1::ClosingMessage() {
+QString EditorWindow::ClosingMessage() {
   return QStringLiteral(
       "Lumic Text Editor by the Lumic developers\n"
       "Questions and fixes: the Lumic project's issue tracker\n"
@@ -40,9 +40,9 @@ QString TForm1::ClosingMessage() {
 
 // --- Files ------------------------------------------------------------------
 
-void TForm1::MCreateClick() {
+void EditorWindow::newDocument() {
   if (!askToSave()) return;
-  model_->setLines({std::string()});
+  lineModel_->setLines({std::string()});
   selectLine(0);
   findStart_ = 0;
   fileName_.clear();
@@ -52,58 +52,60 @@ void TForm1::MCreateClick() {
   setLineEditorCut({});
 }
 
-void TForm1::MOpenClick() {
+void EditorWindow::openDocument() {
   if (!askToSave()) return;
   const QString path = dialogs_.openFileName(this, TextFileOptions(QStringLiteral("Open"), {}));
   if (path.isEmpty()) return;
-  ReadResult read = ReadDocument(path);
-  if (!read.ok) {
+  gui::FileResult<Lines> read = ReadDocument(path);
+  if (!read.ok()) {
     // The document and its file name stay: a later Save must not write this
     // document over the file that could not be read.
-    dialogs_.showError(this, Title(), read.error);
+    showError(read.error());
     return;
   }
+  Lines& lines = read.value();
   fileName_ = path;
-  if (read.lines.empty()) read.lines.emplace_back();
-  model_->setLines(std::move(read.lines));
+  if (lines.empty()) lines.emplace_back();
+  lineModel_->setLines(std::move(lines));
   modified_ = false;
   findStart_ = 0;
   selectLine(0);
   loadCurrentLine();
 }
 
-void TForm1::MSaveClick() {
-  if (fileName_.isEmpty()) {
-    MSaveAsClick();
-    return;
-  }
-  if (writeTo(fileName_)) modified_ = false;
+bool EditorWindow::saveDocument() {
+  if (fileName_.isEmpty()) return saveDocumentAs();
+  if (!writeTo(fileName_)) return false;
+  modified_ = false;
+  return true;
 }
 
-void TForm1::MSaveAsClick() {
+bool EditorWindow::saveDocumentAs() {
   const QString path =
       dialogs_.saveFileName(this, TextFileOptions(QStringLiteral("Save As"), fileName_));
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   fileName_ = path;
-  if (writeTo(path)) modified_ = false;
+  if (!writeTo(path)) return false;
+  modified_ = false;
+  return true;
 }
 
-bool TForm1::writeTo(const QString& path) {
-  const QString error = WriteDocument(path, model_->lines());
-  if (error.isEmpty()) return true;
-  dialogs_.showError(this, Title(), error);
-  return false;
+bool EditorWindow::writeTo(const QString& path) {
+  const gui::FileResult<> written = WriteDocument(path, lineModel_->lines());
+  if (!written.ok()) showError(written.error());
+  return written.ok();
 }
 
-bool TForm1::askToSave() {
+void EditorWindow::showError(const QString& message) { dialogs_.showError(this, Title(), message); }
+
+bool EditorWindow::askToSave() {
   if (!modified_) return true;
   switch (dialogs_.askYesNoCancel(this, Title(),
                                   QStringLiteral("Text was modified. Do you want to save it?"))) {
     case QMessageBox::Yes:
-      MSaveClick();
       // Going on after a save that did not happen (cancelled or failed)
       // would lose the changes: the caller stops as on Cancel.
-      return !modified_;
+      return saveDocument();
     case QMessageBox::No:
       return true;
     default:
@@ -113,66 +115,58 @@ bool TForm1::askToSave() {
 
 // --- Printing ---------------------------------------------------------------
 
-void TForm1::MPrintClick() {
+void EditorWindow::printDocument() {
   const std::optional<int> copies = dialogs_.askPrintCopies(this, printer_);
   if (!copies) return;
-  FillPrintBuf(*printBuf_, model_->lines());
-  if (const QString error = PrintCopies(*printBuf_, printer_, *copies, *printJobs_);
+  FillPrintBuf(*printBuffer_, lineModel_->lines());
+  if (const QString error = PrintCopies(*printBuffer_, printer_, *copies, *printJobs_);
       !error.isEmpty())
-    dialogs_.showError(this, Title(), error);
+    showError(error);
 }
 
-void TForm1::MPrintSetupClick() { dialogs_.setUpPrinter(this, printer_); }
-
-void TForm1::MExitClick() { close(); }
-
-// --- The line editor's own editing ------------------------------------------
-
-void TForm1::MUndoClick() { textLine_->undo(); }
-void TForm1::MCutClick() { textLine_->cut(); }
-void TForm1::MCopyClick() { textLine_->copy(); }
-void TForm1::MPasteClick() { textLine_->paste(); }
+void EditorWindow::setUpPrinter() { dialogs_.setUpPrinter(this, printer_); }
 
 // --- Unicode Tengwar ----------------------------------------------------------
 // For programs without a font of our layout: the same text as Unicode
 // Tengwar. Neither command changes the document, its name or its flag.
 
-void TForm1::MExportUnicodeClick() {
+void EditorWindow::exportUnicode() {
   const QString path = dialogs_.saveFileName(this, TextFileOptions(QStringLiteral("Export Unicode"), {}));
   if (path.isEmpty()) return;
   std::vector<std::string> unicodeLines;
-  unicodeLines.reserve(model_->lines().size());
-  for (const std::string& line : model_->lines())
+  unicodeLines.reserve(lineModel_->lines().size());
+  for (const std::string& line : lineModel_->lines())
     unicodeLines.push_back(unicode::GlyphTextToUnicode(line));
-  if (const QString error = WriteDocument(path, unicodeLines); !error.isEmpty())
-    dialogs_.showError(this, Title(), error);
+  if (const gui::FileResult<> written = WriteDocument(path, unicodeLines); !written.ok())
+    showError(written.error());
 }
 
-void TForm1::MImportUnicodeClick() {
+void EditorWindow::importUnicode() {
   if (!askToSave()) return;
   const QString path = dialogs_.openFileName(
       this, {QStringLiteral("Import Unicode"), QStringLiteral("Text files (*.txt);;All files (*)"), {}, {}});
   if (path.isEmpty()) return;
-  ReadResult read = ReadDocument(path);
-  if (!read.ok) {
-    dialogs_.showError(this, Title(), read.error);
+  gui::FileResult<Lines> read = ReadDocument(path);
+  if (!read.ok()) {
+    showError(read.error());
     return;
   }
+  Lines& lines = read.value();
   // A byte-order mark some editors put first is no character of the text.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (!read.lines.empty() && read.lines.front().starts_with(kByteOrderMark))
-    read.lines.front().erase(0, kByteOrderMark.size());
+  if (!lines.empty() && lines.front().starts_with(kByteOrderMark))
+    lines.front().erase(0, kByteOrderMark.size());
   std::size_t dropped = 0;
-  for (std::string& line : read.lines) {
+  for (std::string& line : lines) {
     unicode::GlyphReading glyphs = unicode::ReadUnicodeTengwar(line);
     dropped += glyphs.dropped;
     line = std::move(glyphs.glyphs);
   }
-  if (read.lines.empty()) read.lines.emplace_back();
+  if (lines.empty()) lines.emplace_back();
   // A new document: untitled, so that Save asks for a name and never writes
   // glyph text over the Unicode file; modified, so that it is not lost
   // unasked.
-  model_->setLines(std::move(read.lines));
+  lineModel_->setLines(std::move(lines));
   fileName_.clear();
   modified_ = true;
   findStart_ = 0;
@@ -185,25 +179,24 @@ void TForm1::MImportUnicodeClick() {
                                                 .arg(static_cast<qulonglong>(dropped)));
 }
 
-void TForm1::MExportImageClick() { gui::ExportPicture(this, dialogs_, Title(), model_->lines()); }
+void EditorWindow::exportImage() { gui::ExportPicture(this, dialogs_, Title(), lineModel_->lines()); }
 
-void TForm1::MCopyUnicodeClick() {
+void EditorWindow::copyLineAsUnicode() {
   const int row = currentLine();
   if (row < 0) return;
-  const std::string& line = model_->lines()[static_cast<std::size_t>(row)];
+  const std::string& line = lineModel_->lines()[static_cast<std::size_t>(row)];
   QGuiApplication::clipboard()->setText(QString::fromStdString(unicode::GlyphTextToUnicode(line)));
 }
 
 // --- Find -------------------------------------------------------------------
 
-void TForm1::MFindClick() {
+void EditorWindow::findText() {
   const std::optional<QString> answer =
       dialogs_.askText(this, QStringLiteral("Строка поиска"), QStringLiteral("Введите строку поиска:"));
   if (!answer || answer->isEmpty()) return;
   const std::string glyphs = LatinToGlyphLine(latinBytes(*answer));
   const std::optional<std::size_t> found =
-      findStart_ < 0 ? std::nullopt
-                     : FindGlyphText(model_->lines(), static_cast<std::size_t>(findStart_), glyphs);
+      FindGlyphText(lineModel_->lines(), static_cast<std::size_t>(findStart_), glyphs);
   if (!found) {
     dialogs_.showInformation(this, Title(), QStringLiteral("Строка не найдена."));
     return;
@@ -218,14 +211,9 @@ void TForm1::MFindClick() {
 
 // Remembered for the next run. The current line is not encoded again: the
 // option applies from the next key stroke on.
-void TForm1::MAccentsClick(bool checked) {
+void EditorWindow::rememberAccentedVowels(bool checked) {
   QSettings().setValue(QStringLiteral("options/accentedVowels"), checked);
 }
 
-// --- Closing ----------------------------------------------------------------
-
-bool TForm1::FormCloseQuery() { return askToSave(); }
-
-void TForm1::FormClose() { dialogs_.showMessage(nullptr, Title(), ClosingMessage()); }
 
 }  // namespace lumic::editor

@@ -36,7 +36,7 @@
 
 #include "editor/translum/translum.h"
 #include "editor/window/printing.h"
-#include "editor/window/tform1.h"
+#include "editor/window/editor_window.h"
 #include "gui/application_title.h"
 #include "gui/cp1252_qt.h"
 #include "gui/dialogs.h"
@@ -47,7 +47,7 @@
 
 using lumic::editor::GlyphLineToLatin;
 using lumic::editor::LatinToGlyphLine;
-using lumic::editor::TForm1;
+using lumic::editor::EditorWindow;
 using lumic::gui::testing::ScriptedDialogs;
 using lumic::testsupport::ReadAll;
 using Lines = std::vector<std::string>;
@@ -138,7 +138,7 @@ class RecordingPrintJobs final : public lumic::editor::PrintJobs {
 
 }  // namespace
 
-class TForm1Test : public QObject {
+class EditorWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -211,18 +211,18 @@ class TForm1Test : public QObject {
 
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<TForm1> window_;
+  std::unique_ptr<EditorWindow> window_;
   QLineEdit* textLine_ = nullptr;
   QListView* textArea_ = nullptr;
 };
 
-void TForm1Test::init() {
+void EditorWindowTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   dialogs_ = std::make_unique<ScriptedDialogs>();
 }
 
-void TForm1Test::cleanup() {
+void EditorWindowTest::cleanup() {
   // Destroying the window is not closing it: no question, no message.
   window_.reset();
   if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
@@ -230,15 +230,15 @@ void TForm1Test::cleanup() {
   dir_.reset();
 }
 
-QString TForm1Test::file(const QString& name, const QByteArray& bytes) {
+QString EditorWindowTest::file(const QString& name, const QByteArray& bytes) {
   const QString path = dir_->filePath(name);
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
   return path;
 }
 
-void TForm1Test::startOn(const QString& path) {
-  window_ = std::make_unique<TForm1>(*dialogs_, path);
+void EditorWindowTest::startOn(const QString& path) {
+  window_ = std::make_unique<EditorWindow>(*dialogs_, path);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   window_->activateWindow();
@@ -248,9 +248,9 @@ void TForm1Test::startOn(const QString& path) {
   QVERIFY(textLine_ && textArea_);
 }
 
-void TForm1Test::start(const Lines& lines) { startOn(file("doc.txt", CrLf(lines))); }
+void EditorWindowTest::start(const Lines& lines) { startOn(file("doc.txt", CrLf(lines))); }
 
-void TForm1Test::clickRow(int row) {
+void EditorWindowTest::clickRow(int row) {
   const QModelIndex index = textArea_->model()->index(row, 0);
   textArea_->scrollTo(index);
   QTest::mouseClick(textArea_->viewport(), Qt::LeftButton, {}, textArea_->visualRect(index).center());
@@ -258,20 +258,20 @@ void TForm1Test::clickRow(int row) {
 
 // A click on the row, then a click into the line editor, as a user moves to
 // a line and edits it.
-void TForm1Test::selectLineByClick(int row) {
+void EditorWindowTest::selectLineByClick(int row) {
   clickRow(row);
   QCOMPARE(window_->currentLine(), row);
   QTest::mouseClick(textLine_, Qt::LeftButton);
 }
 
-QString TForm1Test::panel(int i) const {
+QString EditorWindowTest::panel(int i) const {
   const auto* label = window_->findChild<QStatusBar*>("StatusBar")->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i));
   return label ? label->text() : QStringLiteral("<no panel>");
 }
 
 // --- Start-up and layout ------------------------------------------------------
 
-void TForm1Test::startsUp_data() {
+void EditorWindowTest::startsUp_data() {
   QTest::addColumn<QString>("name");  // "" for no argument
   QTest::addColumn<QByteArray>("content");
   QTest::addColumn<bool>("exists");
@@ -286,7 +286,7 @@ void TForm1Test::startsUp_data() {
                                             << true << true << 4;
 }
 
-void TForm1Test::startsUp() {
+void EditorWindowTest::startsUp() {
   QFETCH(QString, name);
   QFETCH(QByteArray, content);
   QFETCH(bool, exists);
@@ -309,7 +309,7 @@ void TForm1Test::startsUp() {
   if (name == "mixed.txt") QCOMPARE(window_->lines(), (Lines{"1", "2", "3", "4"}));
 }
 
-void TForm1Test::showsTheNamedControls() {
+void EditorWindowTest::showsTheNamedControls() {
   startOn({});
   for (const char* name : {"ToolBar1", "TextArea", "CoolBar1", "TextLine", "StatusBar", "PrintBuf", "MainMenu1"})
     QVERIFY2(window_->findChild<QWidget*>(name), name);
@@ -331,7 +331,7 @@ void TForm1Test::showsTheNamedControls() {
   QCOMPARE(textArea_->sizeHintForRow(0), 31);
 }
 
-void TForm1Test::menuItems_data() {
+void EditorWindowTest::menuItems_data() {
   QTest::addColumn<QString>("menu");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("caption");
@@ -355,7 +355,7 @@ void TForm1Test::menuItems_data() {
                                 << QKeySequence("Ctrl+Shift+C");
 }
 
-void TForm1Test::menuItems() {
+void EditorWindowTest::menuItems() {
   QFETCH(QString, menu);
   QFETCH(QString, name);
   QFETCH(QString, caption);
@@ -368,7 +368,7 @@ void TForm1Test::menuItems() {
   QCOMPARE(action->shortcut(), shortcut);
 }
 
-void TForm1Test::shortcutsRunTheirCommands_data() {
+void EditorWindowTest::shortcutsRunTheirCommands_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<QString>("dialog");
   QTest::newRow("Ctrl+O opens") << int(Qt::Key_O) << "open";
@@ -377,7 +377,7 @@ void TForm1Test::shortcutsRunTheirCommands_data() {
   QTest::newRow("Ctrl+F finds") << int(Qt::Key_F) << "text";
 }
 
-void TForm1Test::shortcutsRunTheirCommands() {
+void EditorWindowTest::shortcutsRunTheirCommands() {
   QFETCH(int, key);
   QFETCH(QString, dialog);
   startOn({});
@@ -394,14 +394,14 @@ void TForm1Test::shortcutsRunTheirCommands() {
   dialogs_->textAnswers.clear();
 }
 
-void TForm1Test::lineEditorHasTheFocusAtStart() {
+void EditorWindowTest::lineEditorHasTheFocusAtStart() {
   startOn({});
   QCOMPARE(QApplication::focusWidget(), textLine_);
 }
 
 // --- Line editing ---------------------------------------------------------------
 
-void TForm1Test::typingEncodesTheLineAtEveryRelease() {
+void EditorWindowTest::typingEncodesTheLineAtEveryRelease() {
   startOn({});
   std::string typed;
   for (char letter : std::string("tinco")) {
@@ -413,7 +413,7 @@ void TForm1Test::typingEncodesTheLineAtEveryRelease() {
   QCOMPARE(textLine_->text(), QStringLiteral("tinco"));
 }
 
-void TForm1Test::enterInTheMiddleInsertsAnEmptyLineAfter() {
+void EditorWindowTest::enterInTheMiddleInsertsAnEmptyLineAfter() {
   const Lines lines = Encoded({"tinco", "parma", "calma"});
   start(lines);
   selectLineByClick(1);
@@ -429,7 +429,7 @@ void TForm1Test::enterInTheMiddleInsertsAnEmptyLineAfter() {
   QVERIFY(window_->isModified());
 }
 
-void TForm1Test::enterAtCaretZeroInsertsAnEmptyLineBefore() {
+void EditorWindowTest::enterAtCaretZeroInsertsAnEmptyLineBefore() {
   const Lines lines = Encoded({"tinco", "parma", "calma", "quesse", "ando"});
   start(lines);
   selectLineByClick(3);
@@ -442,7 +442,7 @@ void TForm1Test::enterAtCaretZeroInsertsAnEmptyLineBefore() {
   QVERIFY(window_->isModified());
 }
 
-void TForm1Test::ctrlDeleteDeletesTheLine_data() {
+void EditorWindowTest::ctrlDeleteDeletesTheLine_data() {
   QTest::addColumn<int>("count");
   QTest::addColumn<int>("row");
   QTest::newRow("line 5 of 10") << 10 << 5;
@@ -451,7 +451,7 @@ void TForm1Test::ctrlDeleteDeletesTheLine_data() {
   QTest::newRow("one-line document") << 1 << 0;
 }
 
-void TForm1Test::ctrlDeleteDeletesTheLine() {
+void EditorWindowTest::ctrlDeleteDeletesTheLine() {
   QFETCH(int, count);
   QFETCH(int, row);
   const char* words[] = {"tinco", "parma", "calma", "quesse", "ando", "umbar", "anga", "ungwe", "thule", "formen"};
@@ -474,7 +474,7 @@ void TForm1Test::ctrlDeleteDeletesTheLine() {
 // ("1E", tinco with a vowel sign in letter form, which decoding drops)
 // changes when stored. Ctrl+Delete deletes a line and shows line 0 without
 // rewriting it, however its keys are released.
-void TForm1Test::ctrlAndDeleteReleasesDoNotStore() {
+void EditorWindowTest::ctrlAndDeleteReleasesDoNotStore() {
   const Lines lines = {"1E", "q`C"};
   start(lines);
   QTest::keyClick(textLine_, Qt::Key_Control);
@@ -492,7 +492,7 @@ void TForm1Test::ctrlAndDeleteReleasesDoNotStore() {
   QVERIFY(window_->lines() != Lines{"1E"});
 }
 
-void TForm1Test::selectingALineLoadsIt() {
+void EditorWindowTest::selectingALineLoadsIt() {
   const Lines lines = Encoded({"tinco", "parma", "calma"});
   start(lines);
   clickRow(2);
@@ -504,7 +504,7 @@ void TForm1Test::selectingALineLoadsIt() {
   QVERIFY(!window_->isModified());
 }
 
-void TForm1Test::statusBarFollowsOnlyResizeAndLineListKeys() {
+void EditorWindowTest::statusBarFollowsOnlyResizeAndLineListKeys() {
   start(Encoded({"tinco", "parma", "calma"}));
   QCOMPARE(panel(0), QStringLiteral("Line 0"));
   QTest::keyClick(textLine_, 'a');
@@ -523,7 +523,7 @@ void TForm1Test::statusBarFollowsOnlyResizeAndLineListKeys() {
   QCOMPARE(panel(0), QStringLiteral("Line 0"));
 }
 
-void TForm1Test::clipboardCommandsActOnTheLineEditor() {
+void EditorWindowTest::clipboardCommandsActOnTheLineEditor() {
   const Lines lines = Encoded({"tinco"});
   start(lines);
   const QString latin = textLine_->text();
@@ -549,13 +549,13 @@ void TForm1Test::clipboardCommandsActOnTheLineEditor() {
   QCOMPARE(window_->lines(), Lines{LatinToGlyphLine(lumic::gui::ToWin1252(latin + latin))});
 }
 
-void TForm1Test::exportUnicodeWritesTheDocument_data() {
+void EditorWindowTest::exportUnicodeWritesTheDocument_data() {
   QTest::addColumn<bool>("modified");
   QTest::newRow("unmodified") << false;
   QTest::newRow("modified") << true;
 }
 
-void TForm1Test::exportUnicodeWritesTheDocument() {
+void EditorWindowTest::exportUnicodeWritesTheDocument() {
   QFETCH(bool, modified);
   const Lines lines = {LatinToGlyphLine("tinco parma"), "", "\x8C\xBF\xFA"};
   start(lines);
@@ -580,7 +580,7 @@ void TForm1Test::exportUnicodeWritesTheDocument() {
   QCOMPARE(window_->fileName(), name);
 }
 
-void TForm1Test::failingExportUnicodeKeepsTheOldFile() {
+void EditorWindowTest::failingExportUnicodeKeepsTheOldFile() {
   QVERIFY(QDir(dir_->path()).mkpath("taken.txt"));
   const QString keep = file("taken.txt/keep.txt", "kept");
   start(Encoded({"tinco"}));
@@ -591,7 +591,7 @@ void TForm1Test::failingExportUnicodeKeepsTheOldFile() {
   QVERIFY(!window_->isModified());
 }
 
-void TForm1Test::copyUnicodeCopiesTheCurrentLine() {
+void EditorWindowTest::copyUnicodeCopiesTheCurrentLine() {
   const Lines lines = Encoded({"tinco", "parma", "calma"});
   start(lines);
   selectLineByClick(1);
@@ -606,7 +606,7 @@ void TForm1Test::copyUnicodeCopiesTheCurrentLine() {
 
 // --- Files ----------------------------------------------------------------------
 
-void TForm1Test::saveQuestion_data() {
+void EditorWindowTest::saveQuestion_data() {
   QTest::addColumn<QString>("command");  // "new", "open" or "close"
   QTest::addColumn<QMessageBox::StandardButton>("answer");
   QTest::addColumn<bool>("titled");
@@ -625,7 +625,7 @@ void TForm1Test::saveQuestion_data() {
   }
 }
 
-void TForm1Test::saveQuestion() {
+void EditorWindowTest::saveQuestion() {
   QFETCH(QString, command);
   QFETCH(QMessageBox::StandardButton, answer);
   QFETCH(bool, titled);
@@ -680,7 +680,7 @@ void TForm1Test::saveQuestion() {
   }
 }
 
-void TForm1Test::saveOnUntitledRunsSaveAs() {
+void EditorWindowTest::saveOnUntitledRunsSaveAs() {
   startOn({});
   QTest::keyClicks(textLine_, "tinco");
   dialogs_->saveAnswers = {""};
@@ -693,7 +693,7 @@ void TForm1Test::saveOnUntitledRunsSaveAs() {
   QVERIFY(window_->isModified());
 }
 
-void TForm1Test::saveAsThenSaveWritesTheNewName() {
+void EditorWindowTest::saveAsThenSaveWritesTheNewName() {
   const Lines lines = Encoded({"tinco", "parma"});
   start(lines);
   const QString oldPath = window_->fileName();
@@ -715,7 +715,7 @@ void TForm1Test::saveAsThenSaveWritesTheNewName() {
   QVERIFY(!window_->isModified());
 }
 
-void TForm1Test::failingSaveKeepsOldFileAndFlag_data() {
+void EditorWindowTest::failingSaveKeepsOldFileAndFlag_data() {
   QTest::addColumn<QString>("target");
   QTest::newRow("a folder in the file's place") << "taken.txt";
   QTest::newRow("a missing folder") << "missing/doc.txt";
@@ -723,7 +723,7 @@ void TForm1Test::failingSaveKeepsOldFileAndFlag_data() {
   QTest::newRow("an existing file in a read-only place") << "/proc/version";
 }
 
-void TForm1Test::failingSaveKeepsOldFileAndFlag() {
+void EditorWindowTest::failingSaveKeepsOldFileAndFlag() {
   QFETCH(QString, target);
   QVERIFY(QDir(dir_->path()).mkpath("taken.txt"));
   const QString keep = file("taken.txt/keep.txt", "kept");
@@ -742,7 +742,7 @@ void TForm1Test::failingSaveKeepsOldFileAndFlag() {
   QCOMPARE(ReadAll(path), before);
 }
 
-void TForm1Test::failingOpenKeepsTheDocument() {
+void EditorWindowTest::failingOpenKeepsTheDocument() {
   const Lines lines = Encoded({"tinco", "parma"});
   start(lines);
   const QString docPath = window_->fileName();
@@ -754,7 +754,7 @@ void TForm1Test::failingOpenKeepsTheDocument() {
   QCOMPARE(window_->fileName(), docPath);
 }
 
-void TForm1Test::openingAnEmptyFileGivesOneEmptyLine() {
+void EditorWindowTest::openingAnEmptyFileGivesOneEmptyLine() {
   start(Encoded({"tinco", "parma"}));
   QTest::keyClicks(textLine_, "x");
   dialogs_->questionAnswers = {QMessageBox::No};
@@ -767,7 +767,7 @@ void TForm1Test::openingAnEmptyFileGivesOneEmptyLine() {
 
 // --- Find -----------------------------------------------------------------------
 
-void TForm1Test::findFindsTheSameLineTwice() {
+void EditorWindowTest::findFindsTheSameLineTwice() {
   const Lines lines = Encoded({"ando", "umbar", "anga", "ungwe", "thule", "formen", "harma", "tinco parma", "calma", "quesse"});
   start(lines);
   dialogs_->textAnswers = {QStringLiteral("parma"), QStringLiteral("PARMA")};
@@ -788,7 +788,7 @@ void TForm1Test::findFindsTheSameLineTwice() {
   QCOMPARE(window_->findStart(), 0);
 }
 
-void TForm1Test::findFromFindStartReportsNotFound() {
+void EditorWindowTest::findFromFindStartReportsNotFound() {
   const Lines lines = Encoded({"tinco", "parma", "calma", "ando"});
   start(lines);
   dialogs_->textAnswers = {QStringLiteral("calma"), QStringLiteral("tinco")};
@@ -802,7 +802,7 @@ void TForm1Test::findFromFindStartReportsNotFound() {
   QCOMPARE(window_->findStart(), 2);
 }
 
-void TForm1Test::findWithEmptyAnswerDoesNothing() {
+void EditorWindowTest::findWithEmptyAnswerDoesNothing() {
   start(Encoded({"tinco", "parma"}));
   dialogs_->textAnswers = {QString(), std::nullopt};
   window_->findChild<QAction*>("MFind")->trigger();
@@ -814,7 +814,7 @@ void TForm1Test::findWithEmptyAnswerDoesNothing() {
 
 // --- Printing -------------------------------------------------------------------
 
-void TForm1Test::printsOneJobPerCopy_data() {
+void EditorWindowTest::printsOneJobPerCopy_data() {
   QTest::addColumn<std::optional<int>>("copies");
   QTest::addColumn<int>("jobs");
   QTest::newRow("3 copies") << std::optional<int>(3) << 3;
@@ -822,7 +822,7 @@ void TForm1Test::printsOneJobPerCopy_data() {
   QTest::newRow("cancelled") << std::optional<int>() << 0;
 }
 
-void TForm1Test::printsOneJobPerCopy() {
+void EditorWindowTest::printsOneJobPerCopy() {
   QFETCH(std::optional<int>, copies);
   QFETCH(int, jobs);
   const Lines lines = Encoded({"tinco", "parma"});
@@ -843,7 +843,7 @@ void TForm1Test::printsOneJobPerCopy() {
   QCOMPARE(printBuf->document()->blockCount(), copies ? 2 : 1);
 }
 
-void TForm1Test::printsToPdf() {
+void EditorWindowTest::printsToPdf() {
   QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(),
            "pdftotext is missing: scripts/install-deps.sh installs it (poppler-utils)");
   const Lines lines = {"1`B5`V", "q`C"};
@@ -866,14 +866,14 @@ void TForm1Test::printsToPdf() {
 // pixels of a 96 dpi screen, 14.25 points, whatever the printer's
 // resolution. pdftotext's word boxes are as high as the font's ascent and
 // descent at the size the glyphs were set in.
-void TForm1Test::printsAtTheSizeTheScreenShows_data() {
+void EditorWindowTest::printsAtTheSizeTheScreenShows_data() {
   QTest::addColumn<int>("dpi");
   QTest::newRow("1200 dpi") << 1200;
   QTest::newRow("300 dpi") << 300;
   QTest::newRow("96 dpi") << 96;
 }
 
-void TForm1Test::printsAtTheSizeTheScreenShows() {
+void EditorWindowTest::printsAtTheSizeTheScreenShows() {
   QFETCH(int, dpi);
   const Lines lines = {"1`B5`V", "q`C"};
   start(lines);
@@ -907,7 +907,7 @@ void TForm1Test::printsAtTheSizeTheScreenShows() {
 
 // A printer that writes a file gets one job holding every copy, each from a
 // new page: one job per copy would leave only the last in the file.
-void TForm1Test::printingToAFileKeepsEveryCopy() {
+void EditorWindowTest::printingToAFileKeepsEveryCopy() {
   const Lines lines = {"1`B5`V", "q`C"};
   start(lines);
   const QString pdf = dir_->filePath("out.pdf");
@@ -928,7 +928,7 @@ void TForm1Test::printingToAFileKeepsEveryCopy() {
 }
 
 // A print that fails says where it went and why.
-void TForm1Test::failedPrintSaysWhy_data() {
+void EditorWindowTest::failedPrintSaysWhy_data() {
   QTest::addColumn<QString>("output");  // the printer's file; "" for none
   QTest::addColumn<QString>("message");
   QTest::newRow("a file in a missing folder")
@@ -936,7 +936,7 @@ void TForm1Test::failedPrintSaysWhy_data() {
   QTest::newRow("no printer at all") << "" << QStringLiteral("Cannot print: no printer is installed.");
 }
 
-void TForm1Test::failedPrintSaysWhy() {
+void EditorWindowTest::failedPrintSaysWhy() {
   QFETCH(QString, output);
   QFETCH(QString, message);
   if (output.isEmpty() && !QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this system has a printer");
@@ -958,14 +958,14 @@ void TForm1Test::failedPrintSaysWhy() {
 // However the line editor's text is changed, the change is in the document
 // (and the document modified) when the person goes on to another line, and
 // Save writes it.
-void TForm1Test::everyEditReachesTheDocument_data() {
+void EditorWindowTest::everyEditReachesTheDocument_data() {
   QTest::addColumn<QString>("edit");
   QTest::addColumn<QString>("choose");  // how the next line is chosen
   for (const char* edit : {"Delete key", "Edit Cut", "Edit Paste", "Edit Undo", "context menu Delete"})
     for (const char* choose : {"mouse", "arrow key"}) QTest::addRow("%s, then %s", edit, choose) << edit << choose;
 }
 
-void TForm1Test::everyEditReachesTheDocument() {
+void EditorWindowTest::everyEditReachesTheDocument() {
   QFETCH(QString, edit);
   QFETCH(QString, choose);
   const Lines lines = Encoded({"tinco", "parma", "calma"});
@@ -1028,13 +1028,13 @@ void TForm1Test::everyEditReachesTheDocument() {
 
 // Whatever is clicked, the current line is the highlighted one, and the one
 // Ctrl+Delete deletes.
-void TForm1Test::currentLineStaysHighlighted_data() {
+void EditorWindowTest::currentLineStaysHighlighted_data() {
   QTest::addColumn<QString>("click");
   QTest::newRow("below the last row") << "below the last row";
   QTest::newRow("Ctrl+click on the current row") << "Ctrl+click on the current row";
 }
 
-void TForm1Test::currentLineStaysHighlighted() {
+void EditorWindowTest::currentLineStaysHighlighted() {
   QFETCH(QString, click);
   const Lines lines = Encoded({"tinco", "parma", "calma"});
   start(lines);
@@ -1056,7 +1056,7 @@ void TForm1Test::currentLineStaysHighlighted() {
 
 // Right-clicking the bars offers no menu that would hide them; they stay
 // as the window builds them.
-void TForm1Test::barsCannotBeHidden() {
+void EditorWindowTest::barsCannotBeHidden() {
   startOn({});
   for (const char* name : {"ToolBar1", "CoolBar1", "MainMenu1"}) {
     auto* bar = window_->findChild<QWidget*>(name);
@@ -1085,7 +1085,7 @@ void TForm1Test::barsCannotBeHidden() {
 
 // The real dialogs carry exactly their captions: the application gives the
 // desktop no display name to append to them.
-void TForm1Test::dialogCaptionsAreExactlyTheirTexts_data() {
+void EditorWindowTest::dialogCaptionsAreExactlyTheirTexts_data() {
   QTest::addColumn<QString>("command");
   QTest::addColumn<QString>("answer");  // typed into the find box
   QTest::addColumn<QStringList>("captions");
@@ -1094,14 +1094,14 @@ void TForm1Test::dialogCaptionsAreExactlyTheirTexts_data() {
   QTest::newRow("save question") << "MCreate" << "" << QStringList{"Lumic Text Editor"};
 }
 
-void TForm1Test::dialogCaptionsAreExactlyTheirTexts() {
+void EditorWindowTest::dialogCaptionsAreExactlyTheirTexts() {
   QFETCH(QString, command);
   QFETCH(QString, answer);
   QFETCH(QStringList, captions);
   const QString name = QGuiApplication::applicationName();
-  lumic::gui::SetApplicationTitle(QString::fromLatin1(TForm1::kTitle));
+  lumic::gui::SetApplicationTitle(QString::fromLatin1(EditorWindow::kTitle));
   lumic::gui::QtDialogs real;
-  TForm1 window(real, file("doc.txt", CrLf(Encoded({"tinco"}))));
+  EditorWindow window(real, file("doc.txt", CrLf(Encoded({"tinco"}))));
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   if (command == "MCreate") QTest::keyClick(window.findChild<QLineEdit*>("TextLine"), 'a');
@@ -1135,7 +1135,7 @@ void TForm1Test::dialogCaptionsAreExactlyTheirTexts() {
 
 // --- Closing --------------------------------------------------------------------
 
-void TForm1Test::closingShowsTheMessageAfterTheWindow() {
+void EditorWindowTest::closingShowsTheMessageAfterTheWindow() {
   startOn({});
   window_->close();
   QVERIFY(!window_->isVisible());
@@ -1149,5 +1149,5 @@ void TForm1Test::closingShowsTheMessageAfterTheWindow() {
   QVERIFY(dialogs_->of("question").empty());
 }
 
-QTEST_MAIN(TForm1Test)
-#include "tform1_test.moc"
+QTEST_MAIN(EditorWindowTest)
+#include "editor_window_test.moc"

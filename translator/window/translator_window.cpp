@@ -1,0 +1,397 @@
+// SPDX-License-Identifier: MIT
+#include "translator/window/translator_window.h"
+
+#include <utility>
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextDocument>
+
+#include "gui/cp1252_qt.h"
+#include "gui/files.h"
+#include "gui/picture_export.h"
+#include "gui/tengwar_font.h"
+#include "text/accents.h"
+#include "text/textfile.h"
+#include "translator/window/latin_file.h"
+#include "translator/window/live_translation.h"
+#include "translator/window/transcribe_pane.h"
+#include "unicode/unicode_tengwar.h"
+
+namespace lumic::translator {
+
+namespace {
+
+constexpr QColor kWindowColour(139, 90, 7);
+constexpr QColor kPaneColour(211, 205, 171);
+constexpr QColor kGlyphColour(255, 128, 64);
+constexpr int kOutputHeight = 225;
+
+const char* const kLatinQuestion = "Do you want to save Latin text?";
+const char* const kTengwarQuestion = "Do you want to save Tengwar text?";
+
+// Where the options are remembered, in the program's QSettings.
+const char* const kAccentsKey = "options/accentedVowels";
+const char* const kLiveKey = "options/translateAsYouType";
+
+gui::FileDialogOptions TextFileDialog(const QString& title) {
+  return {title, QStringLiteral("Text Files (*.txt);;All files (*)"), QStringLiteral("txt"), {}};
+}
+
+QPlainTextEdit* MakePane(const char* name, const QFont& font, const QColor& textColour,
+                         QWidget* parent) {
+  auto* pane = new QPlainTextEdit(parent);
+  pane->setObjectName(QString::fromLatin1(name));
+  pane->setFont(font);
+  pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  QPalette palette = pane->palette();
+  palette.setColor(QPalette::Base, kPaneColour);
+  palette.setColor(QPalette::Text, textColour);
+  pane->setPalette(palette);
+  return pane;
+}
+
+QAction* MakeAction(QMainWindow* window, const char* name, const char* caption,
+                    const QKeySequence& shortcut) {
+  auto* action = new QAction(QString::fromLatin1(caption), window);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
+  return action;
+}
+
+}  // namespace
+
+TranslatorWindow::TranslatorWindow(gui::Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+  setWindowTitle(QString::fromLatin1(kCaption));
+  createPanes();
+  createActions();
+  createMenus();
+  createOptions();
+  resize(696, 484);
+  centreOnScreen();
+}
+
+// --- Building the window -------------------------------------------------
+
+void TranslatorWindow::createPanes() {
+  splitter_ = new QSplitter(Qt::Vertical, this);
+  splitter_->setObjectName(QStringLiteral("Splitter1"));
+  splitter_->setHandleWidth(2);
+  splitter_->setChildrenCollapsible(false);
+  // The window's colour fills its client area: what shows between the panes.
+  QPalette palette = splitter_->palette();
+  palette.setColor(QPalette::Window, kWindowColour);
+  splitter_->setPalette(palette);
+  splitter_->setAutoFillBackground(true);
+
+  QFont latinFont(QStringLiteral("Tahoma"));
+  latinFont.setPixelSize(21);
+  inputPane_ = MakePane("txtIn", latinFont, Qt::black, splitter_);
+  outputPane_ = MakePane("txtOut", gui::TengwarFont(27), kGlyphColour, splitter_);
+  outputPane_->setReadOnly(true);
+  // Tab moves on to the next control, as in a memo; the transcriber has no
+  // use for a tab character.
+  inputPane_->setTabChangesFocus(true);
+
+  // The output pane keeps its height when the window is resized.
+  splitter_->addWidget(inputPane_);
+  splitter_->addWidget(outputPane_);
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 0);
+  splitter_->setSizes({484 - kOutputHeight, kOutputHeight});
+  setCentralWidget(splitter_);
+  setTabOrder(inputPane_, outputPane_);
+  inputPane_->setFocus();
+}
+
+void TranslatorWindow::createActions() {
+  newAction_ = MakeAction(this, "New1", "New", QKeySequence(Qt::CTRL | Qt::Key_N));
+  openAction_ = MakeAction(this, "Open1", "Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
+  saveAsAction_ = MakeAction(this, "Save1", "Save as...", QKeySequence(Qt::CTRL | Qt::Key_S));
+  exportAction_ = MakeAction(this, "Export1", "Export...", QKeySequence(Qt::CTRL | Qt::Key_E));
+  exportUnicodeAction_ = MakeAction(this, "ExportUnicode1", "Export Unicode...",
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  exportImageAction_ = MakeAction(this, "ExportImage1", "Export Image...", QKeySequence());
+  exitAction_ = MakeAction(this, "Exit1", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+  undoAction_ = MakeAction(this, "Undo1", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+  cutAction_ = MakeAction(this, "Cut1", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
+  copyAction_ = MakeAction(this, "Copy1", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+  pasteAction_ = MakeAction(this, "Paste1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+  copyUnicodeAction_ = MakeAction(this, "CopyUnicode1", "Copy Unicode",
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  translateAction_ = MakeAction(this, "Translate1", "Translate!", QKeySequence(Qt::Key_F5));
+
+  connect(newAction_, &QAction::triggered, this, &TranslatorWindow::newText);
+  connect(openAction_, &QAction::triggered, this, &TranslatorWindow::openLatinText);
+  connect(saveAsAction_, &QAction::triggered, this, &TranslatorWindow::saveLatinTextAs);
+  connect(exportAction_, &QAction::triggered, this, &TranslatorWindow::exportGlyphText);
+  connect(exportUnicodeAction_, &QAction::triggered, this, &TranslatorWindow::exportUnicode);
+  connect(exportImageAction_, &QAction::triggered, this, &TranslatorWindow::exportImage);
+  connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+  // The Edit commands act on the input pane whichever pane has the focus.
+  connect(undoAction_, &QAction::triggered, inputPane_, &QPlainTextEdit::undo);
+  connect(cutAction_, &QAction::triggered, inputPane_, &QPlainTextEdit::cut);
+  connect(copyAction_, &QAction::triggered, inputPane_, &QPlainTextEdit::copy);
+  connect(pasteAction_, &QAction::triggered, inputPane_, &QPlainTextEdit::paste);
+  connect(copyUnicodeAction_, &QAction::triggered, this, &TranslatorWindow::copyUnicode);
+  connect(translateAction_, &QAction::triggered, this, &TranslatorWindow::translateAll);
+}
+
+void TranslatorWindow::createMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+
+  fileMenu_ = bar->addMenu(QStringLiteral("File"));
+  fileMenu_->setObjectName(QStringLiteral("File1"));
+  fileMenu_->addActions({newAction_, openAction_, saveAsAction_, exportAction_, exportUnicodeAction_, exportImageAction_});
+  fileMenu_->addSeparator();
+  fileMenu_->addAction(exitAction_);
+
+  editMenu_ = bar->addMenu(QStringLiteral("Edit"));
+  editMenu_->setObjectName(QStringLiteral("Edit1"));
+  editMenu_->addActions({undoAction_, cutAction_, copyAction_, pasteAction_});
+  editMenu_->addSeparator();
+  editMenu_->addAction(copyUnicodeAction_);
+
+  bar->addAction(translateAction_);
+}
+
+// Both options start as they were left, off the first time.
+void TranslatorWindow::createOptions() {
+  liveTranslation_ = new LiveTranslation(inputPane_, outputPane_, glyphLines_, this);
+
+  accentsAction_ = MakeAction(this, "AccentedVowels1", "", QKeySequence());
+  accentsAction_->setText(QStringLiteral("Accented vowels (\u00E1 = a')"));
+  accentsAction_->setCheckable(true);
+  translateAsYouTypeAction_ = MakeAction(this, "TranslateAsYouType1", "Translate as you type", QKeySequence());
+  translateAsYouTypeAction_->setCheckable(true);
+
+  optionsMenu_ = new QMenu(QStringLiteral("Options"), this);
+  optionsMenu_->setObjectName(QStringLiteral("Options1"));
+  optionsMenu_->addActions({accentsAction_, translateAsYouTypeAction_});
+  optionsMenu_->addSeparator();
+  optionsMenu_->addAction(translateAction_);
+  menuBar()->insertMenu(translateAction_, optionsMenu_);
+
+  const QSettings settings;
+  accentsAction_->setChecked(settings.value(QString::fromLatin1(kAccentsKey), false).toBool());
+  translateAsYouTypeAction_->setChecked(settings.value(QString::fromLatin1(kLiveKey), false).toBool());
+  liveTranslation_->setFoldAccents(accentsAction_->isChecked());
+  if (translateAsYouTypeAction_->isChecked()) setTranslateAsYouType(true);
+
+  connect(accentsAction_, &QAction::toggled, this, &TranslatorWindow::setAccentedVowels);
+  connect(translateAsYouTypeAction_, &QAction::toggled, this, &TranslatorWindow::setTranslateAsYouType);
+}
+
+void TranslatorWindow::centreOnScreen() {
+  if (const QScreen* s = screen())
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
+}
+
+// --- Commands ------------------------------------------------------------
+
+void TranslatorWindow::setAccentedVowels(bool checked) {
+  QSettings().setValue(QString::fromLatin1(kAccentsKey), checked);
+  liveTranslation_->setFoldAccents(checked);
+}
+
+void TranslatorWindow::setTranslateAsYouType(bool checked) {
+  QSettings().setValue(QString::fromLatin1(kLiveKey), checked);
+  if (checked && statusLine_ == nullptr) {
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName(QStringLiteral("StatusLine"));
+    statusBar()->addWidget(statusLine_, 1);
+    connect(liveTranslation_, &LiveTranslation::statusChanged, statusLine_, &QLabel::setText);
+  }
+  // The status line shows only while there is something for it to say.
+  if (statusLine_ != nullptr) statusBar()->setVisible(checked);
+  liveTranslation_->setEnabled(checked);
+}
+
+void TranslatorWindow::openLatinText() {
+  const QString path = dialogs_.openFileName(this, TextFileDialog(QStringLiteral("Open")));
+  if (path.isEmpty()) return;
+  if (!settleInput(/*clearAfterSaving=*/true)) return;
+  if (!settleOutput(/*clearAfterExporting=*/true)) return;
+  loadLatinFile(path);
+}
+
+void TranslatorWindow::newText() {
+  if (!settleInput(/*clearAfterSaving=*/true)) return;
+  inputPane_->document()->setModified(false);
+  if (!settleOutput(/*clearAfterExporting=*/false)) return;
+  outputPane_->document()->setModified(false);
+}
+
+void TranslatorWindow::closeEvent(QCloseEvent* event) {
+  if (settleInput(/*clearAfterSaving=*/false) && settleOutput(/*clearAfterExporting=*/false))
+    event->accept();
+  else
+    event->ignore();
+}
+
+// The two Unicode commands hand the output pane out as Unicode Tengwar, for
+// fonts of the Free Tengwar Font Project layout. Neither is a save of the
+// pane's glyph text, so neither touches a modified flag.
+
+// Each line followed by CR LF, as Export writes the glyph text.
+void TranslatorWindow::exportUnicode() {
+  const QString path = askSaveFileName(QStringLiteral("Export Unicode"));
+  if (path.isEmpty()) return;
+  writeFile(path, unicode::GlyphTextToUnicode(text::JoinLinesCrLf(glyphLines_)));
+}
+
+// The output pane as a picture; like Export Unicode, no save of the pane.
+void TranslatorWindow::exportImage() {
+  gui::ExportPicture(this, dialogs_, QString::fromLatin1(kApplicationTitle), glyphLines_);
+}
+
+// The pane's whole text, its lines joined with '\n' as the pane shows them;
+// the platform's clipboard turns that into its own line ends. An empty pane
+// has nothing to copy and leaves the clipboard as it was.
+void TranslatorWindow::copyUnicode() {
+  const std::string unicodeText = unicode::GlyphTextToUnicode(JoinPaneLines(glyphLines_));
+  if (unicodeText.empty()) return;
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(unicodeText));
+}
+
+// --- Helpers -------------------------------------------------------------
+
+bool TranslatorWindow::settleInput(bool clearAfterSaving) {
+  if (!inputPane_->document()->isModified()) return true;
+  switch (ask(kLatinQuestion)) {
+    case QMessageBox::Yes:
+      // Text that was not saved is not thrown away.
+      if (!saveLatinTextAs()) return false;
+      if (clearAfterSaving) clearInput();
+      return true;
+    case QMessageBox::No:
+      clearInput();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TranslatorWindow::settleOutput(bool clearAfterExporting) {
+  if (!outputPane_->document()->isModified()) return true;
+  switch (ask(kTengwarQuestion)) {
+    case QMessageBox::Yes:
+      if (!exportGlyphText()) return false;
+      if (clearAfterExporting) clearOutput();
+      return true;
+    case QMessageBox::No:
+      clearOutput();
+      return true;
+    default:
+      return false;
+  }
+}
+
+QMessageBox::StandardButton TranslatorWindow::ask(const char* question) {
+  return dialogs_.askYesNoCancel(this, QString::fromLatin1(kApplicationTitle),
+                                 QString::fromLatin1(question));
+}
+
+bool TranslatorWindow::saveLatinTextAs() {
+  const QString path = askSaveFileName(QStringLiteral("Save as"));
+  if (path.isEmpty()) return false;
+  if (!writeFile(path, EncodeLatinFile(inputText(), latinEncoding_))) return false;
+  inputPane_->document()->setModified(false);
+  return true;
+}
+
+bool TranslatorWindow::exportGlyphText() {
+  const QString path = askSaveFileName(QStringLiteral("Export"));
+  if (path.isEmpty()) return false;
+  if (!writeFile(path, text::JoinLinesCrLf(glyphLines_))) return false;
+  outputPane_->document()->setModified(false);
+  return true;
+}
+
+void TranslatorWindow::loadLatinFile(const QString& path) {
+  const gui::FileResult<std::string> content = gui::ReadFileBytes(path);
+  if (!content.ok()) {
+    showError(content.error());
+    return;
+  }
+  LatinText latin = DecodeLatinFile(content.value());
+  const LiveTranslation::Pause opening(*liveTranslation_);  // translated in full below
+  inputPane_->setPlainText(latin.text);
+  inputPane_->document()->setModified(false);
+  latinEncoding_ = latin.encoding;
+  clearOutput();
+  translateAll();
+}
+
+void TranslatorWindow::translateAll() {
+  PaneTranscription result = TranscribePane(latinForTranslation());
+  glyphLines_ = std::move(result.lines);
+  showGlyphLines();
+  if (result.error) showError(gui::FromWin1252(*result.error));
+}
+
+void TranslatorWindow::clearInput() {
+  // Emptied by a command, which settles the output pane itself.
+  const LiveTranslation::Pause clearing(*liveTranslation_);
+  inputPane_->clear();
+  inputPane_->document()->setModified(false);
+  latinEncoding_ = LatinEncoding::Windows1252;
+}
+
+void TranslatorWindow::clearOutput() {
+  glyphLines_.clear();
+  showGlyphLines();
+}
+
+// Shows glyphLines_ in outputPane_, set as one text rather than line by line, so
+// that a long translation is laid out once. The pane counts as modified when
+// it holds translated lines.
+void TranslatorWindow::showGlyphLines() {
+  outputPane_->setPlainText(gui::FromWin1252(JoinPaneLines(glyphLines_)));
+  outputPane_->document()->setModified(!glyphLines_.empty());
+}
+
+// inputPane_'s text with '\n' between its lines. The raw text, because the plain
+// text turns no-break spaces into spaces. Every break the pane shows ends a
+// line: between paragraphs, the line separator of Shift+Enter, and pasted
+// paragraph separators and NELs; none of them has a Windows-1252 byte, so
+// left in the text they would glue lines together and make Save as choose
+// UTF-8.
+QString TranslatorWindow::inputText() const {
+  QString text = inputPane_->document()->toRawText();
+  for (const QChar lineBreak : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
+    text.replace(lineBreak, QLatin1Char('\n'));
+  return text;
+}
+
+std::string TranslatorWindow::latinForTranslation() const {
+  std::string latin = gui::ToWin1252(inputText());
+  return accentsAction_->isChecked() ? text::FoldAccents(latin) : latin;
+}
+
+bool TranslatorWindow::writeFile(const QString& path, const std::string& bytes) {
+  const gui::FileResult<> written = gui::WriteFileSafely(path, bytes);
+  if (!written.ok()) showError(written.error());
+  return written.ok();
+}
+
+QString TranslatorWindow::askSaveFileName(const QString& title) {
+  return dialogs_.saveFileName(this, TextFileDialog(title));
+}
+
+void TranslatorWindow::showError(const QString& message) {
+  dialogs_.showError(this, QString::fromLatin1(kApplicationTitle), message);
+}
+
+}  // namespace lumic::translator
