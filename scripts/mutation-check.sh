@@ -28,11 +28,11 @@ faults=(
   "long-oo-sign|translator/translum/glyphs.h|s/\"~B\", \"~N\", \"~M\"}/\"~B\", \"~B\", \"~M\"}/|translator"
   "u-apostrophe-not-long|translator/translum/glyphs.h|s/\"U'\", \"AA\"/\"U~\", \"AA\"/|translator"
   "mb-read-as-bm|translator/translum/glyphs.h|s/{'w', \"MB\"}/{'w', \"BM\"}/|translator"
-  "open-keeps-find-start|editor/window/tform1_commands.cpp|/^void TForm1::MOpenClick/,/^}/{/findStart_ = 0;/d}|editor"
-  "new-keeps-find-start|editor/window/tform1_commands.cpp|/^void TForm1::MCreateClick/,/^}/{/findStart_ = 0;/d}|editor"
-  "click-does-not-store|editor/window/tform1.cpp|s/^void TForm1::TextLineClick() { storeLineEditor(); }/void TForm1::TextLineClick() {}/|editor"
-  "key-press-not-modified|editor/window/tform1.cpp|/^void TForm1::TextLineKeyPress/,/^}/{s/modified_ = true;//}|editor"
-  "arrows-reset-find-start|editor/window/tform1.cpp|s/event->type() == QEvent::KeyPress \&\& IsCharacterKey(static_cast<const QKeyEvent\&>(\*event))/event->type() == QEvent::KeyPress/|editor"
+  "open-keeps-find-start|editor/window/editor_window_commands.cpp|/^void EditorWindow::replaceDocument/,/^}/{/findStart_ = 0;/d}|editor"
+  "new-keeps-find-start|editor/window/editor_window_commands.cpp|/^void EditorWindow::newDocument/,/^}/{/findStart_ = 0;/d}|editor"
+  "click-does-not-store|editor/window/editor_window.cpp|/case QEvent::MouseButtonRelease:/{n;s/storeLineEditor();//}|editor"
+  "key-press-not-modified|editor/window/editor_window.cpp|s/if (IsCharacterKey(key)) modified_ = true;//|editor"
+  "arrows-reset-find-start|editor/window/editor_window.cpp|s/event->type() == QEvent::KeyPress \&\& IsCharacterKey(static_cast<const QKeyEvent\&>(\*event))/event->type() == QEvent::KeyPress/|editor"
 )
 
 selected=("$@")

@@ -11,8 +11,8 @@
 namespace lumic::cli {
 namespace {
 
-using testing::Outcome;
-using testing::RunInProcess;
+using test_runner::Outcome;
+using test_runner::RunInProcess;
 
 // Runs in a temporary directory, so that a name is passed as it is, not
 // behind a folder path.
@@ -27,7 +27,7 @@ class FileNameTest : public ::testing::TestWithParam<const char*> {
 
 TEST_P(FileNameTest, NamesTheFileAsWritten) {
   const QString name = QString::fromUtf8(GetParam());
-  ASSERT_TRUE(testing::WriteBytes(name, "namarie\n"));
+  ASSERT_TRUE(test_runner::WriteBytes(name, "namarie\n"));
   for (const QStringList& args : {QStringList{"translate", name}, QStringList{"translate", "--", name}}) {
     const Outcome run = RunInProcess(args, "standard input must not be read\n");
     EXPECT_EQ(run.status, 0) << run.err;

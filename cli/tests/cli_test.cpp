@@ -15,17 +15,17 @@
 namespace lumic::cli {
 namespace {
 
-using testing::Outcome;
+using test_runner::Outcome;
 
 class LumicTest : public ::testing::Test {
  protected:
   Outcome RunWith(const QStringList& args, const std::string& input = {}) {
-    return testing::RunInProcess(args, input);
+    return test_runner::RunInProcess(args, input);
   }
 
   QString WriteFile(const QString& name, const std::string& bytes) {
     const QString path = dir_.filePath(name);
-    EXPECT_TRUE(testing::WriteBytes(path, bytes));
+    EXPECT_TRUE(test_runner::WriteBytes(path, bytes));
     return path;
   }
 

@@ -13,16 +13,16 @@
 namespace lumic::cli {
 namespace {
 
-using testing::Outcome;
+using test_runner::Outcome;
 
 Outcome Lumic(const QStringList& args, const std::string& input = {}) {
-  return testing::RunInProcess(args, input);
+  return test_runner::RunInProcess(args, input);
 }
 
 TEST(EncodeCommand, WritesEachLatinLineAsTheEditorsGlyphText) {
   QTemporaryDir dir;
   const QString path = dir.filePath("latin.txt");
-  ASSERT_TRUE(testing::WriteBytes(path, "Nama'rie\r\nCalma-wing\n\nkha"));
+  ASSERT_TRUE(test_runner::WriteBytes(path, "Nama'rie\r\nCalma-wing\n\nkha"));
 
   const Outcome run = Lumic({"encode", path});
   EXPECT_EQ(run.status, 0);

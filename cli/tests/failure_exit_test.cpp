@@ -25,11 +25,11 @@
 namespace lumic::cli {
 namespace {
 
-using testing::Outcome;
-using testing::ProcessOutcome;
-using testing::RunBinary;
-using testing::RunInProcess;
-using testing::WriteBytes;
+using test_runner::Outcome;
+using test_runner::ProcessOutcome;
+using test_runner::RunBinary;
+using test_runner::RunInProcess;
+using test_runner::WriteBytes;
 
 enum class Runner { kInProcess, kRealProcess };
 

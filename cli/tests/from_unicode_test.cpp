@@ -12,14 +12,14 @@
 namespace lumic::cli {
 namespace {
 
-using testing::Outcome;
-using testing::RunInProcess;
+using test_runner::Outcome;
+using test_runner::RunInProcess;
 
 class FromUnicodeTest : public ::testing::Test {
  protected:
   QString WriteFile(const std::string& bytes) {
     const QString path = dir_.filePath("unicode.txt");
-    EXPECT_TRUE(testing::WriteBytes(path, bytes));
+    EXPECT_TRUE(test_runner::WriteBytes(path, bytes));
     return path;
   }
 
@@ -62,7 +62,7 @@ TEST_F(FromUnicodeTest, UndoesTranslateUnicode) {
   ASSERT_EQ(unicode.status, 0);
   const QString path = WriteFile(unicode.out);
   EXPECT_EQ(RunInProcess({"from-unicode", path}).out, glyphs.out);
-  const testing::ProcessOutcome real = testing::RunBinary({"from-unicode", path});
+  const test_runner::ProcessOutcome real = test_runner::RunBinary({"from-unicode", path});
   EXPECT_EQ(real.status, 0);
   EXPECT_EQ(real.out.toStdString(), glyphs.out);
 }

@@ -36,11 +36,11 @@ namespace {
 using namespace std::string_literals;
 using testsupport::EveryLineByte;
 using testsupport::Repeated;
-using testing::Outcome;
-using testing::ProcessOutcome;
-using testing::RunBinary;
-using testing::RunInProcess;
-using testing::WriteBytes;
+using test_runner::Outcome;
+using test_runner::ProcessOutcome;
+using test_runner::RunBinary;
+using test_runner::RunInProcess;
+using test_runner::WriteBytes;
 
 struct Command {
   QString name;

@@ -19,7 +19,7 @@
 namespace lumic::cli {
 namespace {
 
-using testing::Outcome;
+using test_runner::Outcome;
 
 // "Namárië" / "Ñoldor 12" / "Altariello nainië Lóriendessë" in both encodings.
 const std::string kUtf8 =
@@ -60,14 +60,14 @@ class LatinInputTest : public ::testing::TestWithParam<LatinCase> {
 TEST_P(LatinInputTest, ReadsTheFileAsTheTranslatorWindowDoes) {
   const LatinCase& c = GetParam();
   const QString path = dir_.filePath("latin.txt");
-  ASSERT_TRUE(testing::WriteBytes(path, c.content));
+  ASSERT_TRUE(test_runner::WriteBytes(path, c.content));
   QStringList args{QString::fromStdString(c.command)};
   if (c.accents) args << "--accents";
   const std::string expected = Expected(c.command, c.readAs);
   for (const bool fromFile : {true, false}) {
     SCOPED_TRACE(fromFile ? "file" : "standard input");
-    const Outcome run = fromFile ? testing::RunInProcess(args + QStringList{path})
-                                 : testing::RunInProcess(args, c.content);
+    const Outcome run = fromFile ? test_runner::RunInProcess(args + QStringList{path})
+                                 : test_runner::RunInProcess(args, c.content);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, expected);
     EXPECT_EQ(run.err, "");
@@ -96,11 +96,11 @@ TEST(LatinInputTest, NamarieWithAccentsIsNamaApostropheRie) {
   for (const char* command : {"translate", "encode"}) {
     for (const QStringList& extra : {QStringList{}, QStringList{"--unicode"}}) {
       SCOPED_TRACE(std::string(command) + (extra.isEmpty() ? "" : " --unicode"));
-      const Outcome printed = testing::RunInProcess(QStringList{command, "--accents"} + extra, "Nam\xC3\xA1ri\xC3\xAB\n");
-      const Outcome typed = testing::RunInProcess(QStringList{command} + extra, "Nama'rie\n");
+      const Outcome printed = test_runner::RunInProcess(QStringList{command, "--accents"} + extra, "Nam\xC3\xA1ri\xC3\xAB\n");
+      const Outcome typed = test_runner::RunInProcess(QStringList{command} + extra, "Nama'rie\n");
       EXPECT_EQ(printed.status, 0);
       EXPECT_EQ(printed.out, typed.out);
-      const Outcome unfolded = testing::RunInProcess(QStringList{command} + extra, "Nam\xC3\xA1ri\xC3\xAB\n");
+      const Outcome unfolded = test_runner::RunInProcess(QStringList{command} + extra, "Nam\xC3\xA1ri\xC3\xAB\n");
       EXPECT_NE(unfolded.out, typed.out) << "without --accents the accented vowels are lost";
     }
   }
@@ -108,7 +108,7 @@ TEST(LatinInputTest, NamarieWithAccentsIsNamaApostropheRie) {
 
 TEST(LatinInputTest, AccentsApplyToTranslateAndEncodeOnly) {
   for (const char* command : {"decode", "unicode"}) {
-    const Outcome run = testing::RunInProcess({command, "--accents"}, "x\n");
+    const Outcome run = test_runner::RunInProcess({command, "--accents"}, "x\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("--accents applies to translate and encode only"), std::string::npos) << run.err;
@@ -119,7 +119,7 @@ TEST(LatinInputTest, AccentsApplyToTranslateAndEncodeOnly) {
 // UTF-8 stay the bytes they are.
 TEST(LatinInputTest, DecodeAndUnicodeReadBytesAsTheyAre) {
   const std::string glyphs = "1\xC3\xA1" "E\r\n";
-  EXPECT_EQ(testing::RunInProcess({"decode"}, glyphs).out, editor::GlyphLineToLatin("1\xC3\xA1" "E") + "\r\n");
+  EXPECT_EQ(test_runner::RunInProcess({"decode"}, glyphs).out, editor::GlyphLineToLatin("1\xC3\xA1" "E") + "\r\n");
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_P(LongLineTest, GivesTheWholeLinesResult) {
     input += line + (length % 2 == 0 ? "\r\n" : "\n");
     expected += c.whole(line) + "\r\n";
   }
-  const testing::Outcome run = testing::RunInProcess(c.args, input);
+  const test_runner::Outcome run = test_runner::RunInProcess(c.args, input);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.out.size(), expected.size());
@@ -93,8 +93,8 @@ TEST(LongLineTranslation, ALongLineWithATooLargeNumberWritesNothingOfIt) {
   std::mt19937 random(8);
   const std::string first = "elen sila";
   const std::string failing = LatinText(random, 2'000'000) + " 2147483648 " + LatinText(random, 1000);
-  const testing::Outcome run =
-      testing::RunInProcess({"translate"}, first + "\n" + failing + "\n" + "namarie\n");
+  const test_runner::Outcome run =
+      test_runner::RunInProcess({"translate"}, first + "\n" + failing + "\n" + "namarie\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, translator::TranscribeLine(first) + "\r\n");
   EXPECT_EQ(run.err, "lumic: line 2: '2147483648' is not a valid integer value\n");
@@ -134,8 +134,8 @@ TEST(LongLineMemory, OneLongLineIsNotHeldWhole) {
   QTemporaryDir dir;
   {
     std::mt19937 random(9);
-    ASSERT_TRUE(testing::WriteBytes(dir.filePath("latin.txt"), LatinText(random, 24'000'000)));
-    ASSERT_TRUE(testing::WriteBytes(dir.filePath("glyphs.txt"), GlyphText(random, 24'000'000)));
+    ASSERT_TRUE(test_runner::WriteBytes(dir.filePath("latin.txt"), LatinText(random, 24'000'000)));
+    ASSERT_TRUE(test_runner::WriteBytes(dir.filePath("glyphs.txt"), GlyphText(random, 24'000'000)));
   }
   for (const auto& [command, file] : {std::pair{"translate", "latin.txt"}, std::pair{"encode", "latin.txt"},
                                       std::pair{"decode", "glyphs.txt"}, std::pair{"unicode", "glyphs.txt"}}) {
@@ -157,8 +157,8 @@ TEST(LongLineAccents, FoldedPieceByPieceAsTheWholeLine) {
   }
   for (const char* command : {"translate", "encode"}) {
     SCOPED_TRACE(command);
-    const testing::Outcome folded = testing::RunInProcess({command, "--accents"}, accented + "\n");
-    const testing::Outcome plain = testing::RunInProcess({command}, spelled + "\n");
+    const test_runner::Outcome folded = test_runner::RunInProcess({command, "--accents"}, accented + "\n");
+    const test_runner::Outcome plain = test_runner::RunInProcess({command}, spelled + "\n");
     ASSERT_EQ(folded.status, 0);
     EXPECT_EQ(folded.out, plain.out);
   }

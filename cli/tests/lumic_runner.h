@@ -26,7 +26,7 @@ inline int RunLumic(const QStringList& arguments, std::istream& in, std::ostream
 
 }  // namespace lumic::cli
 
-namespace lumic::cli::testing {
+namespace lumic::cli::test_runner {
 
 struct Outcome {
   int status = -1;
@@ -85,4 +85,4 @@ inline bool WriteBytes(const QString& path, const std::string& bytes) {
              static_cast<qint64>(bytes.size());
 }
 
-}  // namespace lumic::cli::testing
+}  // namespace lumic::cli::test_runner

@@ -12,10 +12,10 @@
 namespace lumic::cli {
 namespace {
 
-using testing::Outcome;
+using test_runner::Outcome;
 
 Outcome Lumic(const QStringList& args, const std::string& input = {}) {
-  return testing::RunInProcess(args, input);
+  return test_runner::RunInProcess(args, input);
 }
 
 // The expected output written as code points, encoded by Qt.
@@ -27,7 +27,7 @@ class UnicodeCommandTest : public ::testing::Test {
  protected:
   QString WriteFile(const QString& name, const std::string& bytes) {
     const QString path = dir_.filePath(name);
-    EXPECT_TRUE(testing::WriteBytes(path, bytes));
+    EXPECT_TRUE(test_runner::WriteBytes(path, bytes));
     return path;
   }
 

@@ -56,6 +56,7 @@
 //   MFind           findAction_           findText()
 //   MAccents        accentsAction_        rememberAccentedVowels()
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,13 @@ class EditorWindow final : public QMainWindow {
   // The line editor's keys that edit the document rather than the line.
   void insertLine();         // Enter
   void deleteCurrentLine();  // Ctrl+Delete
+
+  // Reads the document at `path`; nothing, after the error message, when
+  // that failed.
+  std::optional<std::vector<std::string>> readDocument(const QString& path);
+  // Makes `lines` the whole document, shown from its first line, the next
+  // Find starting at the top.
+  void replaceDocument(std::vector<std::string> lines);
 
   // Operations the commands and events share.
   void loadCurrentLine();

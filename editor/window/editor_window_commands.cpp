@@ -56,18 +56,27 @@ void EditorWindow::openDocument() {
   if (!askToSave()) return;
   const QString path = dialogs_.openFileName(this, TextFileOptions(QStringLiteral("Open"), {}));
   if (path.isEmpty()) return;
+  std::optional<Lines> lines = readDocument(path);
+  // On failure the document and its file name stay: a later Save must not
+  // write this document over the file that could not be read.
+  if (!lines) return;
+  fileName_ = path;
+  modified_ = false;
+  replaceDocument(std::move(*lines));
+}
+
+std::optional<Lines> EditorWindow::readDocument(const QString& path) {
   gui::FileResult<Lines> read = ReadDocument(path);
   if (!read.ok()) {
-    // The document and its file name stay: a later Save must not write this
-    // document over the file that could not be read.
     showError(read.error());
-    return;
+    return std::nullopt;
   }
-  Lines& lines = read.value();
-  fileName_ = path;
+  return std::move(read.value());
+}
+
+void EditorWindow::replaceDocument(Lines lines) {
   if (lines.empty()) lines.emplace_back();
   lineModel_->setLines(std::move(lines));
-  modified_ = false;
   findStart_ = 0;
   selectLine(0);
   loadCurrentLine();
@@ -146,12 +155,9 @@ void EditorWindow::importUnicode() {
   const QString path = dialogs_.openFileName(
       this, {QStringLiteral("Import Unicode"), QStringLiteral("Text files (*.txt);;All files (*)"), {}, {}});
   if (path.isEmpty()) return;
-  gui::FileResult<Lines> read = ReadDocument(path);
-  if (!read.ok()) {
-    showError(read.error());
-    return;
-  }
-  Lines& lines = read.value();
+  std::optional<Lines> read = readDocument(path);
+  if (!read) return;
+  Lines& lines = *read;
   // A byte-order mark some editors put first is no character of the text.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (!lines.empty() && lines.front().starts_with(kByteOrderMark))
@@ -162,16 +168,12 @@ void EditorWindow::importUnicode() {
     dropped += glyphs.dropped;
     line = std::move(glyphs.glyphs);
   }
-  if (lines.empty()) lines.emplace_back();
   // A new document: untitled, so that Save asks for a name and never writes
   // glyph text over the Unicode file; modified, so that it is not lost
   // unasked.
-  lineModel_->setLines(std::move(lines));
   fileName_.clear();
   modified_ = true;
-  findStart_ = 0;
-  selectLine(0);
-  loadCurrentLine();
+  replaceDocument(std::move(lines));
   if (dropped > 0)
     dialogs_.showInformation(this, Title(),
                              dropped == 1 ? QStringLiteral("1 character without a glyph was left out.")

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "testsupport/expect_throw.h"
+
 namespace lumic::translator {
 namespace {
 
@@ -42,12 +44,7 @@ struct TooLarge {
 class NumbersToDuodecimalErrorTest : public ::testing::TestWithParam<TooLarge> {};
 
 TEST_P(NumbersToDuodecimalErrorTest, NamesTheRunAsWritten) {
-  try {
-    NumbersToDuodecimal(GetParam().input);
-    FAIL() << "no error for " << GetParam().input;
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), GetParam().message.c_str());
-  }
+  EXPECT_THROW_MSG(NumbersToDuodecimal(GetParam().input), ConversionError, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "testsupport/expect_throw.h"
 #include "testsupport/glyph_notation.h"
 #include "text/cp1252.h"
 #include "translator/translum/cleanup.h"
@@ -89,12 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         Edge{"?", "0xFA"}));
 
 TEST(TranscribeLineTest, ANumberOverTheLimitFailsWithTheConversionError) {
-  try {
-    TranscribeLine("in 2147483648 days");
-    FAIL();
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "'2147483648' is not a valid integer value");
-  }
+  EXPECT_THROW_MSG(TranscribeLine("in 2147483648 days"), ConversionError,
+                   "'2147483648' is not a valid integer value");
 }
 
 // Replaces the leftmost occurrence of `from` again and again, as the
