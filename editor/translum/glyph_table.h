@@ -27,6 +27,8 @@ inline constexpr std::size_t kGlyphTableSize = kLastGlyphCode - kFirstGlyphCode 
 //   vowel signs (tehtar): C A, V E, B I, N O, ^ O, M U
 //   digits 1 to 8:        ! Q A Z @ W S X
 //   everything else is a tengwa (consonant letter)
+// (laid out as a table)
+// clang-format off
 inline constexpr std::array<std::pair<char, std::string_view>, 48> kGlyphReadings = {{
     {'!', "1"},  {'*', "S"},  {',', "Z"},  {'.', "W"},
     {'1', "T"},  {'2', "ND"}, {'4', "NT"}, {'5', "N"},
@@ -41,6 +43,7 @@ inline constexpr std::array<std::pair<char, std::string_view>, 48> kGlyphReading
     {'s', "NG"}, {'t', "M"},  {'u', "RD"}, {'v', "NKV"},
     {'w', "MB"}, {'x', "NGV"}, {'y', "V"}, {'z', "KV"},
 }};
+// clang-format on
 
 namespace detail {
 constexpr std::array<std::string_view, kGlyphTableSize> MakeGlyphTable() {

@@ -17,6 +17,8 @@ inline constexpr char kYSign = '\xCD';
 
 // The glyph table: one entry per code from 33 to 255; these 55 are the ones
 // that are not empty.
+// (laid out as a table)
+// clang-format off
 inline constexpr std::array<std::pair<unsigned char, std::string_view>, 55> kGlyphTable = {{
     {',', "Z"},  {'-', ","},  {'.', "W"},  {'1', "T"},  {'2', "ND"},
     {'3', "TH"}, {'4', "NT"}, {'5', "N"},  {'6', "R"},  {'7', "R"},
@@ -31,6 +33,7 @@ inline constexpr std::array<std::pair<unsigned char, std::string_view>, 55> kGly
     {0xBF, "1"}, {0xC0, "2"}, {0xC1, "3"}, {0xC2, "4"},
     {0xFA, "?"}, {0xFB, "!"},
 }};
+// clang-format on
 
 // The Latin reading of a glyph code; empty for codes without one. A linear
 // search, meant for building the scan's look-up tables at compile time.
@@ -41,6 +44,8 @@ constexpr std::string_view GlyphValue(unsigned char code) {
 }
 
 // Long vowels and the long-carrier vowel signs written for them.
+// (laid out as a table)
+// clang-format off
 inline constexpr std::array<std::string_view, 10> kLongVowels = {
     "A'", "E'", "I'", "O'", "U'", "AA", "EE", "II", "OO", "UU"};
 inline constexpr std::array<std::string_view, 10> kLongCarrierSigns = {
@@ -51,6 +56,7 @@ inline constexpr std::array<std::string_view, 10> kLongCarrierSigns = {
 inline constexpr std::string_view kVowelLetters = "AEIOU";
 inline constexpr std::array<std::string_view, 5> kShortCarrierSigns = {
     "`C", "`V", "`B", "`N", "`M"};
+// clang-format on
 // The same signs written on a preceding letter (letter form), by vowel.
 inline constexpr std::string_view kLetterForms = "ERTYU";
 
@@ -69,11 +75,14 @@ struct Numeral {
   unsigned char code;
   int blanksBefore;
 };
+// (laid out as a table)
+// clang-format off
 inline constexpr std::array<Numeral, 12> kNumerals = {{
     {'0', 0x8C, 0}, {'1', 0xBF, 0}, {'2', 0xC0, 0}, {'3', 0xC1, 0},
     {'4', 0xC2, 0}, {'5', 0x91, 3}, {'6', 0x92, 2}, {'7', 0x93, 2},
     {'8', 0x94, 1}, {'9', 0x95, 0}, {'a', 0x96, 0}, {'b', 0x97, 0},
 }};
+// clang-format on
 // Characters of the working line in this span write nothing.
 inline constexpr unsigned char kLowestNumeralCode = 0x8C;
 inline constexpr unsigned char kHighestNumeralCode = 0xC2;
