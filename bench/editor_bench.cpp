@@ -47,7 +47,9 @@ std::string Copy(const std::string& line) {
 }
 
 void BM_Memcpy_Lines(benchmark::State& state) { OverLines(state, QuenyaLines(kCorpusBytes), Copy); }
-void BM_Memcpy_OneLine(benchmark::State& state) { OverOneLine(state, QuenyaLine(kCorpusBytes), Copy); }
+void BM_Memcpy_OneLine(benchmark::State& state) {
+  OverOneLine(state, QuenyaLine(kCorpusBytes), Copy);
+}
 
 // The bytes the decoder reads: the encoder's output of the same corpus.
 void BM_Memcpy_GlyphLines(benchmark::State& state) {
@@ -58,10 +60,12 @@ void BM_Memcpy_GlyphOneLine(benchmark::State& state) {
 }
 
 void BM_LatinToGlyphLine_Lines(benchmark::State& state) {
-  OverLines(state, QuenyaLines(kCorpusBytes), [](const std::string& line) { return LatinToGlyphLine(line); });
+  OverLines(state, QuenyaLines(kCorpusBytes),
+            [](const std::string& line) { return LatinToGlyphLine(line); });
 }
 void BM_LatinToGlyphLine_OneLine(benchmark::State& state) {
-  OverOneLine(state, QuenyaLine(kCorpusBytes), [](const std::string& line) { return LatinToGlyphLine(line); });
+  OverOneLine(state, QuenyaLine(kCorpusBytes),
+              [](const std::string& line) { return LatinToGlyphLine(line); });
 }
 
 // The decoder reads glyph text, so its input is the encoder's output of

@@ -76,7 +76,8 @@ void BM_OpenAndReachLastLine(benchmark::State& state) {
   }
   state.counters["file_MiB"] = static_cast<double>(fileSize) / (1 << 20);
   state.counters["peak_above_idle_MiB"] = (PeakResidentBytes() - idle) / (1 << 20);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fileSize));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(fileSize));
 }
 BENCHMARK(BM_OpenAndReachLastLine)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -44,7 +44,8 @@ void BM_Translate_Lines(benchmark::State& state) {
   // again to settle the iteration count) would find the memory of the
   // earlier one freed but still held by the process.
   static const double idle = lumic::bench::ResidentBytes();
-  window.findChild<QPlainTextEdit*>(QStringLiteral("txtIn"))->setPlainText(QString::fromLatin1(text));
+  window.findChild<QPlainTextEdit*>(QStringLiteral("txtIn"))
+      ->setPlainText(QString::fromLatin1(text));
   QAction* translate = window.findChild<QAction*>(QStringLiteral("Translate1"));
   QApplication::processEvents();
 
@@ -55,7 +56,8 @@ void BM_Translate_Lines(benchmark::State& state) {
   state.counters["input_MiB"] = static_cast<double>(text.size()) / (1 << 20);
   state.counters["peak_above_idle_MiB"] = (lumic::bench::PeakResidentBytes() - idle) / (1 << 20);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_Translate_Lines)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -76,7 +78,8 @@ void BM_KeyStroke_Middle(benchmark::State& state) {
   const auto lineCount = static_cast<int>(state.range(2));
   std::string text;
   {
-    std::vector<std::string> lines = lumic::bench::QuenyaLines(static_cast<std::size_t>(lineCount) * 64);
+    std::vector<std::string> lines =
+        lumic::bench::QuenyaLines(static_cast<std::size_t>(lineCount) * 64);
     lines.resize(static_cast<std::size_t>(lineCount));
     for (const std::string& line : lines) text += line + '\n';
   }
@@ -99,7 +102,8 @@ void BM_KeyStroke_Middle(benchmark::State& state) {
   bool typed = false;
   for (auto _ : state) {
     if (!typed)
-      PressKey(input, enter ? Qt::Key_Return : Qt::Key_A, enter ? QStringLiteral("\r") : QStringLiteral("a"));
+      PressKey(input, enter ? Qt::Key_Return : Qt::Key_A,
+               enter ? QStringLiteral("\r") : QStringLiteral("a"));
     else
       PressKey(input, Qt::Key_Backspace, QStringLiteral("\b"));
     typed = !typed;

@@ -51,13 +51,16 @@ void BM_TranscribeLine_Lines(benchmark::State& state) {
   OverLines(state, [](const std::string& line) { return lumic::translator::TranscribeLine(line); });
 }
 void BM_TranscribeLine_OneLine(benchmark::State& state) {
-  OverOneLine(state, [](const std::string& line) { return lumic::translator::TranscribeLine(line); });
+  OverOneLine(state,
+              [](const std::string& line) { return lumic::translator::TranscribeLine(line); });
 }
 void BM_NumbersToDuodecimal_Lines(benchmark::State& state) {
-  OverLines(state, [](const std::string& line) { return lumic::translator::NumbersToDuodecimal(line); });
+  OverLines(state,
+            [](const std::string& line) { return lumic::translator::NumbersToDuodecimal(line); });
 }
 void BM_NumbersToDuodecimal_OneLine(benchmark::State& state) {
-  OverOneLine(state, [](const std::string& line) { return lumic::translator::NumbersToDuodecimal(line); });
+  OverOneLine(state,
+              [](const std::string& line) { return lumic::translator::NumbersToDuodecimal(line); });
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ std::size_t FirstHighOrNul(std::string_view bytes) {
 
 }  // namespace
 
-LatinReader::LatinReader(Source source, std::size_t blockSize, std::ostream& err, bool temporaryFile)
+LatinReader::LatinReader(Source source, std::size_t blockSize, std::ostream& err,
+                         bool temporaryFile)
     : source_(std::move(source)),
       block_(new char[blockSize]),
       blockSize_(blockSize),

@@ -74,10 +74,10 @@ class LatinReader {
   bool temporaryFile_;
   std::optional<text::LatinEncoding> encoding_;
   std::unique_ptr<std::FILE, FileCloser> spoolFile_;  // the bytes read ahead
-  std::string spoolMemory_;                            // or here, without a temporary file
-  std::size_t spoolRead_ = 0;                          // how much of spoolMemory_ is read back
-  bool spooling_ = false;                              // reading back what was read ahead
-  bool sourceEnded_ = false;                           // the source said 0 while reading ahead
+  std::string spoolMemory_;                           // or here, without a temporary file
+  std::size_t spoolRead_ = 0;                         // how much of spoolMemory_ is read back
+  bool spooling_ = false;                             // reading back what was read ahead
+  bool sourceEnded_ = false;                          // the source said 0 while reading ahead
   bool failed_ = false;
   text::Utf8ToWin1252 decoder_;
   std::string converted_;

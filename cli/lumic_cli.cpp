@@ -37,8 +37,8 @@ constexpr std::string_view kFromUnicode = "from-unicode";
 // A routine that transcribes each piece on its own, where `pieceEnd` allows.
 template <std::string (*Transcribe)(std::string_view)>
 PieceTransform PieceByPiece(std::size_t (*pieceEnd)(std::string_view)) {
-  return {[](std::string_view piece, bool, std::string& out) { out += Transcribe(piece); }, pieceEnd,
-          false};
+  return {[](std::string_view piece, bool, std::string& out) { out += Transcribe(piece); },
+          pieceEnd, false};
 }
 
 PieceTransform Translate() {
@@ -60,7 +60,8 @@ const std::array<Command, 5>& Commands() {
       {"unicode", "glyph text to Unicode Tengwar (UTF-8)",
        [] {
          // One glyph at a time: the text may be cut anywhere.
-         return PieceByPiece<unicode::GlyphTextToUnicode>([](std::string_view text) { return text.size(); });
+         return PieceByPiece<unicode::GlyphTextToUnicode>(
+             [](std::string_view text) { return text.size(); });
        },
        false},
       {kFromUnicode, "Unicode Tengwar (UTF-8) to glyph text", nullptr, false},

@@ -21,6 +21,7 @@ namespace lumic::cli {
 
 // Runs the tool with `arguments` (the program name first, as in argv; file
 // names in UTF-8) on the given streams and returns the exit status.
-int RunLumic(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err);
+int RunLumic(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+             std::ostream& err);
 
 }  // namespace lumic::cli

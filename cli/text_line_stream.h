@@ -39,9 +39,9 @@ class TextLineStream {
   bool Ended() const { return ended_; }
 
  private:
-  std::string partial_;          // Feed: the start of a line whose end has not come yet
-  bool midLine_ = false;         // a line's part was handed over, its end has not come
-  bool lfBelongsToCr_ = false;   // the last piece ended in CR: a LF next completes it
+  std::string partial_;         // Feed: the start of a line whose end has not come yet
+  bool midLine_ = false;        // a line's part was handed over, its end has not come
+  bool lfBelongsToCr_ = false;  // the last piece ended in CR: a LF next completes it
   bool ended_ = false;
 };
 
@@ -69,8 +69,10 @@ void TextLineStream::FeedPieces(std::string_view piece, OnPiece&& onPiece) {
     onPiece(piece.substr(start, end - start), true);
     midLine_ = false;
     if (piece[end] == '\r') {
-      if (end + 1 == n) lfBelongsToCr_ = true;
-      else if (piece[end + 1] == '\n') ++end;
+      if (end + 1 == n)
+        lfBelongsToCr_ = true;
+      else if (piece[end + 1] == '\n')
+        ++end;
     }
     start = end + 1;
   }

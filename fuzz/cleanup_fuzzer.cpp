@@ -30,13 +30,15 @@ std::string LiteralChooseRVariant(std::string s) {
 // not tested in that pass.
 std::string LiteralCleanUp(std::string s) {
   for (std::size_t i = 1; i < s.size(); ++i)
-    if (s[i] == kShortCarrier && !IsOneOf(s[i - 1], " BCMNV") && !(i >= 2 && s[i - 2] == kShortCarrier))
+    if (s[i] == kShortCarrier && !IsOneOf(s[i - 1], " BCMNV") &&
+        !(i >= 2 && s[i - 2] == kShortCarrier))
       s.erase(i, 1);
   constexpr std::string_view kCarrierForms = "CVBNM";
   constexpr std::string_view kLetterForms = "ERTYU";
   for (std::size_t i = 1; i < s.size(); ++i)
     if (!IsCarrier(s[i - 1]))
-      if (const std::size_t k = kCarrierForms.find(s[i]); k != std::string_view::npos) s[i] = kLetterForms[k];
+      if (const std::size_t k = kCarrierForms.find(s[i]); k != std::string_view::npos)
+        s[i] = kLetterForms[k];
   for (std::size_t i = 1; i < s.size(); ++i)
     if (s[i] == 'h' && !IsOneOf(s[i - 1], " BCEMNRTUVY")) s.erase(i, 1);
   return s;
@@ -48,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view line = lumic::fuzz::AsLine(data, size);
 
   const std::string r = lumic::translator::ChooseRVariant(line);
-  Check(r.size() == line.size(), "ChooseRVariant keeps the length", {{"line", line}, {"result", r}});
+  Check(r.size() == line.size(), "ChooseRVariant keeps the length",
+        {{"line", line}, {"result", r}});
   const std::string literalR = LiteralChooseRVariant(std::string(line));
   Check(r == literalR, "ChooseRVariant: 7 stays 7 only before a carrier",
         {{"line", line}, {"result", r}, {"expected", literalR}});

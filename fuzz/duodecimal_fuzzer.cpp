@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(result == expected, "every digit run is rewritten in base 12, the rest unchanged",
           {{"text", text}, {"result", result}, {"expected", expected}});
   } catch (const ConversionError& e) {
-    if (!overLimit) Fail("threw although every run is within the limit", {{"text", text}, {"message", e.what()}});
+    if (!overLimit)
+      Fail("threw although every run is within the limit", {{"text", text}, {"message", e.what()}});
     const std::string message = "'" + std::string(*overLimit) + "' is not a valid integer value";
     Check(e.digits() == *overLimit && e.what() == message,
           "the error names the first run above the limit",

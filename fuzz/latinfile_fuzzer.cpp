@@ -46,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {{"text", text}, {"read", read}, {"expected", expected}});
 
   const std::string folded = lumic::text::FoldAccents(expected);
-  Check(std::count(folded.begin(), folded.end(), '\n') == std::count(expected.begin(), expected.end(), '\n') &&
-            std::count(folded.begin(), folded.end(), '\r') == std::count(expected.begin(), expected.end(), '\r') &&
+  Check(std::count(folded.begin(), folded.end(), '\n') ==
+                std::count(expected.begin(), expected.end(), '\n') &&
+            std::count(folded.begin(), folded.end(), '\r') ==
+                std::count(expected.begin(), expected.end(), '\r') &&
             folded.find('\0') == std::string::npos,
         "folding keeps the line ends and adds no NUL", {{"text", expected}, {"folded", folded}});
   return 0;

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Piece sizes, used in turn until the text is used up.
   std::vector<std::size_t> sizes(provider.ConsumeIntegralInRange<std::size_t>(1, 8));
   for (std::size_t& s : sizes) s = provider.ConsumeIntegralInRange<std::size_t>(0, 40);
-  if (std::all_of(sizes.begin(), sizes.end(), [](std::size_t s) { return s == 0; })) sizes.back() = 1;
+  if (std::all_of(sizes.begin(), sizes.end(), [](std::size_t s) { return s == 0; }))
+    sizes.back() = 1;
   const std::string text = provider.ConsumeRemainingBytesAsString();
 
   lumic::cli::TextLineStream stream;
@@ -51,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos,
           "no line holds CR, LF or NUL", {{"pieces, each followed by |", cuts}, {"line", line}});
   Check(lines == expected, "the pieces give the lines of the whole text",
-        {{"pieces, each followed by |", cuts}, {"lines", Joined(lines)}, {"expected", Joined(expected)}});
-  Check(stream.Ended() == (text.find('\0') != std::string::npos), "the stream has ended exactly when it met a NUL",
-        {{"pieces, each followed by |", cuts}});
+        {{"pieces, each followed by |", cuts},
+         {"lines", Joined(lines)},
+         {"expected", Joined(expected)}});
+  Check(stream.Ended() == (text.find('\0') != std::string::npos),
+        "the stream has ended exactly when it met a NUL", {{"pieces, each followed by |", cuts}});
   return 0;
 }

@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string_view line : lines) {
     Check(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos,
           "no line holds CR, LF or NUL", {{"content", content}, {"line", line}});
-    Check(line.data() >= content.data() && line.data() + line.size() <= content.data() + content.size(),
+    Check(line.data() >= content.data() &&
+              line.data() + line.size() <= content.data() + content.size(),
           "every line is a view into the content", {{"content", content}, {"line", line}});
   }
 
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {{"content", content}, {"lines, each followed by |", Joined(lines)}});
 
   std::vector<std::string_view> visited;
-  lumic::text::ForEachTextLine(content, [&visited](std::string_view line) { visited.push_back(line); });
+  lumic::text::ForEachTextLine(content,
+                               [&visited](std::string_view line) { visited.push_back(line); });
   Check(visited == lines, "ForEachTextLine visits the lines SplitTextLines lists",
         {{"content", content}, {"visited, each followed by |", Joined(visited)}});
 

@@ -27,9 +27,12 @@ using lumic::fuzz::Fail;
 // numerals and the blank.
 constexpr std::string_view kTranslatorCodes =
     "`~CVBNMERTYU"
-    ",-1578=adejnqt\xFA\xFB" "6"
-    "24bcfkmrsuwz" "vx"
-    "h\xCD" "?"
+    ",-1578=adejnqt\xFA\xFB"
+    "6"
+    "24bcfkmrsuwz"
+    "vx"
+    "h\xCD"
+    "?"
     "\x8C\xBF\xC0\xC1\xC2\x91\x92\x93\x94\x95\x96\x97"
     " ";
 
@@ -53,7 +56,8 @@ Outcome Transcribe(std::string_view line) {
 Outcome WholeLineReference(std::string_view line) {
   using namespace lumic::translator;
   try {
-    return {false, CleanUpGlyphLine(ChooseRVariant(ScanWorkingLine(NumbersToDuodecimal(RewriteLetters(line)))))};
+    return {false, CleanUpGlyphLine(
+                       ChooseRVariant(ScanWorkingLine(NumbersToDuodecimal(RewriteLetters(line)))))};
   } catch (const ConversionError& e) {
     return {true, e.what()};
   }
@@ -117,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {{"line", line}, {"result", glyphs}});
   const std::size_t stray = glyphs.find_first_not_of(kTranslatorCodes);
   Check(stray == std::string::npos, "the result holds only codes the translator writes",
-        {{"line", line}, {"result", glyphs},
+        {{"line", line},
+         {"result", glyphs},
          {"stray code", stray == std::string::npos ? "" : glyphs.substr(stray, 1)}});
   return 0;
 }

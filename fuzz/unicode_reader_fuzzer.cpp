@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(back.dropped == 0 && back.glyphs.size() == input.size(),
         "an export reads back to one code per glyph, nothing dropped",
         {{"glyphs", input}, {"read back", back.glyphs}});
-  Check(GlyphTextToUnicode(back.glyphs) == exported, "the read-back glyphs export to the same Unicode",
+  Check(GlyphTextToUnicode(back.glyphs) == exported,
+        "the read-back glyphs export to the same Unicode",
         {{"glyphs", input}, {"read back", back.glyphs}});
 
   try {

@@ -59,7 +59,8 @@ std::string ToWin1252(const QString& text) {
 
 bool FitsWin1252(const QString& text) {
   bool fits = true;
-  ForEachCodePoint(text, [&fits](char32_t ch) { fits = fits && text::UnicodeToWin1252(ch).has_value(); });
+  ForEachCodePoint(text,
+                   [&fits](char32_t ch) { fits = fits && text::UnicodeToWin1252(ch).has_value(); });
   return fits;
 }
 

@@ -62,8 +62,9 @@ std::optional<QString> QtDialogs::askText(QWidget* parent, const QString& title,
   return text;
 }
 
-std::optional<int> QtDialogs::askNumber(QWidget* parent, const QString& title, const QString& prompt,
-                                        int value, int minimum, int maximum) {
+std::optional<int> QtDialogs::askNumber(QWidget* parent, const QString& title,
+                                        const QString& prompt, int value, int minimum,
+                                        int maximum) {
   bool ok = false;
   const int number = QInputDialog::getInt(parent, title, prompt, value, minimum, maximum, 1, &ok);
   if (!ok) return std::nullopt;

@@ -20,14 +20,16 @@ FileResult<std::string> ReadFileBytes(const QString& path) {
   if (QFileInfo(path).isDir())
     return Result::Failed(FileFailure("open", path, QStringLiteral("it is a folder")));
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Result::Failed(FileFailure("open", path, file.errorString()));
+  if (!file.open(QIODevice::ReadOnly))
+    return Result::Failed(FileFailure("open", path, file.errorString()));
   try {
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
       return Result::Failed(FileFailure("read", path, file.errorString()));
     return content.toStdString();
   } catch (const std::bad_alloc&) {
-    return Result::Failed(FileFailure("read", path, QStringLiteral("there is not enough memory for it")));
+    return Result::Failed(
+        FileFailure("read", path, QStringLiteral("there is not enough memory for it")));
   }
 }
 

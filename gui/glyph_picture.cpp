@@ -34,7 +34,8 @@ struct Outlines {
 QFont FontForLineHeight(int lineHeight) {
   constexpr int kProbeSize = 200;
   const double probeHeight = QFontMetricsF(TengwarFont(kProbeSize)).height();
-  const int pixelSize = std::max(1, static_cast<int>(std::floor(lineHeight * kProbeSize / probeHeight)));
+  const int pixelSize =
+      std::max(1, static_cast<int>(std::floor(lineHeight * kProbeSize / probeHeight)));
   return TengwarFont(pixelSize);
 }
 
@@ -52,7 +53,8 @@ Outlines Outline(const std::vector<std::string>& lines, int lineHeight) {
   for (const std::string& line : lines) {
     QPainterPath path;
     path.addText(0, baselineInBand, font, FromWin1252(line));
-    if (!path.isEmpty()) out.ink = out.ink.isNull() ? path.boundingRect() : out.ink.united(path.boundingRect());
+    if (!path.isEmpty())
+      out.ink = out.ink.isNull() ? path.boundingRect() : out.ink.united(path.boundingRect());
     out.lines.push_back(std::move(path));
   }
   const int inkWidth = out.ink.isNull() ? 0 : static_cast<int>(std::ceil(out.ink.width()));
@@ -117,7 +119,8 @@ QSize PictureSize(const std::vector<std::string>& lines, int lineHeight) {
   return Outline(lines, lineHeight).size;
 }
 
-QByteArray GlyphPicture(const std::vector<std::string>& lines, PictureFormat format, int lineHeight) {
+QByteArray GlyphPicture(const std::vector<std::string>& lines, PictureFormat format,
+                        int lineHeight) {
   const Outlines outlines = Outline(lines, lineHeight);
   return format == PictureFormat::kPng ? Png(outlines) : Svg(outlines);
 }

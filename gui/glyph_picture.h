@@ -35,6 +35,7 @@ int PictureMargin(int lineHeight);
 QSize PictureSize(const std::vector<std::string>& lines, int lineHeight);
 
 // The picture of `lines` as the bytes of a PNG or SVG file.
-QByteArray GlyphPicture(const std::vector<std::string>& lines, PictureFormat format, int lineHeight);
+QByteArray GlyphPicture(const std::vector<std::string>& lines, PictureFormat format,
+                        int lineHeight);
 
 }  // namespace lumic::gui

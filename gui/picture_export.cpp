@@ -11,17 +11,19 @@ void ExportPicture(QWidget* parent, Dialogs& dialogs, const QString& errorTitle,
                    const std::vector<std::string>& lines) {
   const QString title = QStringLiteral("Export Image");
   const QString path = dialogs.saveFileName(
-      parent, {title, QStringLiteral("PNG image (*.png);;SVG image (*.svg)"), QStringLiteral("png"), {}});
+      parent,
+      {title, QStringLiteral("PNG image (*.png);;SVG image (*.svg)"), QStringLiteral("png"), {}});
   if (path.isEmpty()) return;
   const std::optional<PictureFormat> format = PictureFormatFor(path);
   if (!format) {
-    dialogs.showError(parent, errorTitle,
-                      QStringLiteral("Cannot export %1: choose a name ending in .png or .svg.").arg(path));
+    dialogs.showError(
+        parent, errorTitle,
+        QStringLiteral("Cannot export %1: choose a name ending in .png or .svg.").arg(path));
     return;
   }
   const std::optional<int> lineHeight =
-      dialogs.askNumber(parent, title, QStringLiteral("Height of a line in pixels:"), kDefaultPictureLineHeight,
-                        kMinPictureLineHeight, kMaxPictureLineHeight);
+      dialogs.askNumber(parent, title, QStringLiteral("Height of a line in pixels:"),
+                        kDefaultPictureLineHeight, kMinPictureLineHeight, kMaxPictureLineHeight);
   if (!lineHeight) return;
   const QByteArray picture = GlyphPicture(lines, *format, *lineHeight);
   if (const FileResult<> written =

@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#define EXPECT_THROW_MSG(statement, Exception, message)                                   \
-  do {                                                                                    \
-    try {                                                                                 \
-      statement;                                                                          \
-      ADD_FAILURE() << #statement << " threw nothing; expected " << #Exception;           \
-    } catch (const Exception& thrown) {                                                   \
+#define EXPECT_THROW_MSG(statement, Exception, message)                                  \
+  do {                                                                                   \
+    try {                                                                                \
+      statement;                                                                         \
+      ADD_FAILURE() << #statement << " threw nothing; expected " << #Exception;          \
+    } catch (const Exception& thrown) {                                                  \
       EXPECT_EQ(std::string(thrown.what()), std::string(message)) << "from " #statement; \
-    }                                                                                     \
+    }                                                                                    \
   } while (false)

@@ -29,7 +29,8 @@ std::u32string FromUtf16(const std::wstring& utf16) {
 char32_t UpperCaseOf(char32_t character) {
   if (character > 0xFFFF) return character;  // the tests ask about one code page's characters
   wchar_t in = static_cast<wchar_t>(character), out = in;
-  if (LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, &in, 1, &out, 1, nullptr, nullptr, 0) != 1)
+  if (LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, &in, 1, &out, 1, nullptr, nullptr, 0) !=
+      1)
     return character;
   return static_cast<char32_t>(out);
 }

@@ -22,12 +22,13 @@ inline bool RunsUnprivileged(QString& failure) {
   failure.clear();
   if (::geteuid() != 0) return true;
   QString test = QString::fromLatin1(QTest::currentTestFunction());
-  if (const char* tag = QTest::currentDataTag(); tag && *tag) test += QLatin1Char(':') + QString::fromUtf8(tag);
+  if (const char* tag = QTest::currentDataTag(); tag && *tag)
+    test += QLatin1Char(':') + QString::fromUtf8(tag);
   QProcess child;
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QStringLiteral("setpriv"),
-              {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
-               QCoreApplication::applicationFilePath(), test});
+              {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+               QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(), test});
   if (!child.waitForStarted(30'000)) {
     failure = QStringLiteral("setpriv could not be started: %1").arg(child.errorString());
     return false;
@@ -39,7 +40,8 @@ inline bool RunsUnprivileged(QString& failure) {
     return false;
   }
   if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-    failure = QStringLiteral("the run as nobody failed:\n%1").arg(QString::fromLocal8Bit(child.readAll()));
+    failure = QStringLiteral("the run as nobody failed:\n%1")
+                  .arg(QString::fromLocal8Bit(child.readAll()));
   return false;
 }
 

@@ -18,9 +18,21 @@ constexpr Table MakeTable() {
     std::string_view small, capital;
   };
   constexpr std::array<Vowels, 15> kVowels = {{
-      {0xE1, "a'", "A'"}, {0xE9, "e'", "E'"}, {0xED, "i'", "I'"}, {0xF3, "o'", "O'"}, {0xFA, "u'", "U'"},
-      {0xE2, "a'", "A'"}, {0xEA, "e'", "E'"}, {0xEE, "i'", "I'"}, {0xF4, "o'", "O'"}, {0xFB, "u'", "U'"},
-      {0xE4, "a", "A"},   {0xEB, "e", "E"},   {0xEF, "i", "I"},   {0xF6, "o", "O"},   {0xFC, "u", "U"},
+      {0xE1, "a'", "A'"},
+      {0xE9, "e'", "E'"},
+      {0xED, "i'", "I'"},
+      {0xF3, "o'", "O'"},
+      {0xFA, "u'", "U'"},
+      {0xE2, "a'", "A'"},
+      {0xEA, "e'", "E'"},
+      {0xEE, "i'", "I'"},
+      {0xF4, "o'", "O'"},
+      {0xFB, "u'", "U'"},
+      {0xE4, "a", "A"},
+      {0xEB, "e", "E"},
+      {0xEF, "i", "I"},
+      {0xF6, "o", "O"},
+      {0xFC, "u", "U"},
   }};
   for (const Vowels& v : kVowels) {
     t[v.lower] = v.small;

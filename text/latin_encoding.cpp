@@ -79,7 +79,8 @@ bool IsValidUtf8(std::string_view bytes) {
 LatinEncoding DetectLatinEncoding(std::string_view content) {
   Utf8Check check;
   check.Feed(content);
-  return check.SawNonAscii() && check.ValidAtEnd() ? LatinEncoding::Utf8 : LatinEncoding::Windows1252;
+  return check.SawNonAscii() && check.ValidAtEnd() ? LatinEncoding::Utf8
+                                                   : LatinEncoding::Windows1252;
 }
 
 std::string LatinFileToWin1252(std::string_view content) {

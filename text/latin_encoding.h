@@ -36,8 +36,8 @@ class Utf8Check {
  private:
   bool valid_ = true;
   bool nonAscii_ = false;
-  int pending_ = 0;                 // continuation bytes still due
-  unsigned char low_ = 0x80;        // the range the next continuation byte must lie in
+  int pending_ = 0;           // continuation bytes still due
+  unsigned char low_ = 0x80;  // the range the next continuation byte must lie in
   unsigned char high_ = 0xBF;
 };
 

@@ -24,8 +24,9 @@ std::size_t LineEndFinder::Next(std::size_t from) {
 std::size_t LineEndFinder::Find(char c, std::size_t from) const {
   if (from >= text_.size()) return text_.size();
   const void* found = std::memchr(text_.data() + from, c, text_.size() - from);
-  return found == nullptr ? text_.size()
-                          : static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
+  return found == nullptr
+             ? text_.size()
+             : static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
 }
 
 }  // namespace lumic::text

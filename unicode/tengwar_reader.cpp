@@ -20,14 +20,15 @@ enum class Kind : std::uint8_t { kNone, kGlyph, kCarrier, kSign };
 
 struct Entry {
   Kind kind = Kind::kNone;
-  char glyph = 0;          // kGlyph, kCarrier
-  char letterForm = 0;     // kSign: written after a letter
-  char carrierForm = 0;    // kSign: written after a carrier or on nothing
+  char glyph = 0;        // kGlyph, kCarrier
+  char letterForm = 0;   // kSign: written after a letter
+  char carrierForm = 0;  // kSign: written after a carrier or on nothing
 };
 
 using Table = std::array<Entry, kLastTengwar - kFirstTengwar + 1>;
 
-constexpr void Glyphs(Table& table, char32_t first, std::string_view glyphs, Kind kind = Kind::kGlyph) {
+constexpr void Glyphs(Table& table, char32_t first, std::string_view glyphs,
+                      Kind kind = Kind::kGlyph) {
   for (std::size_t i = 0; i < glyphs.size(); ++i)
     table[first - kFirstTengwar + i] = Entry{kind, glyphs[i], 0, 0};
 }
@@ -130,15 +131,12 @@ GlyphReading ReadUnicodeTengwar(std::string_view utf8) {
       const Entry& entry = kTable[c - kFirstTengwar];
       switch (entry.kind) {
         case Kind::kGlyph:
-        case Kind::kCarrier:
-          out += entry.glyph;
-          continue;
+        case Kind::kCarrier: out += entry.glyph; continue;
         case Kind::kSign: {
           out += StandsOnLetter(out) ? entry.letterForm : entry.carrierForm;
           continue;
         }
-        case Kind::kNone:
-          break;
+        case Kind::kNone: break;
       }
     } else if (const std::optional<unsigned char> byte = text::UnicodeToWin1252(c)) {
       out += static_cast<char>(*byte);

@@ -28,7 +28,8 @@ class FileNameTest : public ::testing::TestWithParam<const char*> {
 TEST_P(FileNameTest, NamesTheFileAsWritten) {
   const QString name = QString::fromUtf8(GetParam());
   ASSERT_TRUE(test_runner::WriteBytes(name, "namarie\n"));
-  for (const QStringList& args : {QStringList{"translate", name}, QStringList{"translate", "--", name}}) {
+  for (const QStringList& args :
+       {QStringList{"translate", name}, QStringList{"translate", "--", name}}) {
     const Outcome run = RunInProcess(args, "standard input must not be read\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "5EtE7T`V\r\n");
@@ -41,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(LookAlikes, FileNameTest,
                          ::testing::Values("[]", "[a.txt,b.txt]", "{}", "a,b.txt", "Namárië.txt"));
 
 TEST(SwitchTest, ASwitchGivenAValueIsBadUsage) {
-  for (const QStringList& args : {QStringList{"translate", "--unicode=false"}, QStringList{"--help=no"},
-                                  QStringList{"--version=0"}}) {
+  for (const QStringList& args : {QStringList{"translate", "--unicode=false"},
+                                  QStringList{"--help=no"}, QStringList{"--version=0"}}) {
     const Outcome run = RunInProcess(args, "namarie\n");
     EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
     EXPECT_EQ(run.out, "");

@@ -34,7 +34,8 @@ class LumicTest : public ::testing::Test {
 
 TEST_F(LumicTest, TranslatesEachLineOfAFileFollowedByCrLf) {
   // Every kind of line end, an empty line, and a NUL that ends the text.
-  const QString path = WriteFile("in.txt", std::string("namarie\r\nCalma\rSarr\n\nTTA\n\0ignored\n", 32));
+  const QString path =
+      WriteFile("in.txt", std::string("namarie\r\nCalma\rSarr\n\nTTA\n\0ignored\n", 32));
   const Outcome run = RunWith({"translate", path});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "5EtE7T`V\r\naEjtE\r\n8E6?\r\n\r\n1?E\r\n");
@@ -45,7 +46,9 @@ TEST_F(LumicTest, ReadsStandardInputWithoutAFileOrWithADash) {
   for (const QStringList& args : {QStringList{"translate"}, QStringList{"translate", "-"}}) {
     const Outcome run = RunWith(args, "Nqua\nQuenya");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "vE\r\nzR5\xCD" "E\r\n");
+    EXPECT_EQ(run.out,
+              "vE\r\nzR5\xCD"
+              "E\r\n");
   }
 }
 

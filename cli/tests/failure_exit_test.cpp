@@ -33,7 +33,9 @@ using test_runner::WriteBytes;
 
 enum class Runner { kInProcess, kRealProcess };
 
-const char* NameOf(Runner runner) { return runner == Runner::kInProcess ? "InProcess" : "RealProcess"; }
+const char* NameOf(Runner runner) {
+  return runner == Runner::kInProcess ? "InProcess" : "RealProcess";
+}
 
 // Both ways of running, with the same outcome.
 Outcome RunBy(Runner runner, const QStringList& args, const std::string* input) {
@@ -61,7 +63,9 @@ const char* NameOf(BadPath kind) {
 struct CommandLine {
   const char* name;        // for the test's name
   QStringList beforePath;  // the command and its options
-  friend void PrintTo(const CommandLine& c, std::ostream* os) { *os << c.beforePath.join(' ').toStdString(); }
+  friend void PrintTo(const CommandLine& c, std::ostream* os) {
+    *os << c.beforePath.join(' ').toStdString();
+  }
 };
 
 const CommandLine kReadingCommands[] = {
@@ -83,13 +87,15 @@ class UnreadableInputTest : public ::testing::TestWithParam<UnreadableCase> {
   std::pair<QString, std::string> PathOf(BadPath kind) {
     switch (kind) {
       case BadPath::kMissingFile: return {dir_.filePath("missing.txt"), std::strerror(ENOENT)};
-      case BadPath::kMissingFolder: return {dir_.filePath("no-such-folder/in.txt"), std::strerror(ENOENT)};
+      case BadPath::kMissingFolder:
+        return {dir_.filePath("no-such-folder/in.txt"), std::strerror(ENOENT)};
       case BadPath::kUnderARegularFile: {
         const QString file = dir_.filePath("file.txt");
         EXPECT_TRUE(WriteBytes(file, "namarie\r\n"));
         return {file + "/child", std::strerror(ENOTDIR)};
       }
-      case BadPath::kNameTooLong: return {dir_.filePath(QString(300, 'n')), std::strerror(ENAMETOOLONG)};
+      case BadPath::kNameTooLong:
+        return {dir_.filePath(QString(300, 'n')), std::strerror(ENAMETOOLONG)};
       case BadPath::kDirectory: return {dir_.path(), ""};
     }
     return {};
@@ -128,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          BadPath::kDirectory),
                        ::testing::Values(Runner::kInProcess, Runner::kRealProcess)),
     [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param)) + "_" +
-             NameOf(std::get<2>(info.param));
+      return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param)) +
+             "_" + NameOf(std::get<2>(info.param));
     });
 
 // Permission bits stop a reader unless it is root (or otherwise allowed
@@ -171,7 +177,9 @@ struct Translation {
   const char* name;
   QStringList command;
   std::string before;  // what the two lines before the number become
-  friend void PrintTo(const Translation& t, std::ostream* os) { *os << t.command.join(' ').toStdString(); }
+  friend void PrintTo(const Translation& t, std::ostream* os) {
+    *os << t.command.join(' ').toStdString();
+  }
 };
 
 // NAMARIE and ONE as glyph text, and as Unicode Tengwar in UTF-8.
@@ -212,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Input::kFile, Input::kStandardInput, Input::kDash),
                        ::testing::Values(Runner::kInProcess, Runner::kRealProcess)),
     [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param)) + "_" +
-             NameOf(std::get<2>(info.param));
+      return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param)) +
+             "_" + NameOf(std::get<2>(info.param));
     });
 
 }  // namespace

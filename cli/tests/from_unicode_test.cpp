@@ -31,7 +31,8 @@ class FromUnicodeTest : public ::testing::Test {
 TEST_F(FromUnicodeTest, ReadsEachLineBackIntoGlyphTextFollowedByCrLf) {
   const QString path = WriteFile(
       "\xEF\xBB\xBF"
-      "\xEE\x80\xAE\xEE\x81\x86\xEE\x80\xA2\xEE\x81\x86\xEE\x80\x90 \xEE\x80\xA4\xEE\x81\x84\xEE\x80\xA2\xEE\x81\x80\r\n"
+      "\xEE\x80\xAE\xEE\x81\x86\xEE\x80\xA2\xEE\x81\x86\xEE\x80\x90 "
+      "\xEE\x80\xA4\xEE\x81\x84\xEE\x80\xA2\xEE\x81\x80\r\n"
       "\xEE\x81\xB0\xEE\x81\xB6\xEE\x81\xB1\xEE\x81\xB1\xEE\x81\xA0\n"
       "\r"
       "\xE2\x82\xAC\xEE\x80\xAC\xEE\x81\x80");
@@ -43,7 +44,8 @@ TEST_F(FromUnicodeTest, ReadsEachLineBackIntoGlyphTextFollowedByCrLf) {
 
 TEST_F(FromUnicodeTest, SaysHowManyCharactersItLeftOut) {
   // U+4E2D, an emoji and a stray continuation byte have no glyph.
-  const Outcome run = RunInProcess({"from-unicode"}, "\xEE\x80\x80\xE4\xB8\xAD\xF0\x9F\x98\x80\n\x80\xEE\x81\x80\n");
+  const Outcome run = RunInProcess({"from-unicode"},
+                                   "\xEE\x80\x80\xE4\xB8\xAD\xF0\x9F\x98\x80\n\x80\xEE\x81\x80\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "1\r\nC\r\n");
   EXPECT_EQ(run.err, "lumic: 3 characters without a glyph left out\n");
@@ -55,7 +57,9 @@ TEST_F(FromUnicodeTest, SaysHowManyCharactersItLeftOut) {
 // What translate --unicode writes, from-unicode reads back to what translate
 // writes, byte for byte, through the real program too.
 TEST_F(FromUnicodeTest, UndoesTranslateUnicode) {
-  const std::string latin = "Ai! laurie lantar lassi surinen,\nNamarie! In 1944 and 2026.\nElen sila lumenn' omentielvo\n";
+  const std::string latin =
+      "Ai! laurie lantar lassi surinen,\nNamarie! In 1944 and 2026.\nElen sila lumenn' "
+      "omentielvo\n";
   const Outcome glyphs = RunInProcess({"translate"}, latin);
   const Outcome unicode = RunInProcess({"translate", "--unicode"}, latin);
   ASSERT_EQ(glyphs.status, 0);

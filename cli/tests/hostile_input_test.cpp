@@ -13,9 +13,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <algorithm>
 #include <random>
 #include <sstream>
 #include <streambuf>
@@ -34,13 +34,13 @@ namespace lumic::cli {
 namespace {
 
 using namespace std::string_literals;
-using testsupport::EveryLineByte;
-using testsupport::Repeated;
 using test_runner::Outcome;
 using test_runner::ProcessOutcome;
 using test_runner::RunBinary;
 using test_runner::RunInProcess;
 using test_runner::WriteBytes;
+using testsupport::EveryLineByte;
+using testsupport::Repeated;
 
 struct Command {
   QString name;
@@ -85,11 +85,14 @@ std::vector<BinaryFile> BinaryFiles() {
   const std::string ffs(4096, '\xFF');
   std::mt19937 random(8);
   std::string noise(1 << 16, '\0');
-  for (char& c : noise) c = static_cast<char>(1 + random() % 255);  // no NUL: the whole file is read
+  for (char& c : noise)
+    c = static_cast<char>(1 + random() % 255);  // no NUL: the whole file is read
   std::vector<std::string> noiseLines;
   for (const std::string_view line : text::SplitTextLines(noise)) noiseLines.emplace_back(line);
   return {
-      {"ff-runs-without-line-end", ffs + "\x01\x7F\x80\x9F" + ffs, {ffs + "\x01\x7F\x80\x9F" + ffs}},
+      {"ff-runs-without-line-end",
+       ffs + "\x01\x7F\x80\x9F" + ffs,
+       {ffs + "\x01\x7F\x80\x9F" + ffs}},
       {"nul-after-a-line", "\xFF\xFEnamarie\x90\0\r\nafter the nul\n"s, {"\xFF\xFEnamarie\x90"}},
       {"nul-first", "\0"s + ffs + "\r\nnamarie\r\n", {}},
       {"only-nuls", std::string(100000, '\0'), {}},
@@ -234,7 +237,8 @@ TEST_F(HostileInputTest, ASingleLineOfMegabytesIsTranscribedWhole) {
 
 TEST_F(HostileInputTest, TheRealBinaryDecodesALineOfMegabytesIntoAFile) {
   constexpr std::string_view kGlyphUnit = "5`Ct~C6`B`V ";  // NAMA'RIE and a blank
-  const QString path = Write("long-glyph-line.txt", Repeated(kGlyphUnit, kLongLineBytes / kGlyphUnit.size()));
+  const QString path =
+      Write("long-glyph-line.txt", Repeated(kGlyphUnit, kLongLineBytes / kGlyphUnit.size()));
   const QString outPath = dir_.filePath("decoded.txt");
   const ProcessOutcome process = RunBinary({"decode", path}, outPath);
   ASSERT_TRUE(process.exitedNormally);
@@ -245,8 +249,10 @@ TEST_F(HostileInputTest, TheRealBinaryDecodesALineOfMegabytesIntoAFile) {
   EXPECT_EQ(unitOut, "NAMA'RIE ");
   QFile decoded(outPath);
   ASSERT_TRUE(decoded.open(QIODevice::ReadOnly));
-  EXPECT_EQ(static_cast<std::size_t>(decoded.size()), kLongLineBytes / kGlyphUnit.size() * unitOut.size() + 2);
-  EXPECT_EQ(decoded.read(static_cast<qint64>(unitOut.size() * 3)).toStdString(), unitOut + unitOut + unitOut);
+  EXPECT_EQ(static_cast<std::size_t>(decoded.size()),
+            kLongLineBytes / kGlyphUnit.size() * unitOut.size() + 2);
+  EXPECT_EQ(decoded.read(static_cast<qint64>(unitOut.size() * 3)).toStdString(),
+            unitOut + unitOut + unitOut);
   ASSERT_TRUE(decoded.seek(decoded.size() - static_cast<qint64>(unitOut.size()) - 2));
   EXPECT_EQ(decoded.readAll().toStdString(), unitOut + "\r\n");
 }

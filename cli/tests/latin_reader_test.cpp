@@ -29,7 +29,8 @@ std::optional<std::string> ReadAll(const std::string& content, std::size_t block
   LatinReader reader(
       [&](char* buffer, std::size_t size) -> std::int64_t {
         if (failAfter >= 0 && at >= static_cast<std::size_t>(failAfter)) return -1;
-        const std::size_t n = std::min({size, content.size() - at, std::size_t{5}});  // short reads too
+        const std::size_t n =
+            std::min({size, content.size() - at, std::size_t{5}});  // short reads too
         std::copy_n(content.data() + at, n, buffer);
         at += n;
         return static_cast<std::int64_t>(n);
@@ -74,15 +75,18 @@ std::string Repeat(const std::string& s, int n) {
 INSTANTIATE_TEST_SUITE_P(
     Files, LatinReaderTest,
     ::testing::Values(
-        ReaderCase{"empty", ""},
-        ReaderCase{"ascii", "Elen sila\r\nlumenn' omentielvo\r\n"},
+        ReaderCase{"empty", ""}, ReaderCase{"ascii", "Elen sila\r\nlumenn' omentielvo\r\n"},
         ReaderCase{"utf8_accents", "Nam\xC3\xA1ri\xC3\xAB\r\n\xC3\x91oldor\r\n"},
-        ReaderCase{"utf8_first_byte", "\xC3\xA1" "a"},
+        ReaderCase{"utf8_first_byte",
+                   "\xC3\xA1"
+                   "a"},
         ReaderCase{"win1252_accents", "Nam\xE1ri\xEB\r\n\xD1oldor"},
         ReaderCase{"utf8_for_long_then_win1252", Repeat("Nam\xC3\xA1ri\xC3\xAB\n", 200) + "\xE9\n"},
         ReaderCase{"long_ascii_then_utf8", Repeat("elen sila\n", 200) + "\xC3\xA1\n"},
         ReaderCase{"only_characters_without_bytes", Repeat("\xF0\x9F\x98\x80", 100) + "a"},
-        ReaderCase{"utf8_line_breaks", "a\xE2\x80\xA8" "b\xC2\x85"},
+        ReaderCase{"utf8_line_breaks",
+                   "a\xE2\x80\xA8"
+                   "b\xC2\x85"},
         ReaderCase{"sequence_cut_by_the_end", "a\xC3"},
         ReaderCase{"nul_before_any_high_byte", std::string("ab\0\xE9\xC3\xA1", 6)},
         ReaderCase{"nul_hides_a_windows_byte", std::string("\xC3\xA1\0\xE9", 4)},

@@ -26,10 +26,39 @@ namespace {
 // Words and groups that every rule reads, blanks between most of them and
 // now and then none for a long stretch, so that pieces end anywhere.
 std::string LatinText(std::mt19937& random, std::size_t length) {
-  static constexpr std::string_view kTokens[] = {
-      "namarie", "Aa", "e'", "ii", "nqu", "kkkh", "kha", "Quu", "q", "x", "cw", "ngw", "ldo", "rr", "tt",
-      "lumenn", "7", " 1944 ", " 0000000000012 ", " 2147483647 ", "y", "hy", "ar", "-", "+", ".", "\x9C",
-      " ", " ", " ", " ", " ", " "};
+  static constexpr std::string_view kTokens[] = {"namarie",
+                                                 "Aa",
+                                                 "e'",
+                                                 "ii",
+                                                 "nqu",
+                                                 "kkkh",
+                                                 "kha",
+                                                 "Quu",
+                                                 "q",
+                                                 "x",
+                                                 "cw",
+                                                 "ngw",
+                                                 "ldo",
+                                                 "rr",
+                                                 "tt",
+                                                 "lumenn",
+                                                 "7",
+                                                 " 1944 ",
+                                                 " 0000000000012 ",
+                                                 " 2147483647 ",
+                                                 "y",
+                                                 "hy",
+                                                 "ar",
+                                                 "-",
+                                                 "+",
+                                                 ".",
+                                                 "\x9C",
+                                                 " ",
+                                                 " ",
+                                                 " ",
+                                                 " ",
+                                                 " ",
+                                                 " "};
   std::string text;
   while (text.size() < length) text += kTokens[random() % std::size(kTokens)];
   return text;
@@ -68,7 +97,8 @@ TEST_P(LongLineTest, GivesTheWholeLinesResult) {
   for (const std::size_t length : lengths) {
     std::string line = c.glyphInput ? GlyphText(random, length) : LatinText(random, length);
     if (length == 700'000)  // no blank (and, not to join numbers, no digit)
-      std::erase_if(line, [&](char b) { return b == ' ' || (!c.glyphInput && b >= '0' && b <= '9'); });
+      std::erase_if(line,
+                    [&](char b) { return b == ' ' || (!c.glyphInput && b >= '0' && b <= '9'); });
     input += line + (length % 2 == 0 ? "\r\n" : "\n");
     expected += c.whole(line) + "\r\n";
   }
@@ -76,23 +106,27 @@ TEST_P(LongLineTest, GivesTheWholeLinesResult) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.out.size(), expected.size());
-  EXPECT_TRUE(run.out == expected) << "first difference at " << std::mismatch(run.out.begin(), run.out.end(), expected.begin()).first - run.out.begin();
+  EXPECT_TRUE(run.out == expected)
+      << "first difference at "
+      << std::mismatch(run.out.begin(), run.out.end(), expected.begin()).first - run.out.begin();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCommand, LongLineTest,
-    ::testing::Values(Case{"translate", {"translate"}, false, translator::TranscribeLine},
-                      Case{"encode", {"encode"}, false, editor::LatinToGlyphLine},
-                      Case{"decode", {"decode"}, true, editor::GlyphLineToLatin},
-                      Case{"unicode", {"unicode"}, true, unicode::GlyphTextToUnicode},
-                      Case{"translateUnicode", {"translate", "--unicode"}, false, TranslateToUnicode},
-                      Case{"encodeUnicode", {"encode", "--unicode"}, false, EncodeToUnicode}),
+    ::testing::Values(
+        Case{"translate", {"translate"}, false, translator::TranscribeLine},
+        Case{"encode", {"encode"}, false, editor::LatinToGlyphLine},
+        Case{"decode", {"decode"}, true, editor::GlyphLineToLatin},
+        Case{"unicode", {"unicode"}, true, unicode::GlyphTextToUnicode},
+        Case{"translateUnicode", {"translate", "--unicode"}, false, TranslateToUnicode},
+        Case{"encodeUnicode", {"encode", "--unicode"}, false, EncodeToUnicode}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST(LongLineTranslation, ALongLineWithATooLargeNumberWritesNothingOfIt) {
   std::mt19937 random(8);
   const std::string first = "elen sila";
-  const std::string failing = LatinText(random, 2'000'000) + " 2147483648 " + LatinText(random, 1000);
+  const std::string failing =
+      LatinText(random, 2'000'000) + " 2147483648 " + LatinText(random, 1000);
   const test_runner::Outcome run =
       test_runner::RunInProcess({"translate"}, first + "\n" + failing + "\n" + "namarie\n");
   EXPECT_EQ(run.status, 1);
@@ -137,8 +171,9 @@ TEST(LongLineMemory, OneLongLineIsNotHeldWhole) {
     ASSERT_TRUE(test_runner::WriteBytes(dir.filePath("latin.txt"), LatinText(random, 24'000'000)));
     ASSERT_TRUE(test_runner::WriteBytes(dir.filePath("glyphs.txt"), GlyphText(random, 24'000'000)));
   }
-  for (const auto& [command, file] : {std::pair{"translate", "latin.txt"}, std::pair{"encode", "latin.txt"},
-                                      std::pair{"decode", "glyphs.txt"}, std::pair{"unicode", "glyphs.txt"}}) {
+  for (const auto& [command, file] :
+       {std::pair{"translate", "latin.txt"}, std::pair{"encode", "latin.txt"},
+        std::pair{"decode", "glyphs.txt"}, std::pair{"unicode", "glyphs.txt"}}) {
     SCOPED_TRACE(command);
     const long peak = PeakMemoryKiB({command, dir.filePath(file)}, dir.filePath("out.txt"));
     RecordProperty(command, static_cast<int>(peak));
@@ -157,7 +192,8 @@ TEST(LongLineAccents, FoldedPieceByPieceAsTheWholeLine) {
   }
   for (const char* command : {"translate", "encode"}) {
     SCOPED_TRACE(command);
-    const test_runner::Outcome folded = test_runner::RunInProcess({command, "--accents"}, accented + "\n");
+    const test_runner::Outcome folded =
+        test_runner::RunInProcess({command, "--accents"}, accented + "\n");
     const test_runner::Outcome plain = test_runner::RunInProcess({command}, spelled + "\n");
     ASSERT_EQ(folded.status, 0);
     EXPECT_EQ(folded.out, plain.out);

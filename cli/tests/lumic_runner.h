@@ -18,7 +18,8 @@
 namespace lumic::cli {
 
 // The tests write arguments as Qt strings; lumic takes them as UTF-8.
-inline int RunLumic(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+inline int RunLumic(const QStringList& arguments, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
   std::vector<std::string> utf8;
   for (const QString& argument : arguments) utf8.push_back(argument.toStdString());
   return RunLumic(utf8, in, out, err);

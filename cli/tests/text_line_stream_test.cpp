@@ -23,7 +23,8 @@ std::vector<std::string> WholeTextLines(std::string_view text) {
 
 // Feeds `text` in pieces of the given sizes (the last piece takes the rest)
 // and stops after a NUL, as lumic does.
-std::vector<std::string> StreamedLines(std::string_view text, const std::vector<std::size_t>& cuts) {
+std::vector<std::string> StreamedLines(std::string_view text,
+                                       const std::vector<std::size_t>& cuts) {
   std::vector<std::string> lines;
   auto onLine = [&lines](std::string_view line) { lines.emplace_back(line); };
   TextLineStream stream;
@@ -58,7 +59,8 @@ TEST(TextLineStreamTest, AgreesWithTheWholeTextOnRandomTextsAndCuts) {
   std::uniform_int_distribution<int> nul(0, 30);
   for (int round = 0; round < 20000; ++round) {
     std::string text;
-    for (std::size_t n = length(random); n > 0; --n) text += nul(random) == 0 ? '\0' : alphabet[pick(random)];
+    for (std::size_t n = length(random); n > 0; --n)
+      text += nul(random) == 0 ? '\0' : alphabet[pick(random)];
     std::vector<std::size_t> cuts;
     for (int k = 0; k < 12; ++k) cuts.push_back(cut(random));
     ASSERT_EQ(StreamedLines(text, cuts), WholeTextLines(text)) << round;

@@ -61,7 +61,8 @@ struct GlyphCommand {
   std::u32string expected;  // the first line's Unicode Tengwar
 };
 
-class UnicodeOptionTest : public UnicodeCommandTest, public ::testing::WithParamInterface<GlyphCommand> {};
+class UnicodeOptionTest : public UnicodeCommandTest,
+                          public ::testing::WithParamInterface<GlyphCommand> {};
 
 // --unicode writes what the command would write, converted line by line, and
 // may stand anywhere on the command line.
@@ -72,8 +73,9 @@ TEST_P(UnicodeOptionTest, WritesTheCommandsGlyphTextAsUnicodeTengwar) {
   ASSERT_EQ(glyphs.status, 0);
   const Outcome expected = Lumic({"unicode"}, glyphs.out);
 
-  const QStringList placements[] = {
-      {c.command, "--unicode", latin}, {"--unicode", c.command, latin}, {c.command, latin, "--unicode"}};
+  const QStringList placements[] = {{c.command, "--unicode", latin},
+                                    {"--unicode", c.command, latin},
+                                    {c.command, latin, "--unicode"}};
   for (const QStringList& args : placements) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const Outcome run = Lumic(args);
@@ -86,25 +88,26 @@ TEST_P(UnicodeOptionTest, WritesTheCommandsGlyphTextAsUnicodeTengwar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, UnicodeOptionTest,
-    ::testing::Values(
-        GlyphCommand{"translate", "Elen sila\r\nIn 1944 and 23.\n\nnamarie!\n",
-                     U"\uE02E\uE046\uE022\uE046\uE010 \uE024\uE044\uE022\uE040"},
-        GlyphCommand{"encode", "Elen sila\nkha, quenya\n", U"\uE02E\uE046\uE022\uE02E\uE046\uE010 "
-                                                           U"\uE024\uE02E\uE044\uE022\uE02E\uE040"}),
+    ::testing::Values(GlyphCommand{"translate", "Elen sila\r\nIn 1944 and 23.\n\nnamarie!\n",
+                                   U"\uE02E\uE046\uE022\uE046\uE010 \uE024\uE044\uE022\uE040"},
+                      GlyphCommand{"encode", "Elen sila\nkha, quenya\n",
+                                   U"\uE02E\uE046\uE022\uE02E\uE046\uE010 "
+                                   U"\uE024\uE02E\uE044\uE022\uE02E\uE040"}),
     [](const auto& info) { return std::string(info.param.command); });
 
 // --unicode belongs to the commands that write glyph text.
 TEST_F(UnicodeCommandTest, UnicodeOptionOnOtherCommandsIsAUsageError) {
   const QString glyphs = WriteFile("g.txt", "1qaz\n");
-  for (const QStringList& args :
-       {QStringList{"decode", "--unicode", glyphs}, QStringList{"unicode", "--unicode"}, QStringList{"--unicode"}}) {
+  for (const QStringList& args : {QStringList{"decode", "--unicode", glyphs},
+                                  QStringList{"unicode", "--unicode"}, QStringList{"--unicode"}}) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const Outcome run = Lumic(args, "1qaz\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
   }
-  EXPECT_NE(Lumic({"decode", "--unicode", glyphs}).err.find("--unicode applies to translate and encode only"),
+  EXPECT_NE(Lumic({"decode", "--unicode", glyphs})
+                .err.find("--unicode applies to translate and encode only"),
             std::string::npos);
 }
 

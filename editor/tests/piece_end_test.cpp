@@ -33,7 +33,8 @@ void ExpectEveryCutAgrees(const std::string& line, const std::string& whole, Tra
     const std::size_t end = pieceEnd(std::string_view(line).substr(0, read));
     ASSERT_LE(end, read);
     if (end == 0) continue;
-    ASSERT_EQ(Notation(transcribe(line.substr(0, end)) + transcribe(line.substr(end))), Notation(whole))
+    ASSERT_EQ(Notation(transcribe(line.substr(0, end)) + transcribe(line.substr(end))),
+              Notation(whole))
         << Notation(line) << " cut at " << end;
   }
 }
@@ -45,7 +46,8 @@ TEST(PieceEndTest, EncodingInPiecesAgreesWithTheWholeLine) {
   const std::string alphabet = "aeiouAEIOU''nNgGdDbBkKkhHxXqQuUcCwWtTlLrRsSy      -.\x9C\xE9";
   for (int round = 0; round < 3000; ++round) {
     const std::string line = RandomText(random, alphabet, random() % 40);
-    ExpectEveryCutAgrees(line, ReferenceLatinToGlyphLine(line).glyphs, LatinToGlyphLine, LatinPieceEnd);
+    ExpectEveryCutAgrees(line, ReferenceLatinToGlyphLine(line).glyphs, LatinToGlyphLine,
+                         LatinPieceEnd);
   }
 }
 
@@ -55,8 +57,10 @@ TEST(PieceEndTest, DecodingInPiecesAgreesWithTheWholeLine) {
   std::mt19937 random(18);
   for (int round = 0; round < 3000; ++round) {
     std::string glyphs = RandomText(random, "     ?~`EDCRVBTYNUMzaqsdw1!#j\x80\xFF", random() % 40);
-    if (round % 2 == 0) glyphs = LatinToGlyphLine(RandomText(random, "aeiou' kqxsvhntrld?", random() % 40));
-    ExpectEveryCutAgrees(glyphs, ReferenceGlyphLineToLatin(glyphs), GlyphLineToLatin, GlyphPieceEnd);
+    if (round % 2 == 0)
+      glyphs = LatinToGlyphLine(RandomText(random, "aeiou' kqxsvhntrld?", random() % 40));
+    ExpectEveryCutAgrees(glyphs, ReferenceGlyphLineToLatin(glyphs), GlyphLineToLatin,
+                         GlyphPieceEnd);
   }
 }
 

@@ -79,7 +79,8 @@ ReferenceEncoding ReferenceLatinToGlyphLine(std::string_view latin) {
       ++p;
       continue;
     }
-    if (droppedSinceWritten && lastWrittenIsLetter && IsLetter(s[p])) result.droppedBetweenLetters = true;
+    if (droppedSinceWritten && lastWrittenIsLetter && IsLetter(s[p]))
+      result.droppedBetweenLetters = true;
     droppedSinceWritten = false;
     lastWrittenIsLetter = IsLetter(s[p + length - 1]);
     result.glyphs += glyphs;

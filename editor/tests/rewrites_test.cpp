@@ -29,25 +29,17 @@ TEST_P(EncoderRewriteTest, MatchesTheChainedReplacements) {
   EXPECT_EQ(ReferenceLetterRewrites(GetParam().in), GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, EncoderRewriteTest, ::testing::Values(
-    RewriteCase{"", ""},
-    RewriteCase{"x", "KS"},
-    RewriteCase{"kh", "H"},
-    RewriteCase{"kkh", "H"},             // KKH -> KH -> H
-    RewriteCase{"kkkkha", "HA"},
-    RewriteCase{"kakh", "KAH"},
-    RewriteCase{"ch", "KH"},             // C turns into K after the KH rewrite
-    RewriteCase{"ckh", "KH"},
-    RewriteCase{"kch", "KKH"},
-    RewriteCase{"xh", "KSH"},
-    RewriteCase{"qu", "KV"},
-    RewriteCase{"qqu", "QKV"},
-    RewriteCase{"quu", "KVU"},
-    RewriteCase{"qkhu", "QHU"},
-    RewriteCase{"q", "Q"},               // no rewrite of a lone Q
-    RewriteCase{"wcw", "VKV"},
-    RewriteCase{"Calma-wing", "KALMA-VING"},
-    RewriteCase{"\xE9x\xFF", "\xC9KS\x9F"}));
+INSTANTIATE_TEST_SUITE_P(
+    Chains, EncoderRewriteTest,
+    ::testing::Values(RewriteCase{"", ""}, RewriteCase{"x", "KS"}, RewriteCase{"kh", "H"},
+                      RewriteCase{"kkh", "H"},  // KKH -> KH -> H
+                      RewriteCase{"kkkkha", "HA"}, RewriteCase{"kakh", "KAH"},
+                      RewriteCase{"ch", "KH"},  // C turns into K after the KH rewrite
+                      RewriteCase{"ckh", "KH"}, RewriteCase{"kch", "KKH"}, RewriteCase{"xh", "KSH"},
+                      RewriteCase{"qu", "KV"}, RewriteCase{"qqu", "QKV"}, RewriteCase{"quu", "KVU"},
+                      RewriteCase{"qkhu", "QHU"}, RewriteCase{"q", "Q"},  // no rewrite of a lone Q
+                      RewriteCase{"wcw", "VKV"}, RewriteCase{"Calma-wing", "KALMA-VING"},
+                      RewriteCase{"\xE9x\xFF", "\xC9KS\x9F"}));
 
 class DecoderRewriteTest : public ::testing::TestWithParam<RewriteCase> {};
 
@@ -58,20 +50,17 @@ TEST_P(DecoderRewriteTest, MatchesTheChainedReplacements) {
   EXPECT_EQ(ReferenceFinalRewrites(GetParam().in), GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, DecoderRewriteTest, ::testing::Values(
-    RewriteCase{"", ""},
-    RewriteCase{"K", "K"},
-    RewriteCase{"KV", "QU"},
-    RewriteCase{"KS", "X"},
-    RewriteCase{"KKV", "KQU"},
-    RewriteCase{"KKS", "KX"},
-    RewriteCase{"KVS", "QUS"},
-    RewriteCase{"KSV", "XV"},
-    RewriteCase{"NKVKSKV", "NQUXQU"},
-    RewriteCase{"AK", "AK"}));
+INSTANTIATE_TEST_SUITE_P(Chains, DecoderRewriteTest,
+                         ::testing::Values(RewriteCase{"", ""}, RewriteCase{"K", "K"},
+                                           RewriteCase{"KV", "QU"}, RewriteCase{"KS", "X"},
+                                           RewriteCase{"KKV", "KQU"}, RewriteCase{"KKS", "KX"},
+                                           RewriteCase{"KVS", "QUS"}, RewriteCase{"KSV", "XV"},
+                                           RewriteCase{"NKVKSKV", "NQUXQU"},
+                                           RewriteCase{"AK", "AK"}));
 
 // Lines over `alphabet`, deterministic.
-std::vector<std::string> RandomLines(std::string_view alphabet, std::size_t count, std::size_t maxLength) {
+std::vector<std::string> RandomLines(std::string_view alphabet, std::size_t count,
+                                     std::size_t maxLength) {
   std::mt19937 random(20240611);
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < count; ++i) {

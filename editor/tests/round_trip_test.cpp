@@ -8,16 +8,16 @@
 #include <random>
 
 #include "editor/translum/translum.h"
-#include "testsupport/glyph_notation.h"
 #include "reference_transcriber.h"
+#include "testsupport/glyph_notation.h"
 
 namespace lumic::editor {
 namespace {
 
+using lumic::testsupport::Notation;
 using testing::ReferenceGlyphLineToLatin;
 using testing::ReferenceLatinToGlyphLine;
 using testing::ReferenceLetterRewrites;
-using lumic::testsupport::Notation;
 
 // Latin-like lines built from pieces: mostly vowels, letters and the
 // groups of Quenya in either case (so that groups, doubled letters and the
@@ -31,9 +31,9 @@ class LatinLineGenerator {
 
   std::string Next() {
     static constexpr std::array<std::string_view, 40> kPieces = {
-        "a", "e", "i", "o", "u", "a'", "e'", "i'", "o'", "u'", "a", "e", "i", "o",
-        "n", "t", "l", "r", "m", "s", "k", "h", "y", "v", "p", "f", "w", "c", "z", "x",
-        "nd", "mb", "ng", "ld", "rd", "qu", "nqu", "kh", " ", "-"};
+        "a", "e", "i",  "o",  "u",  "a'", "e'", "i'", "o'",  "u'", "a", "e", "i", "o",
+        "n", "t", "l",  "r",  "m",  "s",  "k",  "h",  "y",   "v",  "p", "f", "w", "c",
+        "z", "x", "nd", "mb", "ng", "ld", "rd", "qu", "nqu", "kh", " ", "-"};
     static constexpr std::string_view kAnyCharacter = "bdgjq0123456789'.,!?;\t\x92\xE9\xFF\xC4";
     std::string line;
     const std::uint32_t pieces = random_() % 24;
@@ -122,7 +122,8 @@ TEST(GeneratedLines, EncodingTheDecodedEncodingChangesNothing) {
   RecordProperty("droppedBetweenLetters", droppedBetweenLetters);
   RecordProperty("cBeforeH", cBeforeH);
   // The generator must not drift into making only exceptions.
-  EXPECT_GT(checked, kLines / 2) << droppedBetweenLetters << " dropped, " << cBeforeH << " C before H";
+  EXPECT_GT(checked, kLines / 2) << droppedBetweenLetters << " dropped, " << cBeforeH
+                                 << " C before H";
 }
 
 }  // namespace

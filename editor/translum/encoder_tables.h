@@ -18,8 +18,9 @@ inline constexpr std::string_view kVowelSigns = "CVBNM";
 inline constexpr char kLongVowelMark = '\'';  // code 39 only
 
 // Letter groups, tried longest first, each list in this order.
-inline constexpr std::string_view kThreeLetterCodes = "vx";            // NKV NGV
-inline constexpr std::string_view kTwoLetterCodes = "24bcfkmrsuwz";    // ND NT NV HV NK SS LD MP NG RD MB KV
+inline constexpr std::string_view kThreeLetterCodes = "vx";  // NKV NGV
+inline constexpr std::string_view kTwoLetterCodes =
+    "24bcfkmrsuwz";  // ND NT NV HV NK SS LD MP NG RD MB KV
 
 // Letters written once and followed by the doubling sign when they stand
 // twice in a row.

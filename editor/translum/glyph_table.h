@@ -17,8 +17,8 @@ inline constexpr char kShortCarrier = '`';  // 0x60, empty entry: carries a shor
 inline constexpr char kLongCarrier = '~';   // 0x7E, outside the table: carries a long vowel's sign
 inline constexpr char kDoublingSign = '?';  // 0x3F, empty entry: repeats the letter before it
 
-inline constexpr unsigned char kFirstGlyphCode = 33;   // `!`
-inline constexpr unsigned char kLastGlyphCode = 122;   // `z`
+inline constexpr unsigned char kFirstGlyphCode = 33;  // `!`
+inline constexpr unsigned char kLastGlyphCode = 122;  // `z`
 inline constexpr std::size_t kGlyphTableSize = kLastGlyphCode - kFirstGlyphCode + 1;
 
 // The entries that are not empty, in order of glyph code. Every code from
@@ -58,7 +58,8 @@ constexpr std::array<std::string_view, kGlyphTableSize> MakeGlyphTable() {
 }  // namespace detail
 
 // The whole table, one entry per code from 33 to 122.
-inline constexpr std::array<std::string_view, kGlyphTableSize> kGlyphTable = detail::MakeGlyphTable();
+inline constexpr std::array<std::string_view, kGlyphTableSize> kGlyphTable =
+    detail::MakeGlyphTable();
 
 constexpr bool HasGlyphEntry(unsigned char code) {
   return code >= kFirstGlyphCode && code <= kLastGlyphCode;
@@ -68,7 +69,8 @@ constexpr bool HasGlyphEntry(unsigned char code) {
 // outside the table.
 constexpr std::string_view GlyphReading(char code) {
   const auto c = static_cast<unsigned char>(code);
-  return HasGlyphEntry(c) ? kGlyphTable[static_cast<std::size_t>(c - kFirstGlyphCode)] : std::string_view{};
+  return HasGlyphEntry(c) ? kGlyphTable[static_cast<std::size_t>(c - kFirstGlyphCode)]
+                          : std::string_view{};
 }
 
 constexpr bool IsVowelLetter(char c) {
@@ -86,7 +88,8 @@ constexpr bool ReadingsAscendAndAreWellFormed() {
   for (std::size_t i = 0; i < kGlyphReadings.size(); ++i) {
     const auto& [code, reading] = kGlyphReadings[i];
     if (!HasGlyphEntry(static_cast<unsigned char>(code))) return false;
-    if (i > 0 && static_cast<unsigned char>(kGlyphReadings[i - 1].first) >= static_cast<unsigned char>(code))
+    if (i > 0 &&
+        static_cast<unsigned char>(kGlyphReadings[i - 1].first) >= static_cast<unsigned char>(code))
       return false;
     if (reading.empty() || reading.size() > 3) return false;
     for (const char c : reading)
@@ -97,16 +100,29 @@ constexpr bool ReadingsAscendAndAreWellFormed() {
 
 constexpr std::size_t CountEmptyEntries() {
   std::size_t n = 0;
-  for (const std::string_view entry : kGlyphTable) if (entry.empty()) ++n;
+  for (const std::string_view entry : kGlyphTable)
+    if (entry.empty()) ++n;
   return n;
 }
 
 // The codes whose entries are empty, as ranges.
 constexpr bool EmptyEntriesAreTheExpectedOnes() {
   constexpr std::array<std::pair<char, char>, 15> kEmptyRanges = {{
-      {'"', ')'}, {'+', '+'}, {'-', '-'}, {'/', '0'}, {'3', '3'},
-      {'9', '?'}, {'D', 'L'}, {'O', 'P'}, {'R', 'R'}, {'T', 'U'},
-      {'Y', 'Y'}, {'[', ']'}, {'_', '_'}, {'`', '`'}, {'o', 'p'},
+      {'"', ')'},
+      {'+', '+'},
+      {'-', '-'},
+      {'/', '0'},
+      {'3', '3'},
+      {'9', '?'},
+      {'D', 'L'},
+      {'O', 'P'},
+      {'R', 'R'},
+      {'T', 'U'},
+      {'Y', 'Y'},
+      {'[', ']'},
+      {'_', '_'},
+      {'`', '`'},
+      {'o', 'p'},
   }};
   for (const auto& [first, last] : kEmptyRanges)
     for (char c = first; c <= last; ++c)
@@ -116,7 +132,8 @@ constexpr bool EmptyEntriesAreTheExpectedOnes() {
 
 constexpr std::size_t CountVowelSigns() {
   std::size_t n = 0;
-  for (const auto& [code, reading] : kGlyphReadings) if (IsVowelSign(code)) ++n;
+  for (const auto& [code, reading] : kGlyphReadings)
+    if (IsVowelSign(code)) ++n;
   return n;
 }
 }  // namespace detail

@@ -58,7 +58,8 @@ bool ReadLines(QFile& file, Lines& lines) {
       // size in list entries' bytes, whatever the first block held.
       first = false;
       const double size = static_cast<double>(file.size());
-      const double estimate = static_cast<double>(lines.size()) / static_cast<double>(got) * size * 1.05;
+      const double estimate =
+          static_cast<double>(lines.size()) / static_cast<double>(got) * size * 1.05;
       const double cap = size / static_cast<double>(sizeof(std::string));
       lines.reserve(static_cast<std::size_t>(std::min(estimate, cap)) + 16);
     }
@@ -76,10 +77,12 @@ gui::FileResult<Lines> ReadDocument(const QString& path) {
     return Result::Failed(gui::FileFailure("open", path, file.errorString()));
   try {
     Lines lines;
-    if (!ReadLines(file, lines)) return Result::Failed(gui::FileFailure("read", path, file.errorString()));
+    if (!ReadLines(file, lines))
+      return Result::Failed(gui::FileFailure("read", path, file.errorString()));
     return lines;
   } catch (const std::bad_alloc&) {
-    return Result::Failed(gui::FileFailure("read", path, QStringLiteral("there is not enough memory for it")));
+    return Result::Failed(
+        gui::FileFailure("read", path, QStringLiteral("there is not enough memory for it")));
   }
 }
 

@@ -64,7 +64,9 @@ bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 bool IsLineDeletion(int key, Qt::KeyboardModifiers modifiers) {
   return key == Qt::Key_Delete && (modifiers & Qt::ControlModifier);
 }
-bool IsLineDeletion(const QKeyEvent& event) { return IsLineDeletion(event.key(), event.modifiers()); }
+bool IsLineDeletion(const QKeyEvent& event) {
+  return IsLineDeletion(event.key(), event.modifiers());
+}
 
 }  // namespace
 
@@ -87,8 +89,8 @@ EditorWindow::EditorWindow(gui::Dialogs& dialogs, const QString& startPath, QWid
 
   const QSize size(640, 480);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size,
-                                    screen->availableGeometry()));
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen->availableGeometry()));
   else
     resize(size);
 
@@ -106,7 +108,9 @@ int EditorWindow::currentLine() const { return lineList_->currentIndex().row(); 
 void EditorWindow::createActions() {
   // The desktop's icon theme first; otherwise Qt's standard pictures or
   // drawings of our own.
-  const auto standard = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
+  const auto standard = [this](QStyle::StandardPixmap pixmap) {
+    return style()->standardIcon(pixmap);
+  };
   const auto make = [this](const char* name, const char* caption, QKeySequence shortcut,
                            const char* themeIcon = nullptr, const QIcon& fallback = {}) {
     auto* action = new QAction(QString::fromLatin1(caption), this);
@@ -172,7 +176,8 @@ void EditorWindow::createMenus() {
                     exitAction_});
   QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
   edit->setObjectName(QStringLiteral("MEdit"));
-  edit->addActions({undoAction_, cutAction_, copyAction_, pasteAction_, copyUnicodeAction_, findAction_});
+  edit->addActions(
+      {undoAction_, cutAction_, copyAction_, pasteAction_, copyUnicodeAction_, findAction_});
 }
 
 void EditorWindow::createToolBar() {
@@ -202,10 +207,9 @@ void EditorWindow::createLineList() {
   setCentralWidget(lineList_);
 
   lineList_->installEventFilter(this);
-  connect(lineList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this] {
-            if (!selectingByProgram_) loadCurrentLine();
-          });
+  connect(lineList_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    if (!selectingByProgram_) loadCurrentLine();
+  });
   connect(lineList_, &QAbstractItemView::clicked, this, &EditorWindow::loadCurrentLine);
   // The current line is always the highlighted one: a click below the last
   // row or a Ctrl+click on the current row would otherwise take the
@@ -263,7 +267,8 @@ void EditorWindow::createOptionsMenu() {
   accentsAction_ = new QAction(QStringLiteral("Accented vowels (\u00E1 = a')"), this);
   accentsAction_->setObjectName(QStringLiteral("MAccents"));
   accentsAction_->setCheckable(true);
-  accentsAction_->setChecked(QSettings().value(QStringLiteral("options/accentedVowels"), false).toBool());
+  accentsAction_->setChecked(
+      QSettings().value(QStringLiteral("options/accentedVowels"), false).toBool());
   connect(accentsAction_, &QAction::toggled, this, &EditorWindow::rememberAccentedVowels);
   QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
   options->setObjectName(QStringLiteral("MOptions"));
@@ -296,11 +301,8 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
         if (key != Qt::Key_Control && key != Qt::Key_Delete) storeLineEditor();
         break;
       }
-      case QEvent::MouseButtonRelease:
-        storeLineEditor();
-        break;
-      default:
-        break;
+      case QEvent::MouseButtonRelease: storeLineEditor(); break;
+      default: break;
     }
   } else if (watched == lineList_) {
     // A key that types (not an arrow key) starts the next Find at the top.

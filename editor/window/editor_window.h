@@ -116,7 +116,7 @@ class EditorWindow final : public QMainWindow {
   // The menu and tool-bar commands.
   void newDocument();
   void openDocument();
-  void importUnicode();  // a file of Unicode Tengwar as a new untitled document
+  void importUnicode();   // a file of Unicode Tengwar as a new untitled document
   bool saveDocument();    // false when the document was not saved
   bool saveDocumentAs();  // likewise
   // Unicode Tengwar for other programs: the document to a UTF-8 file, the

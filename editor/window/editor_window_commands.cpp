@@ -9,8 +9,8 @@
 #include <QSettings>
 
 #include "editor/translum/translum.h"
-#include "editor/window/editor_window.h"
 #include "editor/window/document_file.h"
+#include "editor/window/editor_window.h"
 #include "editor/window/line_model.h"
 #include "editor/window/line_search.h"
 #include "gui/cp1252_qt.h"
@@ -115,10 +115,8 @@ bool EditorWindow::askToSave() {
       // Going on after a save that did not happen (cancelled or failed)
       // would lose the changes: the caller stops as on Cancel.
       return saveDocument();
-    case QMessageBox::No:
-      return true;
-    default:
-      return false;
+    case QMessageBox::No: return true;
+    default: return false;
   }
 }
 
@@ -140,7 +138,8 @@ void EditorWindow::setUpPrinter() { dialogs_.setUpPrinter(this, printer_); }
 // Tengwar. Neither command changes the document, its name or its flag.
 
 void EditorWindow::exportUnicode() {
-  const QString path = dialogs_.saveFileName(this, TextFileOptions(QStringLiteral("Export Unicode"), {}));
+  const QString path =
+      dialogs_.saveFileName(this, TextFileOptions(QStringLiteral("Export Unicode"), {}));
   if (path.isEmpty()) return;
   std::vector<std::string> unicodeLines;
   unicodeLines.reserve(lineModel_->lines().size());
@@ -152,8 +151,11 @@ void EditorWindow::exportUnicode() {
 
 void EditorWindow::importUnicode() {
   if (!askToSave()) return;
-  const QString path = dialogs_.openFileName(
-      this, {QStringLiteral("Import Unicode"), QStringLiteral("Text files (*.txt);;All files (*)"), {}, {}});
+  const QString path =
+      dialogs_.openFileName(this, {QStringLiteral("Import Unicode"),
+                                   QStringLiteral("Text files (*.txt);;All files (*)"),
+                                   {},
+                                   {}});
   if (path.isEmpty()) return;
   std::optional<Lines> read = readDocument(path);
   if (!read) return;
@@ -176,12 +178,15 @@ void EditorWindow::importUnicode() {
   replaceDocument(std::move(lines));
   if (dropped > 0)
     dialogs_.showInformation(this, Title(),
-                             dropped == 1 ? QStringLiteral("1 character without a glyph was left out.")
-                                          : QStringLiteral("%1 characters without a glyph were left out.")
-                                                .arg(static_cast<qulonglong>(dropped)));
+                             dropped == 1
+                                 ? QStringLiteral("1 character without a glyph was left out.")
+                                 : QStringLiteral("%1 characters without a glyph were left out.")
+                                       .arg(static_cast<qulonglong>(dropped)));
 }
 
-void EditorWindow::exportImage() { gui::ExportPicture(this, dialogs_, Title(), lineModel_->lines()); }
+void EditorWindow::exportImage() {
+  gui::ExportPicture(this, dialogs_, Title(), lineModel_->lines());
+}
 
 void EditorWindow::copyLineAsUnicode() {
   const int row = currentLine();
@@ -193,8 +198,8 @@ void EditorWindow::copyLineAsUnicode() {
 // --- Find -------------------------------------------------------------------
 
 void EditorWindow::findText() {
-  const std::optional<QString> answer =
-      dialogs_.askText(this, QStringLiteral("Строка поиска"), QStringLiteral("Введите строку поиска:"));
+  const std::optional<QString> answer = dialogs_.askText(this, QStringLiteral("Строка поиска"),
+                                                         QStringLiteral("Введите строку поиска:"));
   if (!answer || answer->isEmpty()) return;
   const std::string glyphs = LatinToGlyphLine(latinBytes(*answer));
   const std::optional<std::size_t> found =
@@ -216,6 +221,5 @@ void EditorWindow::findText() {
 void EditorWindow::rememberAccentedVowels(bool checked) {
   QSettings().setValue(QStringLiteral("options/accentedVowels"), checked);
 }
-
 
 }  // namespace lumic::editor

@@ -9,9 +9,7 @@ namespace lumic::editor {
 
 LineModel::LineModel(QObject* parent) : QAbstractListModel(parent) {}
 
-int LineModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : count();
-}
+int LineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant LineModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= count()) return {};
@@ -22,8 +20,7 @@ QVariant LineModel::data(const QModelIndex& index, int role) const {
     case Qt::SizeHintRole:
       // The width follows the view; only the height is fixed.
       return QSize(0, kRowHeight);
-    default:
-      return {};
+    default: return {};
   }
 }
 

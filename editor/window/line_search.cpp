@@ -7,8 +7,8 @@
 
 namespace lumic::editor {
 
-std::optional<std::size_t> FindGlyphText(const std::vector<std::string>& lines,
-                                         std::size_t start, std::string_view glyphs) {
+std::optional<std::size_t> FindGlyphText(const std::vector<std::string>& lines, std::size_t start,
+                                         std::string_view glyphs) {
   if (glyphs.empty()) return std::nullopt;
   const std::string needle = text::ToUpperWin1252(glyphs);
   const auto sameUpper = [](char a, char b) { return text::UpperWin1252(a) == b; };

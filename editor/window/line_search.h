@@ -15,7 +15,7 @@ namespace lumic::editor {
 // as `q` and `Q`, match). Nothing when no line matches, when `start` is past
 // the last line or when `glyphs` is empty (an empty search text names no
 // glyph to look for).
-std::optional<std::size_t> FindGlyphText(const std::vector<std::string>& lines,
-                                         std::size_t start, std::string_view glyphs);
+std::optional<std::size_t> FindGlyphText(const std::vector<std::string>& lines, std::size_t start,
+                                         std::string_view glyphs);
 
 }  // namespace lumic::editor

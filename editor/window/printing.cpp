@@ -38,7 +38,8 @@ QString PrintFailure(QPrinter& printer) {
   QString name = printer.printerName();
   if (name.isEmpty()) name = QPrinterInfo::defaultPrinterName();
   if (name.isEmpty()) return QStringLiteral("Cannot print: no printer is installed.");
-  return QStringLiteral("Cannot print on the printer \"%1\": the printing system did not take the job.")
+  return QStringLiteral(
+             "Cannot print on the printer \"%1\": the printing system did not take the job.")
       .arg(name);
 }
 

@@ -20,9 +20,9 @@ QPixmap Draw(ToolIcon icon, int size) {
   p.setBrush(Qt::white);
   switch (icon) {
     case ToolIcon::Print:
-      p.drawRect(QRectF(7, 3, 10, 7));         // paper going in
+      p.drawRect(QRectF(7, 3, 10, 7));               // paper going in
       p.drawRoundedRect(QRectF(3, 9, 18, 9), 2, 2);  // body
-      p.drawRect(QRectF(7, 14, 10, 7));        // paper coming out
+      p.drawRect(QRectF(7, 14, 10, 7));              // paper coming out
       p.drawLine(QPointF(9, 17), QPointF(15, 17));
       break;
     case ToolIcon::Cut:
@@ -39,9 +39,9 @@ QPixmap Draw(ToolIcon icon, int size) {
     case ToolIcon::Paste:
       p.drawRoundedRect(QRectF(4, 5, 16, 17), 1.5, 1.5);  // board
       p.setBrush(ink);
-      p.drawRoundedRect(QRectF(8.5, 3, 7, 4), 1, 1);      // clip
+      p.drawRoundedRect(QRectF(8.5, 3, 7, 4), 1, 1);  // clip
       p.setBrush(Qt::white);
-      p.drawRect(QRectF(8, 10, 8, 9));                    // sheet
+      p.drawRect(QRectF(8, 10, 8, 9));  // sheet
       break;
   }
   return pixmap;

@@ -61,8 +61,11 @@ std::optional<QString> ScriptedDialogs::askText(QWidget*, const QString& title,
 
 std::optional<int> ScriptedDialogs::askNumber(QWidget*, const QString& title, const QString& prompt,
                                               int value, int minimum, int maximum) {
-  shown.push_back({"number", title, QStringLiteral("%1 [%2, %3, %4]").arg(prompt).arg(value).arg(minimum).arg(maximum),
-                   {}});
+  shown.push_back(
+      {"number",
+       title,
+       QStringLiteral("%1 [%2, %3, %4]").arg(prompt).arg(value).arg(minimum).arg(maximum),
+       {}});
   return Next(numberAnswers, unexpected).value_or(std::nullopt);
 }
 

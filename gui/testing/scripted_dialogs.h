@@ -25,8 +25,8 @@ class ScriptedDialogs final : public Dialogs {
     FileDialogOptions file;
   };
 
-  std::deque<QString> openAnswers;     // "" cancels
-  std::deque<QString> saveAnswers;     // "" cancels
+  std::deque<QString> openAnswers;  // "" cancels
+  std::deque<QString> saveAnswers;  // "" cancels
   std::deque<QMessageBox::StandardButton> questionAnswers;
   std::deque<std::optional<QString>> textAnswers;  // nullopt cancels
   std::deque<std::optional<int>> numberAnswers;    // nullopt cancels

@@ -21,10 +21,19 @@ TEST(Cp1252QtTest, EveryByteSurvivesTheRoundTrip) {
 
 TEST(Cp1252QtTest, BytesShowTheirWindows1252Characters) {
   const std::pair<unsigned char, char16_t> cases[] = {
-      {0x41, u'A'}, {0x80, u'\u20AC'}, {0x8C, u'\u0152'}, {0x91, u'\u2018'}, {0x9F, u'\u0178'},
-      {0xCD, u'\u00CD'}, {0xFA, u'\u00FA'},
+      {0x41, u'A'},
+      {0x80, u'\u20AC'},
+      {0x8C, u'\u0152'},
+      {0x91, u'\u2018'},
+      {0x9F, u'\u0178'},
+      {0xCD, u'\u00CD'},
+      {0xFA, u'\u00FA'},
       // The five bytes the code page leaves undefined keep their value.
-      {0x81, u'\u0081'}, {0x8D, u'\u008D'}, {0x8F, u'\u008F'}, {0x90, u'\u0090'}, {0x9D, u'\u009D'},
+      {0x81, u'\u0081'},
+      {0x8D, u'\u008D'},
+      {0x8F, u'\u008F'},
+      {0x90, u'\u0090'},
+      {0x9D, u'\u009D'},
   };
   for (const auto& [byte, ch] : cases) {
     const QString text = FromWin1252(std::string(1, static_cast<char>(byte)));
@@ -45,8 +54,12 @@ TEST(Cp1252QtTest, EveryByteShowsTheCharacterOfTheCodePage) {
 TEST(Cp1252QtTest, CharactersTheCodePageCannotHoldAreDropped) {
   const std::pair<QString, std::string> cases[] = {
       {QString::fromUtf8("na\xE2\x80\x9Cm\xC3\xA1rie\xE2\x80\x9D"), "na\x93m\xE1rie\x94"},
-      {QString::fromUtf8("a\xCE\xA9" "b"), "ab"},                 // Greek omega
-      {QString::fromUtf8("a\xF0\x9F\x99\x82" "b"), "ab"},         // a surrogate pair
+      {QString::fromUtf8("a\xCE\xA9"
+                         "b"),
+       "ab"},  // Greek omega
+      {QString::fromUtf8("a\xF0\x9F\x99\x82"
+                         "b"),
+       "ab"},                                                             // a surrogate pair
       {QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), "ab"},  // a lone surrogate
       {QString(), ""},
   };

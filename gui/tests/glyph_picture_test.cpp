@@ -60,7 +60,8 @@ void CheckInk(const QImage& image, const Lines& lines, int lineHeight) {
   QVERIFY(!ColumnHasInk(image, 0));
   QVERIFY(!ColumnHasInk(image, image.width() - 1));
   QVERIFY(ColumnHasInk(image, margin) || ColumnHasInk(image, margin + 1));
-  QVERIFY(ColumnHasInk(image, image.width() - 1 - margin) || ColumnHasInk(image, image.width() - 2 - margin));
+  QVERIFY(ColumnHasInk(image, image.width() - 1 - margin) ||
+          ColumnHasInk(image, image.width() - 2 - margin));
   // Black on transparent.
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
@@ -139,7 +140,8 @@ void GlyphPictureTest::svgHoldsOutlinesOnlyOneGroupPerLine() {
   QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
   QCOMPARE(texts, 0);
   int linesWithInk = 0;
-  for (const std::string& line : lines) linesWithInk += line.find_first_not_of(' ') != std::string::npos;
+  for (const std::string& line : lines)
+    linesWithInk += line.find_first_not_of(' ') != std::string::npos;
   QCOMPARE(groupsWithPaths, linesWithInk);
 
   // Rendered by Qt's SVG renderer, which draws the outlines and needs no

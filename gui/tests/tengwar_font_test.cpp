@@ -23,7 +23,8 @@ class TengwarFontTest : public QObject {
     if (standIn.isEmpty()) return;
     const int id = QFontDatabase::addApplicationFont(standIn);
     QVERIFY2(id >= 0, qPrintable(standIn));
-    QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{QString::fromLatin1(kInstalledTengwarFamily)});
+    QCOMPARE(QFontDatabase::applicationFontFamilies(id),
+             QStringList{QString::fromLatin1(kInstalledTengwarFamily)});
   }
 
   // "Tengwar Quenya" where it is installed, the embedded Lumic Tengwar
@@ -41,8 +42,8 @@ class TengwarFontTest : public QObject {
   void coversTheGlyphCodes_data() {
     QTest::addColumn<int>("code");
     for (int code = 33; code <= 126; ++code) QTest::addRow("0x%02X", code) << code;
-    for (const int code : {0x8C, 0xBF, 0xC0, 0xC1, 0xC2, 0x91, 0x92, 0x93, 0x94, 0x95, 0x96,
-                           0x97, 0xCD, 0xFA, 0xFB})
+    for (const int code :
+         {0x8C, 0xBF, 0xC0, 0xC1, 0xC2, 0x91, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0xCD, 0xFA, 0xFB})
       QTest::addRow("0x%02X", code) << code;
   }
   void coversTheGlyphCodes() {

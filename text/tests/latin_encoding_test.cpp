@@ -9,7 +9,6 @@
 
 #include <string>
 
-
 namespace lumic::text {
 namespace {
 
@@ -66,31 +65,42 @@ TEST_P(LatinFileTest, PiecesAgreeWithTheWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LatinFileTest,
-    ::testing::Values(
-        FileCase{"empty", "", kWin, ""},
-        FileCase{"ascii", "Elen sila\r\n", kWin, "Elen sila\r\n"},
-        FileCase{"utf8_accents", "Nam\xC3\xA1ri\xC3\xAB\r\n\xC3\x91oldor", kUtf8,
-                 "Nam\xE1ri\xEB\r\n\xD1oldor"},
-        FileCase{"utf8_euro_and_quotes", "\xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D", kUtf8, "\x80 \x93q\x94"},
-        // Characters Windows-1252 has no byte for are dropped, as the
-        // windows drop them: a bitcoin sign, an emoji, a byte-order mark;
-        // but the line and paragraph separators and NEL end lines, as in
-        // the translator window.
-        FileCase{"utf8_without_bytes", "a\xE2\x82\xBF" "b\xF0\x9F\x98\x80" "c", kUtf8, "abc"},
-        FileCase{"utf8_line_breaks", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xC2\x85" "d", kUtf8, "a\nb\nc\nd"},
-        FileCase{"bom", "\xEF\xBB\xBFyeni", kUtf8, "yeni"},
-        FileCase{"c1_controls", "\xC2\x81\xC2\x8D\xC2\x8A", kUtf8, "\x81\x8D"},
-        FileCase{"win1252_accents", "Nam\xE1ri\xEB\r\n", kWin, "Nam\xE1ri\xEB\r\n"},
-        FileCase{"win1252_after_utf8", "Nam\xC3\xA1ri\xC3\xAB\n\xE9", kWin, "Nam\xC3\xA1ri\xC3\xAB\n\xE9"},
-        FileCase{"stray_continuation", "a\x80", kWin, "a\x80"},
-        FileCase{"truncated_at_end", "a\xC3", kWin, "a\xC3"},
-        FileCase{"overlong", "\xC0\xAF\xE0\x80\xAF", kWin, "\xC0\xAF\xE0\x80\xAF"},
-        FileCase{"surrogate", "\xED\xA0\x80", kWin, "\xED\xA0\x80"},
-        FileCase{"above_10ffff", "\xF4\x90\x80\x80", kWin, "\xF4\x90\x80\x80"},
-        FileCase{"bad_third_byte", "\xE2\x82\x41", kWin, "\xE2\x82\x41"},
-        // A NUL ends the text: what follows it does not decide.
-        FileCase{"nul_hides_windows_byte", std::string("\xC3\xA1\0\xE9", 4), kUtf8, "\xE1"},
-        FileCase{"nul_hides_utf8", std::string("a\0\xC3\xA1", 4), kWin, "a"}),
+    ::testing::Values(FileCase{"empty", "", kWin, ""},
+                      FileCase{"ascii", "Elen sila\r\n", kWin, "Elen sila\r\n"},
+                      FileCase{"utf8_accents", "Nam\xC3\xA1ri\xC3\xAB\r\n\xC3\x91oldor", kUtf8,
+                               "Nam\xE1ri\xEB\r\n\xD1oldor"},
+                      FileCase{"utf8_euro_and_quotes", "\xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D",
+                               kUtf8, "\x80 \x93q\x94"},
+                      // Characters Windows-1252 has no byte for are dropped, as the
+                      // windows drop them: a bitcoin sign, an emoji, a byte-order mark;
+                      // but the line and paragraph separators and NEL end lines, as in
+                      // the translator window.
+                      FileCase{"utf8_without_bytes",
+                               "a\xE2\x82\xBF"
+                               "b\xF0\x9F\x98\x80"
+                               "c",
+                               kUtf8, "abc"},
+                      FileCase{"utf8_line_breaks",
+                               "a\xE2\x80\xA8"
+                               "b\xE2\x80\xA9"
+                               "c\xC2\x85"
+                               "d",
+                               kUtf8, "a\nb\nc\nd"},
+                      FileCase{"bom", "\xEF\xBB\xBFyeni", kUtf8, "yeni"},
+                      FileCase{"c1_controls", "\xC2\x81\xC2\x8D\xC2\x8A", kUtf8, "\x81\x8D"},
+                      FileCase{"win1252_accents", "Nam\xE1ri\xEB\r\n", kWin, "Nam\xE1ri\xEB\r\n"},
+                      FileCase{"win1252_after_utf8", "Nam\xC3\xA1ri\xC3\xAB\n\xE9", kWin,
+                               "Nam\xC3\xA1ri\xC3\xAB\n\xE9"},
+                      FileCase{"stray_continuation", "a\x80", kWin, "a\x80"},
+                      FileCase{"truncated_at_end", "a\xC3", kWin, "a\xC3"},
+                      FileCase{"overlong", "\xC0\xAF\xE0\x80\xAF", kWin, "\xC0\xAF\xE0\x80\xAF"},
+                      FileCase{"surrogate", "\xED\xA0\x80", kWin, "\xED\xA0\x80"},
+                      FileCase{"above_10ffff", "\xF4\x90\x80\x80", kWin, "\xF4\x90\x80\x80"},
+                      FileCase{"bad_third_byte", "\xE2\x82\x41", kWin, "\xE2\x82\x41"},
+                      // A NUL ends the text: what follows it does not decide.
+                      FileCase{"nul_hides_windows_byte", std::string("\xC3\xA1\0\xE9", 4), kUtf8,
+                               "\xE1"},
+                      FileCase{"nul_hides_utf8", std::string("a\0\xC3\xA1", 4), kWin, "a"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

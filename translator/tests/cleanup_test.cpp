@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChooseRVariantTest, KeepsSevenOnlyBeforeACarrier) {
   const std::pair<std::string, std::string> cases[] = {
-      {"7", "6"},          {"7 0x20", "6 0x20"}, {"7 ~", "7 ~"},   {"7 0x60", "7 0x60"},
-      {"7 1", "6 1"},      {"7 7 0x60", "6 7 0x60"},              {"", ""},
+      {"7", "6"},     {"7 0x20", "6 0x20"},     {"7 ~", "7 ~"}, {"7 0x60", "7 0x60"},
+      {"7 1", "6 1"}, {"7 7 0x60", "6 7 0x60"}, {"", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(Notation(ChooseRVariant(Glyphs(in))), out) << in;
 }

@@ -24,16 +24,14 @@ TEST_P(NumbersToDuodecimalTest, RewritesEveryRunLeastSignificantFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, NumbersToDuodecimalTest,
-    ::testing::Values(Rewrite{"1944", "0611"}, Rewrite{"1999", "7a11"}, Rewrite{"12", "01"},
-                      Rewrite{"144", "001"}, Rewrite{"23", "b1"}, Rewrite{"10", "a"},
-                      Rewrite{"11", "b"}, Rewrite{"0", "0"}, Rewrite{"00", "0"},
-                      Rewrite{"000", "0"}, Rewrite{"007", "7"}, Rewrite{"A10B", "AaB"},
-                      Rewrite{"IN 12 DAYS", "IN 01 DAYS"}, Rewrite{"1,000", "1,0"},
-                      Rewrite{"-5", "-5"}, Rewrite{"3.14", "3.21"},
-                      Rewrite{"2147483647", "7a8032bb4"},
-                      Rewrite{std::string(100000, '0') + "2147483647", "7a8032bb4"},
-                      Rewrite{"ABC", "ABC"}, Rewrite{"", ""},
-                      Rewrite{"1 2 3", "1 2 3"}, Rewrite{"x12y144z", "x01y001z"}));
+    ::testing::Values(
+        Rewrite{"1944", "0611"}, Rewrite{"1999", "7a11"}, Rewrite{"12", "01"},
+        Rewrite{"144", "001"}, Rewrite{"23", "b1"}, Rewrite{"10", "a"}, Rewrite{"11", "b"},
+        Rewrite{"0", "0"}, Rewrite{"00", "0"}, Rewrite{"000", "0"}, Rewrite{"007", "7"},
+        Rewrite{"A10B", "AaB"}, Rewrite{"IN 12 DAYS", "IN 01 DAYS"}, Rewrite{"1,000", "1,0"},
+        Rewrite{"-5", "-5"}, Rewrite{"3.14", "3.21"}, Rewrite{"2147483647", "7a8032bb4"},
+        Rewrite{std::string(100000, '0') + "2147483647", "7a8032bb4"}, Rewrite{"ABC", "ABC"},
+        Rewrite{"", ""}, Rewrite{"1 2 3", "1 2 3"}, Rewrite{"x12y144z", "x01y001z"}));
 
 struct TooLarge {
   std::string input;
@@ -49,15 +47,16 @@ TEST_P(NumbersToDuodecimalErrorTest, NamesTheRunAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     OverTheLimit, NumbersToDuodecimalErrorTest,
-    ::testing::Values(
-        TooLarge{"2147483648", "'2147483648' is not a valid integer value"},
-        TooLarge{"A 02147483648 B", "'02147483648' is not a valid integer value"},
-        TooLarge{"5 99999999999999999999999", "'99999999999999999999999' is not a valid integer value"},
-        TooLarge{"1 2147483648 2147483649", "'2147483648' is not a valid integer value"}));
+    ::testing::Values(TooLarge{"2147483648", "'2147483648' is not a valid integer value"},
+                      TooLarge{"A 02147483648 B", "'02147483648' is not a valid integer value"},
+                      TooLarge{"5 99999999999999999999999",
+                               "'99999999999999999999999' is not a valid integer value"},
+                      TooLarge{"1 2147483648 2147483649",
+                               "'2147483648' is not a valid integer value"}));
 
 TEST(DigitValueToCharTest, MapsValueTextsToDigitCharacters) {
   const std::pair<std::string, char> cases[] = {
-      {"0", '0'}, {"7", '7'}, {"9", '9'}, {"10", 'a'}, {"11", 'b'},
+      {"0", '0'},   {"7", '7'}, {"9", '9'},  {"10", 'a'},  {"11", 'b'},
       {"12", '\0'}, {"", '\0'}, {"A", '\0'}, {"07", '\0'}, {"1 ", '\0'},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(DigitValueToChar(text), expected) << text;

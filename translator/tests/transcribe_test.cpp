@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"Quenya", "KVENYA", "z 0x60 V 5 h 0xCD 0x60 C", "z R 5 0xCD E"},
         Example{"Calma", "KALMA", "a 0x60 C j t 0x60 C", "a E j t E"},
         Example{"Sarr", "SARR", "8 0x60 C 6 ?", "8 E 6 ?"},
-        Example{"Tinco, parma.", "TINKO, PARMA.", "1 0x60 B f 0x60 N - 0x20 q 0x60 C 7 t 0x60 C =",
-                "1 T f Y - 0x20 q E 6 t E ="},
+        Example{"Tinco, parma.", "TINKO, PARMA.",
+                "1 0x60 B f 0x60 N - 0x20 q 0x60 C 7 t 0x60 C =", "1 T f Y - 0x20 q E 6 t E ="},
         Example{"5 + 7 = 12", "5 + 7 = 01",
                 "0x20 0x20 0x20 0x91 0x20 0x20 0x20 0x20 0x20 0x93 0x20 0x20 0x8C 0xBF",
                 "0x20 0x20 0x20 0x91 0x20 0x20 0x20 0x20 0x20 0x93 0x20 0x20 0x8C 0xBF"},
@@ -68,16 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Edge{"", ""}, Edge{"NAMARIE", "5 E t E 7 T 0x60 V"},
         // Letter rewrites, chained ones included.
-        Edge{"CH", "a d"}, Edge{"KH", "d"}, Edge{"KKH", "d"}, Edge{"KKKH", "d"},
-        Edge{"TH", "1 d"}, Edge{"X", "a 8"}, Edge{"Q", "z"}, Edge{"QQU", "z z"},
-        Edge{"KCH", "a ? d"}, Edge{"XH", "a 8 d"},
+        Edge{"CH", "a d"}, Edge{"KH", "d"}, Edge{"KKH", "d"}, Edge{"KKKH", "d"}, Edge{"TH", "1 d"},
+        Edge{"X", "a 8"}, Edge{"Q", "z"}, Edge{"QQU", "z z"}, Edge{"KCH", "a ? d"},
+        Edge{"XH", "a 8 d"},
         // Vowels: long, short, on carriers or letters.
         Edge{"AAA", "~ C 0x60 C"}, Edge{"e'la", "~ V j E"}, Edge{"ai!", "0x60 C 0x60 B 0xFB"},
         Edge{"AA'", "~ C"},
         // Doubled consonants and R.
         Edge{"TTA", "1 ? E"}, Edge{"RRA", "6 ? E"}, Edge{"AR", "0x60 C 6"},
-        Edge{"A-R", "0x60 C 0x20 6"}, Edge{"NNT", "5 ? 1"}, Edge{"NTT", "4 1"},
-        Edge{"SS", "k"}, Edge{"NGV", "x"},
+        Edge{"A-R", "0x60 C 0x20 6"}, Edge{"NNT", "5 ? 1"}, Edge{"NTT", "4 1"}, Edge{"SS", "k"},
+        Edge{"NGV", "x"},
         // Y.
         Edge{"TYA", "1 0xCD E"}, Edge{"YA", "h 0xCD E"}, Edge{"YY", "h 0xCD 0xCD"},
         // Characters nothing writes.

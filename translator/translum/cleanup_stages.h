@@ -215,7 +215,8 @@ class YLetterRemover {
 // The three clean-up passes in their order, ending in `Last`.
 template <typename Last>
 struct CleanUpChain {
-  explicit CleanUpChain(Last& last) : yLetters(last), letterForms(yLetters), carriers(letterForms) {}
+  explicit CleanUpChain(Last& last)
+      : yLetters(last), letterForms(yLetters), carriers(letterForms) {}
   YLetterRemover<Last> yLetters;
   LetterFormer<YLetterRemover<Last>> letterForms;
   CarrierRemover<LetterFormer<YLetterRemover<Last>>> carriers;

@@ -75,7 +75,8 @@ std::string NumbersToDuodecimal(std::string_view text) {
   std::size_t i = 0;
   while (i < n) {
     const auto from = text.begin() + static_cast<std::ptrdiff_t>(i);
-    const std::size_t digit = static_cast<std::size_t>(std::find_if(from, text.end(), IsDecimalDigit) - text.begin());
+    const std::size_t digit =
+        static_cast<std::size_t>(std::find_if(from, text.end(), IsDecimalDigit) - text.begin());
     out.append(text, i, digit - i);
     if (digit == n) break;
     std::array<char, kMostDuodecimalDigits> digits;

@@ -147,7 +147,8 @@ struct Group {
 constexpr std::array<Group, kThreeLetterCodes.size()> MakeThreeLetterGroups() {
   std::array<Group, kThreeLetterCodes.size()> groups{};
   for (std::size_t k = 0; k < kThreeLetterCodes.size(); ++k)
-    groups[k] = {kThreeLetterCodes[k], GlyphValue(static_cast<unsigned char>(kThreeLetterCodes[k]))};
+    groups[k] = {kThreeLetterCodes[k],
+                 GlyphValue(static_cast<unsigned char>(kThreeLetterCodes[k]))};
   return groups;
 }
 constexpr auto kThreeLetterGroups = MakeThreeLetterGroups();
@@ -177,7 +178,8 @@ std::size_t ScanWindow(const char* w, std::size_t end, char* raw, std::size_t& w
     const char c = w[i];
     const auto code = static_cast<unsigned char>(c);
     if (const unsigned vowel = kVowelIndex[code]; vowel != 0) {
-      if (const GlyphCodes& longSign = kLongVowelGlyphs[vowel - 1][Index(w[i + 1])]; longSign.size != 0) {  // R1
+      if (const GlyphCodes& longSign = kLongVowelGlyphs[vowel - 1][Index(w[i + 1])];
+          longSign.size != 0) {  // R1
         out = Write(out, longSign);
         i += 2;
       } else {  // R2

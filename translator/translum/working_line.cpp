@@ -21,8 +21,9 @@ constexpr std::size_t Index(char c) { return static_cast<unsigned char>(c); }
 constexpr std::array<bool, 256> MakeRewriteStarts() {
   std::array<bool, 256> table{};
   for (std::size_t typed = 0; typed < table.size(); ++typed)
-    table[typed] = std::string_view("KXQWC0123456789").find(UpperWin1252(static_cast<char>(typed))) !=
-                   std::string_view::npos;
+    table[typed] =
+        std::string_view("KXQWC0123456789").find(UpperWin1252(static_cast<char>(typed))) !=
+        std::string_view::npos;
   return table;
 }
 constexpr std::array<bool, 256> kStartsRewrite = MakeRewriteStarts();

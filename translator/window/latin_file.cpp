@@ -17,9 +17,10 @@ LatinText DecodeLatinFile(std::string_view content) {
   text::ForEachTextLine(content, [&](std::string_view line) {
     if (!first) latin.text.append(QLatin1Char('\n'));
     first = false;
-    const QString decoded = latin.encoding == LatinEncoding::Utf8
-                                ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))
-                                : gui::FromWin1252(line);
+    const QString decoded =
+        latin.encoding == LatinEncoding::Utf8
+            ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))
+            : gui::FromWin1252(line);
     lastEmpty = decoded.isEmpty();
     // The pane ends lines at a line or paragraph separator or a NEL too: a
     // line that ends in one and then at a line end is followed by an empty

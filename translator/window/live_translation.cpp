@@ -36,7 +36,9 @@ QTextCursor Selecting(QTextDocument* document, int from, int to) {
   return cursor;
 }
 
-int StartOf(QTextDocument* document, int block) { return document->findBlockByNumber(block).position(); }
+int StartOf(QTextDocument* document, int block) {
+  return document->findBlockByNumber(block).position();
+}
 
 int EndOf(QTextDocument* document, int block) {
   const QTextBlock b = document->findBlockByNumber(block);
@@ -48,7 +50,8 @@ int EndOf(QTextDocument* document, int block) {
 LiveTranslation::LiveTranslation(QPlainTextEdit* input, QPlainTextEdit* output,
                                  std::vector<std::string>& glyphLines, QObject* parent)
     : QObject(parent), input_(input), output_(output), glyphLines_(glyphLines) {
-  connect(input_->document(), &QTextDocument::contentsChange, this, &LiveTranslation::onContentsChange);
+  connect(input_->document(), &QTextDocument::contentsChange, this,
+          &LiveTranslation::onContentsChange);
 }
 
 void LiveTranslation::setEnabled(bool on) {
@@ -117,7 +120,8 @@ std::pair<int, int> LiveTranslation::blockOfLine(int line) const {
 
 int LiveTranslation::inputLineCount() const {
   const QTextDocument* document = input_->document();
-  return document->blockCount() + extraLines_ - (EndsWithLineBreak(document->lastBlock().text()) ? 1 : 0);
+  return document->blockCount() + extraLines_ -
+         (EndsWithLineBreak(document->lastBlock().text()) ? 1 : 0);
 }
 
 void LiveTranslation::onContentsChange(int position, int /*removed*/, int added) {
@@ -154,7 +158,8 @@ void LiveTranslation::onContentsChange(int position, int /*removed*/, int added)
   std::vector<BlockBreaks> freshBreaks;
   QTextBlock block = firstBlock;
   for (int i = first; i <= lastNew; ++i, block = block.next())
-    if (const int extra = translateBlock(block, fresh); extra > 0) freshBreaks.push_back({i, extra});
+    if (const int extra = translateBlock(block, fresh); extra > 0)
+      freshBreaks.push_back({i, extra});
   const auto firstGone = std::lower_bound(breaks_.begin(), breaks_.end(), first,
                                           [](const BlockBreaks& b, int n) { return b.block < n; });
   const auto lastGone = std::lower_bound(firstGone, breaks_.end(), lastOld + 1,
@@ -166,7 +171,8 @@ void LiveTranslation::onContentsChange(int position, int /*removed*/, int added)
 
   const int lines = inputLineCount();
   // A last line that is empty is no line of the pane.
-  fresh.resize(static_cast<std::size_t>(std::min(static_cast<int>(fresh.size()), lines - firstLine)));
+  fresh.resize(
+      static_cast<std::size_t>(std::min(static_cast<int>(fresh.size()), lines - firstLine)));
   replaceLines(firstLine, oldEnd, fresh);
   lines_ = lines;
   blocks_ = blocks;
@@ -216,7 +222,8 @@ void LiveTranslation::replaceLines(int first, int oldEnd, std::vector<LineResult
 
   const auto at = static_cast<std::ptrdiff_t>(first);
   const auto removed = static_cast<std::ptrdiff_t>(oldEnd - first);
-  failures_ -= static_cast<std::size_t>(std::count(failed_.begin() + at, failed_.begin() + at + removed, 1));
+  failures_ -=
+      static_cast<std::size_t>(std::count(failed_.begin() + at, failed_.begin() + at + removed, 1));
   failures_ += static_cast<std::size_t>(std::count(failed.begin(), failed.end(), 1));
   const auto kept = std::min(removed, static_cast<std::ptrdiff_t>(glyphs.size()));
   std::move(glyphs.begin(), glyphs.begin() + kept, glyphLines_.begin() + at);
@@ -225,7 +232,8 @@ void LiveTranslation::replaceLines(int first, int oldEnd, std::vector<LineResult
     glyphLines_.erase(glyphLines_.begin() + at + kept, glyphLines_.begin() + at + removed);
     failed_.erase(failed_.begin() + at + kept, failed_.begin() + at + removed);
   } else {
-    glyphLines_.insert(glyphLines_.begin() + at + kept, std::make_move_iterator(glyphs.begin() + kept),
+    glyphLines_.insert(glyphLines_.begin() + at + kept,
+                       std::make_move_iterator(glyphs.begin() + kept),
                        std::make_move_iterator(glyphs.end()));
     failed_.insert(failed_.begin() + at + kept, failed.begin() + kept, failed.end());
   }
@@ -233,7 +241,8 @@ void LiveTranslation::replaceLines(int first, int oldEnd, std::vector<LineResult
 
 // The output pane holds glyphLines_ joined by line breaks: line i is block
 // i, and no lines at all is one empty block. lines_ is still the old count.
-void LiveTranslation::replaceOutputText(int first, int oldEnd, const std::vector<std::string>& lines) {
+void LiveTranslation::replaceOutputText(int first, int oldEnd,
+                                        const std::vector<std::string>& lines) {
   QTextDocument* document = output_->document();
   const QString text = gui::FromWin1252(JoinPaneLines(lines));
   const bool removes = oldEnd > first;
@@ -254,7 +263,8 @@ void LiveTranslation::replaceOutputText(int first, int oldEnd, const std::vector
     if (oldEnd < lines_)
       Selecting(document, StartOf(document, first), StartOf(document, oldEnd)).removeSelectedText();
     else if (first > 0)
-      Selecting(document, EndOf(document, first - 1), EndOf(document, lines_ - 1)).removeSelectedText();
+      Selecting(document, EndOf(document, first - 1), EndOf(document, lines_ - 1))
+          .removeSelectedText();
     else
       Selecting(document, 0, document->characterCount() - 1).removeSelectedText();
   }
@@ -264,7 +274,8 @@ void LiveTranslation::finishUpdate() {
   output_->document()->setModified(!glyphLines_.empty());
   QString status;
   // Only while some line fails is there a line to look for.
-  if (const void* found = failures_ == 0 ? nullptr : std::memchr(failed_.data(), 1, failed_.size())) {
+  if (const void* found =
+          failures_ == 0 ? nullptr : std::memchr(failed_.data(), 1, failed_.size())) {
     const auto [block, lineInBlock] =
         blockOfLine(static_cast<int>(static_cast<const char*>(found) - failed_.data()));
     std::vector<LineResult> lines;

@@ -33,8 +33,8 @@ class LiveTranslation : public QObject {
   Q_OBJECT
 
  public:
-  LiveTranslation(QPlainTextEdit* input, QPlainTextEdit* output, std::vector<std::string>& glyphLines,
-                  QObject* parent = nullptr);
+  LiveTranslation(QPlainTextEdit* input, QPlainTextEdit* output,
+                  std::vector<std::string>& glyphLines, QObject* parent = nullptr);
 
   // On: translates the whole pane at once and then every edit. Off: edits
   // are no longer followed; the output pane keeps what it shows.
@@ -103,7 +103,7 @@ class LiveTranslation : public QObject {
   QPlainTextEdit* input_;
   QPlainTextEdit* output_;
   std::vector<std::string>& glyphLines_;
-  std::vector<char> failed_;        // per line: its translation failed
+  std::vector<char> failed_;         // per line: its translation failed
   std::size_t failures_ = 0;         // lines whose translation failed
   std::vector<BlockBreaks> breaks_;  // the blocks of more than one line, in order
   int extraLines_ = 0;               // their extra lines, summed

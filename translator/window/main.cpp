@@ -11,7 +11,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // The options are remembered under this name and the application's.
   QApplication::setOrganizationName(QStringLiteral("Lumic"));
-  lumic::gui::SetApplicationTitle(QString::fromLatin1(lumic::translator::TranslatorWindow::kApplicationTitle));
+  lumic::gui::SetApplicationTitle(
+      QString::fromLatin1(lumic::translator::TranslatorWindow::kApplicationTitle));
   lumic::gui::SetApplicationIdentity(QString::fromLatin1(lumic::gui::kLumTransId));
 
   lumic::gui::QtDialogs dialogs;

@@ -71,7 +71,8 @@ QAction* MakeAction(QMainWindow* window, const char* name, const char* caption,
 
 }  // namespace
 
-TranslatorWindow::TranslatorWindow(gui::Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+TranslatorWindow::TranslatorWindow(gui::Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs) {
   setWindowTitle(QString::fromLatin1(kCaption));
   createPanes();
   createActions();
@@ -120,7 +121,7 @@ void TranslatorWindow::createActions() {
   saveAsAction_ = MakeAction(this, "Save1", "Save as...", QKeySequence(Qt::CTRL | Qt::Key_S));
   exportAction_ = MakeAction(this, "Export1", "Export...", QKeySequence(Qt::CTRL | Qt::Key_E));
   exportUnicodeAction_ = MakeAction(this, "ExportUnicode1", "Export Unicode...",
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   exportImageAction_ = MakeAction(this, "ExportImage1", "Export Image...", QKeySequence());
   exitAction_ = MakeAction(this, "Exit1", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q));
   undoAction_ = MakeAction(this, "Undo1", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -128,7 +129,7 @@ void TranslatorWindow::createActions() {
   copyAction_ = MakeAction(this, "Copy1", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
   pasteAction_ = MakeAction(this, "Paste1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
   copyUnicodeAction_ = MakeAction(this, "CopyUnicode1", "Copy Unicode",
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   translateAction_ = MakeAction(this, "Translate1", "Translate!", QKeySequence(Qt::Key_F5));
 
   connect(newAction_, &QAction::triggered, this, &TranslatorWindow::newText);
@@ -153,7 +154,8 @@ void TranslatorWindow::createMenus() {
 
   fileMenu_ = bar->addMenu(QStringLiteral("File"));
   fileMenu_->setObjectName(QStringLiteral("File1"));
-  fileMenu_->addActions({newAction_, openAction_, saveAsAction_, exportAction_, exportUnicodeAction_, exportImageAction_});
+  fileMenu_->addActions({newAction_, openAction_, saveAsAction_, exportAction_,
+                         exportUnicodeAction_, exportImageAction_});
   fileMenu_->addSeparator();
   fileMenu_->addAction(exitAction_);
 
@@ -173,7 +175,8 @@ void TranslatorWindow::createOptions() {
   accentsAction_ = MakeAction(this, "AccentedVowels1", "", QKeySequence());
   accentsAction_->setText(QStringLiteral("Accented vowels (\u00E1 = a')"));
   accentsAction_->setCheckable(true);
-  translateAsYouTypeAction_ = MakeAction(this, "TranslateAsYouType1", "Translate as you type", QKeySequence());
+  translateAsYouTypeAction_ =
+      MakeAction(this, "TranslateAsYouType1", "Translate as you type", QKeySequence());
   translateAsYouTypeAction_->setCheckable(true);
 
   optionsMenu_ = new QMenu(QStringLiteral("Options"), this);
@@ -185,17 +188,20 @@ void TranslatorWindow::createOptions() {
 
   const QSettings settings;
   accentsAction_->setChecked(settings.value(QString::fromLatin1(kAccentsKey), false).toBool());
-  translateAsYouTypeAction_->setChecked(settings.value(QString::fromLatin1(kLiveKey), false).toBool());
+  translateAsYouTypeAction_->setChecked(
+      settings.value(QString::fromLatin1(kLiveKey), false).toBool());
   liveTranslation_->setFoldAccents(accentsAction_->isChecked());
   if (translateAsYouTypeAction_->isChecked()) setTranslateAsYouType(true);
 
   connect(accentsAction_, &QAction::toggled, this, &TranslatorWindow::setAccentedVowels);
-  connect(translateAsYouTypeAction_, &QAction::toggled, this, &TranslatorWindow::setTranslateAsYouType);
+  connect(translateAsYouTypeAction_, &QAction::toggled, this,
+          &TranslatorWindow::setTranslateAsYouType);
 }
 
 void TranslatorWindow::centreOnScreen() {
   if (const QScreen* s = screen())
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
 }
 
 // --- Commands ------------------------------------------------------------
@@ -275,11 +281,8 @@ bool TranslatorWindow::settleInput(bool clearAfterSaving) {
       if (!saveLatinTextAs()) return false;
       if (clearAfterSaving) clearInput();
       return true;
-    case QMessageBox::No:
-      clearInput();
-      return true;
-    default:
-      return false;
+    case QMessageBox::No: clearInput(); return true;
+    default: return false;
   }
 }
 
@@ -290,11 +293,8 @@ bool TranslatorWindow::settleOutput(bool clearAfterExporting) {
       if (!exportGlyphText()) return false;
       if (clearAfterExporting) clearOutput();
       return true;
-    case QMessageBox::No:
-      clearOutput();
-      return true;
-    default:
-      return false;
+    case QMessageBox::No: clearOutput(); return true;
+    default: return false;
   }
 }
 
@@ -370,7 +370,8 @@ void TranslatorWindow::showGlyphLines() {
 // UTF-8.
 QString TranslatorWindow::inputText() const {
   QString text = inputPane_->document()->toRawText();
-  for (const QChar lineBreak : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
+  for (const QChar lineBreak :
+       {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
     text.replace(lineBreak, QLatin1Char('\n'));
   return text;
 }

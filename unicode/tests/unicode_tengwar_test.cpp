@@ -10,8 +10,8 @@
 
 #include "testsupport/glyph_notation.h"
 #include "testsupport/unicode_oracle.h"
-#include "text/cp1252.h"
 #include "testsupport/win1252_reference.h"
+#include "text/cp1252.h"
 
 namespace lumic::unicode {
 namespace {
@@ -30,13 +30,17 @@ std::u32string InOrder(char32_t first, std::size_t count) {
   return out;
 }
 
-std::u32string Same(char32_t codePoint, std::size_t count) { return std::u32string(count, codePoint); }
+std::u32string Same(char32_t codePoint, std::size_t count) {
+  return std::u32string(count, codePoint);
+}
 
 struct Mapping {
   const char* name;
   std::string glyphs;
   std::u32string expected;  // one code point per glyph
-  friend void PrintTo(const Mapping& m, std::ostream* os) { *os << m.name << ": " << Notation(m.glyphs); }
+  friend void PrintTo(const Mapping& m, std::ostream* os) {
+    *os << m.name << ": " << Notation(m.glyphs);
+  }
 };
 
 // The reference table, row by row, written from the table itself.
@@ -85,24 +89,26 @@ INSTANTIATE_TEST_SUITE_P(Table, ReferenceRowTest, ::testing::ValuesIn(ReferenceR
 struct Glyph {
   unsigned char byte;
   char32_t codePoint;
-  friend void PrintTo(const Glyph& g, std::ostream* os) { *os << Notation(std::string(1, static_cast<char>(g.byte))); }
+  friend void PrintTo(const Glyph& g, std::ostream* os) {
+    *os << Notation(std::string(1, static_cast<char>(g.byte)));
+  }
 };
 
 constexpr Glyph kReferenceGlyphs[] = {
-    {'1', 0xE000}, {'q', 0xE001}, {'a', 0xE002}, {'z', 0xE003}, {'2', 0xE004}, {'w', 0xE005},
-    {'s', 0xE006}, {'x', 0xE007}, {'3', 0xE008}, {'e', 0xE009}, {'d', 0xE00A}, {'c', 0xE00B},
-    {'4', 0xE00C}, {'r', 0xE00D}, {'f', 0xE00E}, {'v', 0xE00F}, {'5', 0xE010}, {'t', 0xE011},
-    {'g', 0xE012}, {'b', 0xE013}, {'6', 0xE014}, {'y', 0xE015}, {'h', 0xE016}, {'n', 0xE017},
-    {'!', 0xE018}, {'Q', 0xE019}, {'A', 0xE01A}, {'Z', 0xE01B}, {'@', 0xE01C}, {'W', 0xE01D},
-    {'S', 0xE01E}, {'X', 0xE01F}, {'7', 0xE020}, {'u', 0xE021}, {'j', 0xE022}, {'m', 0xE023},
-    {'8', 0xE024}, {'i', 0xE025}, {'k', 0xE026}, {',', 0xE027}, {'*', 0xE024}, {'I', 0xE025},
-    {'K', 0xE026}, {'9', 0xE028}, {'o', 0xE029}, {'l', 0xE02A}, {'.', 0xE02B}, {'~', 0xE02C},
-    {'`', 0xE02E}, {'#', 0xE040}, {'E', 0xE040}, {'D', 0xE040}, {'C', 0xE040}, {0xCC, 0xE043},
-    {0xCD, 0xE043}, {0xCE, 0xE043}, {0xCF, 0xE043}, {'%', 0xE044}, {'T', 0xE044}, {'G', 0xE044},
-    {'B', 0xE044}, {'$', 0xE046}, {'R', 0xE046}, {'F', 0xE046}, {'V', 0xE046}, {'^', 0xE04A},
-    {'Y', 0xE04A}, {'H', 0xE04A}, {'N', 0xE04A}, {'&', 0xE04C}, {'U', 0xE04C}, {'J', 0xE04C},
-    {'M', 0xE04C}, {'{', 0xE050}, {'[', 0xE050}, {'"', 0xE051}, {'\'', 0xE051}, {':', 0xE051},
-    {';', 0xE051}, {'?', 0xE051}, {'/', 0xE051}, {'=', 0xE060}, {'-', 0xE061}, {0xFB, 0xE065},
+    {'1', 0xE000},  {'q', 0xE001},  {'a', 0xE002},  {'z', 0xE003},  {'2', 0xE004},  {'w', 0xE005},
+    {'s', 0xE006},  {'x', 0xE007},  {'3', 0xE008},  {'e', 0xE009},  {'d', 0xE00A},  {'c', 0xE00B},
+    {'4', 0xE00C},  {'r', 0xE00D},  {'f', 0xE00E},  {'v', 0xE00F},  {'5', 0xE010},  {'t', 0xE011},
+    {'g', 0xE012},  {'b', 0xE013},  {'6', 0xE014},  {'y', 0xE015},  {'h', 0xE016},  {'n', 0xE017},
+    {'!', 0xE018},  {'Q', 0xE019},  {'A', 0xE01A},  {'Z', 0xE01B},  {'@', 0xE01C},  {'W', 0xE01D},
+    {'S', 0xE01E},  {'X', 0xE01F},  {'7', 0xE020},  {'u', 0xE021},  {'j', 0xE022},  {'m', 0xE023},
+    {'8', 0xE024},  {'i', 0xE025},  {'k', 0xE026},  {',', 0xE027},  {'*', 0xE024},  {'I', 0xE025},
+    {'K', 0xE026},  {'9', 0xE028},  {'o', 0xE029},  {'l', 0xE02A},  {'.', 0xE02B},  {'~', 0xE02C},
+    {'`', 0xE02E},  {'#', 0xE040},  {'E', 0xE040},  {'D', 0xE040},  {'C', 0xE040},  {0xCC, 0xE043},
+    {0xCD, 0xE043}, {0xCE, 0xE043}, {0xCF, 0xE043}, {'%', 0xE044},  {'T', 0xE044},  {'G', 0xE044},
+    {'B', 0xE044},  {'$', 0xE046},  {'R', 0xE046},  {'F', 0xE046},  {'V', 0xE046},  {'^', 0xE04A},
+    {'Y', 0xE04A},  {'H', 0xE04A},  {'N', 0xE04A},  {'&', 0xE04C},  {'U', 0xE04C},  {'J', 0xE04C},
+    {'M', 0xE04C},  {'{', 0xE050},  {'[', 0xE050},  {'"', 0xE051},  {'\'', 0xE051}, {':', 0xE051},
+    {';', 0xE051},  {'?', 0xE051},  {'/', 0xE051},  {'=', 0xE060},  {'-', 0xE061},  {0xFB, 0xE065},
     {0xFA, 0xE066}, {0x8C, 0xE070}, {0xBF, 0xE071}, {0xC0, 0xE072}, {0xC1, 0xE073}, {0xC2, 0xE074},
     {0x91, 0xE075}, {0x92, 0xE076}, {0x93, 0xE077}, {0x94, 0xE078}, {0x95, 0xE079}, {0x96, 0xE07A},
     {0x97, 0xE07B}, {0xF0, 0xE070}, {0xF1, 0xE071}, {0xF2, 0xE072}, {0xF3, 0xE073}, {0xF4, 0xE074},
@@ -141,7 +147,9 @@ struct Line {
   const char* name;
   std::string glyphs;
   std::u32string expected;
-  friend void PrintTo(const Line& l, std::ostream* os) { *os << l.name << ": " << Notation(l.glyphs); }
+  friend void PrintTo(const Line& l, std::ostream* os) {
+    *os << l.name << ": " << Notation(l.glyphs);
+  }
 };
 
 class LineTest : public ::testing::TestWithParam<Line> {};
@@ -152,18 +160,18 @@ TEST_P(LineTest, ConvertsGlyphByGlyphInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineTest,
-    ::testing::Values(
-        Line{"empty", "", U""},
-        // 1944 and 23, least significant digit first, as the translator
-        // writes them; then a full stop.
-        Line{"numerals", Glyphs("0x8C 0x92 0xBF 0xBF 0x20 0x97 0xBF ="),
-             U"\uE070\uE076\uE071\uE071 \uE07B\uE071\uE060"},
-        // "tana" with the A signs after their letters, a blank, then bytes
-        // of no glyph: the euro sign and one of the five undefined bytes.
-        Line{"blank and unknown bytes", Glyphs("1 E 5 E 0x20 0x80 0x81 0 P"),
-             U"\uE000\uE040\uE010\uE040 \u20AC\u00810P"},
-        // A line end inside the text stays what it was.
-        Line{"line ends", Glyphs("` C 0x0D 0x0A 0x09 ~ V"), U"\uE02E\uE040\r\n\t\uE02C\uE046"}));
+    ::testing::Values(Line{"empty", "", U""},
+                      // 1944 and 23, least significant digit first, as the translator
+                      // writes them; then a full stop.
+                      Line{"numerals", Glyphs("0x8C 0x92 0xBF 0xBF 0x20 0x97 0xBF ="),
+                           U"\uE070\uE076\uE071\uE071 \uE07B\uE071\uE060"},
+                      // "tana" with the A signs after their letters, a blank, then bytes
+                      // of no glyph: the euro sign and one of the five undefined bytes.
+                      Line{"blank and unknown bytes", Glyphs("1 E 5 E 0x20 0x80 0x81 0 P"),
+                           U"\uE000\uE040\uE010\uE040 \u20AC\u00810P"},
+                      // A line end inside the text stays what it was.
+                      Line{"line ends", Glyphs("` C 0x0D 0x0A 0x09 ~ V"),
+                           U"\uE02E\uE040\r\n\t\uE02C\uE046"}));
 
 // The UTF-8 bytes themselves, one of each length.
 TEST(Utf8Test, WritesOneTwoAndThreeByteSequences) {

@@ -13,30 +13,30 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QInputDialog>
-#include <QMessageBox>
-#include <QPrinterInfo>
-#include <QRegularExpression>
-#include <QTimer>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 #include "editor/translum/translum.h"
-#include "editor/window/printing.h"
 #include "editor/window/editor_window.h"
+#include "editor/window/printing.h"
 #include "gui/application_title.h"
 #include "gui/cp1252_qt.h"
 #include "gui/dialogs.h"
@@ -45,9 +45,9 @@
 #include "testsupport/file_listing.h"
 #include "unicode/unicode_tengwar.h"
 
+using lumic::editor::EditorWindow;
 using lumic::editor::GlyphLineToLatin;
 using lumic::editor::LatinToGlyphLine;
-using lumic::editor::EditorWindow;
 using lumic::gui::testing::ScriptedDialogs;
 using lumic::testsupport::ReadAll;
 using Lines = std::vector<std::string>;
@@ -78,7 +78,8 @@ QByteArray CrLf(const Lines& lines) {
 std::optional<QByteArray> Run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+  if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0)
     return std::nullopt;
   return process.readAllStandardOutput();
 }
@@ -91,15 +92,17 @@ struct WordBox {
 // The words of a PDF with their boxes, as pdftotext finds them, without the
 // page numbers at the foot of the pages.
 std::optional<std::vector<WordBox>> PdfWords(const QString& pdf) {
-  const std::optional<QByteArray> html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  const std::optional<QByteArray> html =
+      Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
   if (!html) return std::nullopt;
-  static const QRegularExpression word(
-      QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  static const QRegularExpression word(QStringLiteral(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
   std::vector<WordBox> words;
   static const QRegularExpression pageNumber(QStringLiteral("^\\d+$"));
   for (const auto& match : word.globalMatch(QString::fromUtf8(*html)))
     if (!pageNumber.match(match.captured(5)).hasMatch())
-      words.push_back({match.captured(5), match.captured(4).toDouble() - match.captured(2).toDouble()});
+      words.push_back(
+          {match.captured(5), match.captured(4).toDouble() - match.captured(2).toDouble()});
   return words;
 }
 
@@ -233,7 +236,8 @@ void EditorWindowTest::cleanup() {
 QString EditorWindowTest::file(const QString& name, const QByteArray& bytes) {
   const QString path = dir_->filePath(name);
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+    qFatal("cannot write %s", qPrintable(path));
   return path;
 }
 
@@ -253,7 +257,8 @@ void EditorWindowTest::start(const Lines& lines) { startOn(file("doc.txt", CrLf(
 void EditorWindowTest::clickRow(int row) {
   const QModelIndex index = textArea_->model()->index(row, 0);
   textArea_->scrollTo(index);
-  QTest::mouseClick(textArea_->viewport(), Qt::LeftButton, {}, textArea_->visualRect(index).center());
+  QTest::mouseClick(textArea_->viewport(), Qt::LeftButton, {},
+                    textArea_->visualRect(index).center());
 }
 
 // A click on the row, then a click into the line editor, as a user moves to
@@ -265,7 +270,8 @@ void EditorWindowTest::selectLineByClick(int row) {
 }
 
 QString EditorWindowTest::panel(int i) const {
-  const auto* label = window_->findChild<QStatusBar*>("StatusBar")->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i));
+  const auto* label = window_->findChild<QStatusBar*>("StatusBar")
+                          ->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i));
   return label ? label->text() : QStringLiteral("<no panel>");
 }
 
@@ -282,8 +288,8 @@ void EditorWindowTest::startsUp_data() {
   QTest::newRow("missing file") << "missing.txt" << QByteArray() << false << false << 1;
   QTest::newRow("empty file") << "empty.txt" << QByteArray() << true << true << 1;
   QTest::newRow("two lines") << "two.txt" << CrLf(Encoded({"tinco", "parma"})) << true << true << 2;
-  QTest::newRow("lone CR and LF, NUL ends") << "mixed.txt" << QByteArray("1\r2\n3\r\n4\0005\r\n", 13)
-                                            << true << true << 4;
+  QTest::newRow("lone CR and LF, NUL ends")
+      << "mixed.txt" << QByteArray("1\r2\n3\r\n4\0005\r\n", 13) << true << true << 4;
 }
 
 void EditorWindowTest::startsUp() {
@@ -311,7 +317,8 @@ void EditorWindowTest::startsUp() {
 
 void EditorWindowTest::showsTheNamedControls() {
   startOn({});
-  for (const char* name : {"ToolBar1", "TextArea", "CoolBar1", "TextLine", "StatusBar", "PrintBuf", "MainMenu1"})
+  for (const char* name :
+       {"ToolBar1", "TextArea", "CoolBar1", "TextLine", "StatusBar", "PrintBuf", "MainMenu1"})
     QVERIFY2(window_->findChild<QWidget*>(name), name);
   QVERIFY(textLine_->parent() == window_->findChild<QToolBar*>("CoolBar1"));
   QVERIFY(!window_->findChild<QTextEdit*>("PrintBuf")->isVisible());
@@ -320,12 +327,14 @@ void EditorWindowTest::showsTheNamedControls() {
   QStringList buttons;
   for (QAction* action : window_->findChild<QToolBar*>("ToolBar1")->actions())
     buttons << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
-  QCOMPARE(buttons, QStringList({"MCreate", "MOpen", "MSave", "MPrint", "|", "MUndo", "MCut", "MCopy", "MPaste"}));
+  QCOMPARE(buttons, QStringList({"MCreate", "MOpen", "MSave", "MPrint", "|", "MUndo", "MCut",
+                                 "MCopy", "MPaste"}));
 
   const auto* status = window_->findChild<QStatusBar*>("StatusBar");
   QCOMPARE(status->findChild<QLabel*>("StatusPanel0")->width(), 300);
   QCOMPARE(status->findChild<QLabel*>("StatusPanel1")->width(), 100);
-  QCOMPARE(status->findChild<QLabel*>("StatusPanel1")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+  QCOMPARE(status->findChild<QLabel*>("StatusPanel1")->alignment() & Qt::AlignHCenter,
+           Qt::AlignHCenter);
   QCOMPARE(status->findChild<QLabel*>("StatusPanel2")->width(), 50);
 
   QCOMPARE(textArea_->sizeHintForRow(0), 31);
@@ -337,22 +346,48 @@ void EditorWindowTest::menuItems_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QKeySequence>("shortcut");
   const QKeySequence none;
-  QTest::newRow("MCreate") << "MFile" << "MCreate" << "New" << QKeySequence("Ctrl+N");
-  QTest::newRow("MOpen") << "MFile" << "MOpen" << "Open" << QKeySequence("Ctrl+O");
-  QTest::newRow("MSave") << "MFile" << "MSave" << "Save" << QKeySequence("Ctrl+S");
-  QTest::newRow("MSaveAs") << "MFile" << "MSaveAs" << "Save As..." << none;
-  QTest::newRow("MPrint") << "MFile" << "MPrint" << "Print..." << QKeySequence("Ctrl+P");
-  QTest::newRow("MPrintSetup") << "MFile" << "MPrintSetup" << "Print setup..." << none;
-  QTest::newRow("MExit") << "MFile" << "MExit" << "Exit" << QKeySequence("Ctrl+Q");
-  QTest::newRow("MUndo") << "MEdit" << "MUndo" << "Undo" << QKeySequence("Ctrl+Z");
-  QTest::newRow("MCut") << "MEdit" << "MCut" << "Cut" << QKeySequence("Ctrl+X");
-  QTest::newRow("MCopy") << "MEdit" << "MCopy" << "Copy" << QKeySequence("Ctrl+C");
-  QTest::newRow("MPaste") << "MEdit" << "MPaste" << "Paste" << QKeySequence("Ctrl+V");
-  QTest::newRow("MFind") << "MEdit" << "MFind" << "Find" << QKeySequence("Ctrl+F");
-  QTest::newRow("MExportUnicode") << "MFile" << "MExportUnicode" << "Export Unicode..."
-                                  << QKeySequence("Ctrl+Shift+E");
-  QTest::newRow("MCopyUnicode") << "MEdit" << "MCopyUnicode" << "Copy Unicode"
-                                << QKeySequence("Ctrl+Shift+C");
+  QTest::newRow("MCreate") << "MFile"
+                           << "MCreate"
+                           << "New" << QKeySequence("Ctrl+N");
+  QTest::newRow("MOpen") << "MFile"
+                         << "MOpen"
+                         << "Open" << QKeySequence("Ctrl+O");
+  QTest::newRow("MSave") << "MFile"
+                         << "MSave"
+                         << "Save" << QKeySequence("Ctrl+S");
+  QTest::newRow("MSaveAs") << "MFile"
+                           << "MSaveAs"
+                           << "Save As..." << none;
+  QTest::newRow("MPrint") << "MFile"
+                          << "MPrint"
+                          << "Print..." << QKeySequence("Ctrl+P");
+  QTest::newRow("MPrintSetup") << "MFile"
+                               << "MPrintSetup"
+                               << "Print setup..." << none;
+  QTest::newRow("MExit") << "MFile"
+                         << "MExit"
+                         << "Exit" << QKeySequence("Ctrl+Q");
+  QTest::newRow("MUndo") << "MEdit"
+                         << "MUndo"
+                         << "Undo" << QKeySequence("Ctrl+Z");
+  QTest::newRow("MCut") << "MEdit"
+                        << "MCut"
+                        << "Cut" << QKeySequence("Ctrl+X");
+  QTest::newRow("MCopy") << "MEdit"
+                         << "MCopy"
+                         << "Copy" << QKeySequence("Ctrl+C");
+  QTest::newRow("MPaste") << "MEdit"
+                          << "MPaste"
+                          << "Paste" << QKeySequence("Ctrl+V");
+  QTest::newRow("MFind") << "MEdit"
+                         << "MFind"
+                         << "Find" << QKeySequence("Ctrl+F");
+  QTest::newRow("MExportUnicode") << "MFile"
+                                  << "MExportUnicode"
+                                  << "Export Unicode..." << QKeySequence("Ctrl+Shift+E");
+  QTest::newRow("MCopyUnicode") << "MEdit"
+                                << "MCopyUnicode"
+                                << "Copy Unicode" << QKeySequence("Ctrl+Shift+C");
 }
 
 void EditorWindowTest::menuItems() {
@@ -454,7 +489,8 @@ void EditorWindowTest::ctrlDeleteDeletesTheLine_data() {
 void EditorWindowTest::ctrlDeleteDeletesTheLine() {
   QFETCH(int, count);
   QFETCH(int, row);
-  const char* words[] = {"tinco", "parma", "calma", "quesse", "ando", "umbar", "anga", "ungwe", "thule", "formen"};
+  const char* words[] = {"tinco", "parma", "calma", "quesse", "ando",
+                         "umbar", "anga",  "ungwe", "thule",  "formen"};
   Lines lines;
   for (int i = 0; i < count; ++i) lines.push_back(LatinToGlyphLine(words[i]));
   start(lines);
@@ -621,7 +657,8 @@ void EditorWindowTest::saveQuestion_data() {
     QTest::newRow(c + " / Yes") << name << QMessageBox::Yes << true << true << true;
     // Yes on an untitled text whose save dialog is cancelled: nothing was
     // saved, so nothing is thrown away either.
-    QTest::newRow(c + " / Yes, save dialog cancelled") << name << QMessageBox::Yes << false << false << false;
+    QTest::newRow(c + " / Yes, save dialog cancelled")
+        << name << QMessageBox::Yes << false << false << false;
   }
 }
 
@@ -652,7 +689,8 @@ void EditorWindowTest::saveQuestion() {
   if (command == "close") window_->findChild<QAction*>("MExit")->trigger();
 
   QCOMPARE(dialogs_->of("question").size(), std::size_t{1});
-  QCOMPARE(dialogs_->of("question")[0].text, QStringLiteral("Text was modified. Do you want to save it?"));
+  QCOMPARE(dialogs_->of("question")[0].text,
+           QStringLiteral("Text was modified. Do you want to save it?"));
   QCOMPARE(dialogs_->of("question")[0].title, QStringLiteral("Lumic Text Editor"));
   if (titled) QCOMPARE(ReadAll(docPath), saved ? CrLf(edited) : CrLf(Encoded({"tinco"})));
   QCOMPARE(dialogs_->of("open").size(), std::size_t{goesOn && command == "open"});
@@ -768,7 +806,8 @@ void EditorWindowTest::openingAnEmptyFileGivesOneEmptyLine() {
 // --- Find -----------------------------------------------------------------------
 
 void EditorWindowTest::findFindsTheSameLineTwice() {
-  const Lines lines = Encoded({"ando", "umbar", "anga", "ungwe", "thule", "formen", "harma", "tinco parma", "calma", "quesse"});
+  const Lines lines = Encoded({"ando", "umbar", "anga", "ungwe", "thule", "formen", "harma",
+                               "tinco parma", "calma", "quesse"});
   start(lines);
   dialogs_->textAnswers = {QStringLiteral("parma"), QStringLiteral("PARMA")};
   for (int round = 0; round < 2; ++round) {
@@ -859,7 +898,8 @@ void EditorWindowTest::printsToPdf() {
   pdftotext.start("pdftotext", {pdf, "-"});
   QVERIFY(pdftotext.waitForFinished(30000));
   const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-  for (const auto& line : lines) QVERIFY2(text.contains(QString::fromStdString(line)), qPrintable(text));
+  for (const auto& line : lines)
+    QVERIFY2(text.contains(QString::fromStdString(line)), qPrintable(text));
 }
 
 // The glyphs reach the paper as large as the line list shows them: 19
@@ -902,7 +942,10 @@ void EditorWindowTest::printsAtTheSizeTheScreenShows() {
   QCOMPARE(texts.join(QLatin1Char(' ')), QStringLiteral("1`B5`V q`C"));
   for (const WordBox& word : *words)
     QVERIFY2(qAbs(word.height - expected) < expected * 0.1,
-             qPrintable(QStringLiteral("\"%1\" is %2 pt high, not %3").arg(word.text).arg(word.height).arg(expected)));
+             qPrintable(QStringLiteral("\"%1\" is %2 pt high, not %3")
+                            .arg(word.text)
+                            .arg(word.height)
+                            .arg(expected)));
 }
 
 // A printer that writes a file gets one job holding every copy, each from a
@@ -919,7 +962,8 @@ void EditorWindowTest::printingToAFileKeepsEveryCopy() {
 
   const std::optional<QByteArray> info = Run(QStringLiteral("pdfinfo"), {pdf});
   QVERIFY2(info, "pdfinfo (poppler-utils) must be installed and read the printout");
-  QVERIFY2(QString::fromUtf8(*info).contains(QRegularExpression(QStringLiteral("\\nPages: +3\\n"))), info->constData());
+  QVERIFY2(QString::fromUtf8(*info).contains(QRegularExpression(QStringLiteral("\\nPages: +3\\n"))),
+           info->constData());
   const std::optional<std::vector<WordBox>> words = PdfWords(pdf);
   QVERIFY(words);
   QStringList texts;
@@ -932,14 +976,17 @@ void EditorWindowTest::failedPrintSaysWhy_data() {
   QTest::addColumn<QString>("output");  // the printer's file; "" for none
   QTest::addColumn<QString>("message");
   QTest::newRow("a file in a missing folder")
-      << "missing/out.pdf" << QStringLiteral("Cannot print to the file \"%1\": No such file or directory");
-  QTest::newRow("no printer at all") << "" << QStringLiteral("Cannot print: no printer is installed.");
+      << "missing/out.pdf"
+      << QStringLiteral("Cannot print to the file \"%1\": No such file or directory");
+  QTest::newRow("no printer at all")
+      << "" << QStringLiteral("Cannot print: no printer is installed.");
 }
 
 void EditorWindowTest::failedPrintSaysWhy() {
   QFETCH(QString, output);
   QFETCH(QString, message);
-  if (output.isEmpty() && !QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this system has a printer");
+  if (output.isEmpty() && !QPrinterInfo::availablePrinters().isEmpty())
+    QSKIP("this system has a printer");
   start(Encoded({"tinco"}));
   const QString path = output.isEmpty() ? output : dir_->filePath(output);
   window_->printer().setOutputFormat(QPrinter::PdfFormat);
@@ -961,8 +1008,10 @@ void EditorWindowTest::failedPrintSaysWhy() {
 void EditorWindowTest::everyEditReachesTheDocument_data() {
   QTest::addColumn<QString>("edit");
   QTest::addColumn<QString>("choose");  // how the next line is chosen
-  for (const char* edit : {"Delete key", "Edit Cut", "Edit Paste", "Edit Undo", "context menu Delete"})
-    for (const char* choose : {"mouse", "arrow key"}) QTest::addRow("%s, then %s", edit, choose) << edit << choose;
+  for (const char* edit :
+       {"Delete key", "Edit Cut", "Edit Paste", "Edit Undo", "context menu Delete"})
+    for (const char* choose : {"mouse", "arrow key"})
+      QTest::addRow("%s, then %s", edit, choose) << edit << choose;
 }
 
 void EditorWindowTest::everyEditReachesTheDocument() {
@@ -1001,7 +1050,9 @@ void EditorWindowTest::everyEditReachesTheDocument() {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QAction* remove = nullptr;
     for (QAction* action : menu->actions())
-      if (action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0) == QLatin1String("Delete")) remove = action;
+      if (action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0) ==
+          QLatin1String("Delete"))
+        remove = action;
     QVERIFY(remove);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(remove).center());
     QTRY_VERIFY(!QApplication::activePopupWidget());
@@ -1043,9 +1094,11 @@ void EditorWindowTest::currentLineStaysHighlighted() {
   if (click == "below the last row") {
     const QRect last = textArea_->visualRect(textArea_->model()->index(2, 0));
     QVERIFY(last.bottom() + 20 < textArea_->viewport()->height());
-    QTest::mouseClick(textArea_->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 15));
+    QTest::mouseClick(textArea_->viewport(), Qt::LeftButton, {},
+                      QPoint(last.center().x(), last.bottom() + 15));
   } else {
-    QTest::mouseClick(textArea_->viewport(), Qt::LeftButton, Qt::ControlModifier, textArea_->visualRect(row1).center());
+    QTest::mouseClick(textArea_->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      textArea_->visualRect(row1).center());
   }
   QCOMPARE(window_->currentLine(), 1);
   QCOMPARE(textArea_->selectionModel()->selectedIndexes(), QModelIndexList{row1});
@@ -1079,7 +1132,8 @@ void EditorWindowTest::barsCannotBeHidden() {
     });
     QVERIFY2(menu.isEmpty(), qPrintable(QStringLiteral("%1 offers %2").arg(name, menu.join(", "))));
   }
-  for (const char* name : {"ToolBar1", "CoolBar1"}) QVERIFY(window_->findChild<QWidget*>(name)->isVisible());
+  for (const char* name : {"ToolBar1", "CoolBar1"})
+    QVERIFY(window_->findChild<QWidget*>(name)->isVisible());
   QVERIFY(textLine_->isVisible());
 }
 
@@ -1089,9 +1143,12 @@ void EditorWindowTest::dialogCaptionsAreExactlyTheirTexts_data() {
   QTest::addColumn<QString>("command");
   QTest::addColumn<QString>("answer");  // typed into the find box
   QTest::addColumn<QStringList>("captions");
-  QTest::newRow("find box") << "MFind" << "" << QStringList{"Строка поиска"};
-  QTest::newRow("not found") << "MFind" << "vala" << QStringList{"Строка поиска", "Lumic Text Editor"};
-  QTest::newRow("save question") << "MCreate" << "" << QStringList{"Lumic Text Editor"};
+  QTest::newRow("find box") << "MFind"
+                            << "" << QStringList{"Строка поиска"};
+  QTest::newRow("not found") << "MFind"
+                             << "vala" << QStringList{"Строка поиска", "Lumic Text Editor"};
+  QTest::newRow("save question") << "MCreate"
+                                 << "" << QStringList{"Lumic Text Editor"};
 }
 
 void EditorWindowTest::dialogCaptionsAreExactlyTheirTexts() {

@@ -29,8 +29,8 @@ namespace {
 // THULE, FORMEN, TINCO PARMA, CALMA, QUESSE. "parma" is on lines 2 and 7,
 // "tinco" only on line 7.
 const Lines kTenLines = {
-    "`C2`N",    "`Mw`C6",   "q`C6t`C",         "`Cs`C",   "`Mx`V",
-    "1d`Mj`V",  "e`N6t`V5", "1`Bf`N q`C6t`C", "a`Cjt`C", "z`Vk`V",
+    "`C2`N",   "`Mw`C6",   "q`C6t`C",        "`Cs`C",   "`Mx`V",
+    "1d`Mj`V", "e`N6t`V5", "1`Bf`N q`C6t`C", "a`Cjt`C", "z`Vk`V",
 };
 
 QByteArray CrLf(const Lines& lines) {
@@ -86,7 +86,8 @@ void FindStartAndFlagsTest::cleanup() {
 QString FindStartAndFlagsTest::file(const QString& name, const QByteArray& bytes) {
   const QString path = dir_->filePath(name);
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+    qFatal("cannot write %s", qPrintable(path));
   return path;
 }
 

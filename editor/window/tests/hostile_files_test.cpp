@@ -33,17 +33,17 @@
 #include "text/textfile.h"
 #include "unicode/unicode_tengwar.h"
 
+using lumic::editor::EditorWindow;
 using lumic::editor::GlyphLineToLatin;
 using lumic::editor::LatinToGlyphLine;
-using lumic::editor::EditorWindow;
 using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
 using lumic::testsupport::FilesUnder;
 using lumic::testsupport::LinesOf;
 using lumic::testsupport::ReadAll;
+using lumic::testsupport::Reason;
 using lumic::testsupport::Repeated;
 using lumic::testsupport::RunsUnprivileged;
-using lumic::testsupport::Reason;
 using lumic::testsupport::SystemRefusesCreatingIn;
 using lumic::testsupport::SystemRefusesReading;
 using Lines = std::vector<std::string>;
@@ -52,7 +52,6 @@ namespace {
 
 // 4 MB: far more than the line editor holds and than a row lays out.
 constexpr std::size_t kLongLineBytes = 4'000'000;
-
 
 // A document of glyph lines, at least `bytes` long once written.
 std::string DocumentOf(std::size_t bytes) {
@@ -112,7 +111,8 @@ void HostileFilesTest::cleanup() {
   window_.reset();
   // A folder without write permission could not be emptied and removed.
   for (const char* folder : {"read-only", "shared"})
-    QFile::setPermissions(dir_->filePath(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir_->filePath(folder),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
   dialogs_.reset();
   dir_.reset();
@@ -172,7 +172,8 @@ void HostileFilesTest::readsHostileContentAndSavesItsLines_data() {
       Lines lines = LinesOf(bytes);
       if (lines.empty()) lines.emplace_back();
       QTest::addRow("%s, %s", how, name.c_str())
-          << how << QByteArray::fromStdString(bytes) << QByteArray::fromStdString(lumic::text::JoinLinesCrLf(lines));
+          << how << QByteArray::fromStdString(bytes)
+          << QByteArray::fromStdString(lumic::text::JoinLinesCrLf(lines));
     }
     const QByteArray everyByte = QByteArray::fromStdString(lumic::testsupport::EveryByteFile());
     QTest::addRow("%s, every byte value", how) << how << everyByte << everyByte;
@@ -231,13 +232,15 @@ void HostileFilesTest::aLineOfMegabytesOpensAsOneLine() {
 
   const QString shown = textArea_->model()->index(0, 0).data().toString();
   QVERIFY(!shown.isEmpty());
-  QVERIFY(static_cast<std::size_t>(shown.size()) < line.size());  // not laid out whole at every repaint
+  QVERIFY(static_cast<std::size_t>(shown.size()) <
+          line.size());  // not laid out whole at every repaint
   QCOMPARE(shown, FromWin1252(line.substr(0, static_cast<std::size_t>(shown.size()))));
   QVERIFY(!window_->grab().isNull());
 
   const auto room = static_cast<std::size_t>(textLine_->maxLength());
   QVERIFY(units * latinUnit.size() > room);
-  QCOMPARE(textLine_->text(), FromWin1252(Repeated(latinUnit, room / latinUnit.size() + 1).substr(0, room)));
+  QCOMPARE(textLine_->text(),
+           FromWin1252(Repeated(latinUnit, room / latinUnit.size() + 1).substr(0, room)));
   QVERIFY(textLine_->isReadOnly());
   QVERIFY(textLine_->toolTip().contains(QString::number(units * latinUnit.size())));
   QTest::keyClick(textLine_, Qt::Key_End);
@@ -364,13 +367,17 @@ void HostileFilesTest::failedSaveLeavesTheFileThatWasThere_data() {
   QTest::addColumn<int>("documentBytes");
   QTest::addColumn<int>("limit");  // the file-size limit during the save; 0: none
   for (const char* command : {"MSave", "MSaveAs"}) {
-    QTest::addRow("%s into a read-only folder", command) << command << "read-only folder" << 1000 << 0;
+    QTest::addRow("%s into a read-only folder", command)
+        << command << "read-only folder" << 1000 << 0;
     QTest::addRow("%s, the disk fills at the first write", command)
         << command << "disk full" << 200'000 << 65'536;
-    QTest::addRow("%s, the disk fills at the final flush", command) << command << "disk full" << 4'000 << 1'024;
+    QTest::addRow("%s, the disk fills at the final flush", command)
+        << command << "disk full" << 4'000 << 1'024;
   }
-  QTest::newRow("MSaveAs to a path under a regular file") << "MSaveAs" << "under a regular file" << 1000 << 0;
-  QTest::newRow("MSave after its folder was removed") << "MSave" << "folder removed" << 1000 << 0;
+  QTest::newRow("MSaveAs to a path under a regular file") << "MSaveAs"
+                                                          << "under a regular file" << 1000 << 0;
+  QTest::newRow("MSave after its folder was removed") << "MSave"
+                                                      << "folder removed" << 1000 << 0;
 }
 
 void HostileFilesTest::failedSaveLeavesTheFileThatWasThere() {
@@ -477,7 +484,8 @@ void HostileFilesTest::savesInPlaceWhereOnlyTheFileMayBeWritten() {
   for (const auto& error : dialogs_->of("error")) QFAIL(qPrintable(error.text));
   std::string expected;
   for (const std::string& line : lines)
-    expected += (command == "MExportUnicode" ? lumic::unicode::GlyphTextToUnicode(line) : line) + "\r\n";
+    expected +=
+        (command == "MExportUnicode" ? lumic::unicode::GlyphTextToUnicode(line) : line) + "\r\n";
   QCOMPARE(ReadAll(target), QByteArray::fromStdString(expected));
   QCOMPARE(window_->isModified(), command == "MExportUnicode");
 }

@@ -19,8 +19,8 @@
 #include "editor/window/editor_window.h"
 #include "gui/testing/scripted_dialogs.h"
 
-using lumic::editor::LatinToGlyphLine;
 using lumic::editor::EditorWindow;
+using lumic::editor::LatinToGlyphLine;
 using lumic::gui::testing::ScriptedDialogs;
 using Lines = std::vector<std::string>;
 
@@ -117,10 +117,13 @@ class OptionsTest : public QObject {
     QTest::addColumn<bool>("on");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("sameAs");  // the Latin text whose encoding the line holds
-    QTest::newRow("off") << false << QStringLiteral("Nam\u00e1ri\u00eb") << QByteArray("Nam\xe1ri\xeb");
+    QTest::newRow("off") << false << QStringLiteral("Nam\u00e1ri\u00eb")
+                         << QByteArray("Nam\xe1ri\xeb");
     QTest::newRow("on") << true << QStringLiteral("Nam\u00e1ri\u00eb") << QByteArray("Nama'rie");
-    QTest::newRow("on, n with tilde") << true << QStringLiteral("\u00d1oldor") << QByteArray("ngoldor");
-    QTest::newRow("on, circumflex") << true << QStringLiteral("S\u00fblimo") << QByteArray("Su'limo");
+    QTest::newRow("on, n with tilde")
+        << true << QStringLiteral("\u00d1oldor") << QByteArray("ngoldor");
+    QTest::newRow("on, circumflex")
+        << true << QStringLiteral("S\u00fblimo") << QByteArray("Su'limo");
     QTest::newRow("on, plain") << true << QStringLiteral("tinco") << QByteArray("tinco");
   }
   void typedTextIsFolded() {

@@ -82,7 +82,8 @@ void PartsTest::readsLargeFilesLikeTheTextFileRules_data() {
   QTest::newRow("lone CR at a block's end") << a + "\rb";
   QTest::newRow("LF first in a block") << QByteArray(block, 'a') + "\nb";
   QTest::newRow("line of three and a half blocks") << QByteArray(block * 7 / 2, 'x') + "\r\ny";
-  QTest::newRow("NUL in the second block") << QByteArray(block + 10, 'a') + QByteArray(1, '\0') + "zz\r\n";
+  QTest::newRow("NUL in the second block")
+      << QByteArray(block + 10, 'a') + QByteArray(1, '\0') + "zz\r\n";
   QTest::newRow("short lines over blocks") << QByteArray("ab\r\n\r").repeated(500'000);
 }
 
@@ -92,7 +93,8 @@ void PartsTest::readsLargeFilesLikeTheTextFileRules() {
   const QString path = dir.filePath("big.txt");
   QVERIFY(WriteAll(path, content));
   Lines expected;
-  for (std::string_view line : lumic::text::SplitTextLines(std::string_view(content.constData(), static_cast<std::size_t>(content.size()))))
+  for (std::string_view line : lumic::text::SplitTextLines(
+           std::string_view(content.constData(), static_cast<std::size_t>(content.size()))))
     expected.emplace_back(line);
   const auto read = ReadDocument(path);
   QVERIFY(read.ok());
@@ -143,7 +145,8 @@ void PartsTest::findsGlyphText_data() {
   QTest::newRow("only before start") << doc << 1 << QByteArray("1`") << -1;
   QTest::newRow("start past the end") << doc << 4 << QByteArray("1") << -1;
   QTest::newRow("case folded both ways") << doc << 0 << QByteArray("Q`c") << 1;
-  QTest::newRow("high bytes fold in Windows-1252") << Lines{"x\xe9y"} << 0 << QByteArray("\xc9") << 0;
+  QTest::newRow("high bytes fold in Windows-1252")
+      << Lines{"x\xe9y"} << 0 << QByteArray("\xc9") << 0;
   QTest::newRow("empty search text") << doc << 0 << QByteArray() << -1;
   QTest::newRow("longer than every line") << doc << 0 << QByteArray("q`C5q`C5") << -1;
 }

@@ -71,7 +71,8 @@ void PictureAndImportTest::cleanup() {
 QString PictureAndImportTest::file(const QString& name, const QByteArray& bytes) {
   const QString path = dir_->filePath(name);
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+    qFatal("cannot write %s", qPrintable(path));
   return path;
 }
 
@@ -97,7 +98,8 @@ void PictureAndImportTest::menuHoldsTheCommands() {
     QVERIFY2(action && file.contains(action), name);
   }
   QCOMPARE(window_->findChild<QAction*>("MExportImage")->text(), QStringLiteral("Export Image..."));
-  QCOMPARE(window_->findChild<QAction*>("MImportUnicode")->text(), QStringLiteral("Import Unicode..."));
+  QCOMPARE(window_->findChild<QAction*>("MImportUnicode")->text(),
+           QStringLiteral("Import Unicode..."));
 }
 
 void PictureAndImportTest::exportImageDrawsTheDocument_data() {
@@ -124,8 +126,10 @@ void PictureAndImportTest::exportImageDrawsTheDocument() {
   trigger("MExportImage");
 
   QCOMPARE(dialogs_->of("number").size(), std::size_t{1});
-  QCOMPARE(dialogs_->of("number").front().text, QStringLiteral("Height of a line in pixels: [64, 8, 1024]"));
-  QCOMPARE(dialogs_->of("save").front().file.filter, QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
+  QCOMPARE(dialogs_->of("number").front().text,
+           QStringLiteral("Height of a line in pixels: [64, 8, 1024]"));
+  QCOMPARE(dialogs_->of("save").front().file.filter,
+           QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
   const QSize size = lumic::gui::testing::PictureFileSize(target);
   QVERIFY(size.isValid());
   // Three bands of 40 pixels and the margins.
@@ -182,10 +186,11 @@ void PictureAndImportTest::failingExportImageKeepsTheOldFile() {
 // nor a Windows-1252 byte.
 void PictureAndImportTest::importReadsUnicodeIntoAnUntitledDocument() {
   start("old\r\n");
-  const QByteArray unicode = "\xEF\xBB\xBF"                                     // byte-order mark
-                             "\xEE\x80\x80\xEE\x81\x84\xEE\x80\x90\xEE\x80\x82\r\n"  // U+E000 U+E044 U+E010 U+E002
-                             "\xEE\x80\xAE\xEE\x81\x86\r\n"                            // U+E02E U+E046
-                             "\xEE\x81\xB1 \xE4\xB8\xAD\r\n";                          // U+E071, blank, U+4E2D
+  const QByteArray unicode =
+      "\xEF\xBB\xBF"                                          // byte-order mark
+      "\xEE\x80\x80\xEE\x81\x84\xEE\x80\x90\xEE\x80\x82\r\n"  // U+E000 U+E044 U+E010 U+E002
+      "\xEE\x80\xAE\xEE\x81\x86\r\n"                          // U+E02E U+E046
+      "\xEE\x81\xB1 \xE4\xB8\xAD\r\n";                        // U+E071, blank, U+4E2D
   const QString source = file("unicode.txt", unicode);
   dialogs_->openAnswers = {source};
   trigger("MImportUnicode");
@@ -195,7 +200,8 @@ void PictureAndImportTest::importReadsUnicodeIntoAnUntitledDocument() {
   QVERIFY(window_->isModified());
   QCOMPARE(window_->currentLine(), 0);
   QCOMPARE(dialogs_->of("information").size(), std::size_t{1});
-  QCOMPARE(dialogs_->of("information").front().text, QStringLiteral("1 character without a glyph was left out."));
+  QCOMPARE(dialogs_->of("information").front().text,
+           QStringLiteral("1 character without a glyph was left out."));
 
   // Save asks for a name: the Unicode file is never overwritten.
   dialogs_->saveAnswers = {QString()};

@@ -48,7 +48,8 @@ void ExportImageTest::drawsTheOutputPane() {
   QTest::keyClicks(in, "parma");
   window.findChild<QAction*>("Translate1")->trigger();
   out->document()->setModified(false);  // as after an Export
-  QVERIFY(window.findChild<QMenu*>("File1")->actions().contains(window.findChild<QAction*>("ExportImage1")));
+  QVERIFY(window.findChild<QMenu*>("File1")->actions().contains(
+      window.findChild<QAction*>("ExportImage1")));
 
   const QString target = dir.filePath(name);
   dialogs.saveAnswers = {target};

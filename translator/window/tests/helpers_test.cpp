@@ -36,24 +36,22 @@ constexpr auto kWin = LatinEncoding::Windows1252;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DetectLatinEncodingTest,
-    ::testing::Values(
-        EncodingCase{"empty", "", kWin},
-        EncodingCase{"ascii", "Elen sila\r\n", kWin},
-        EncodingCase{"two_byte", "Nam\xC3\xA1ri\xC3\xAB", kUtf8},
-        EncodingCase{"three_byte_euro", "\xE2\x82\xAC", kUtf8},
-        EncodingCase{"four_byte", "\xF0\x9F\x98\x80", kUtf8},
-        EncodingCase{"bom", "\xEF\xBB\xBFyeni", kUtf8},
-        EncodingCase{"win1252_accent", "Nam\xE1ri\xEB", kWin},
-        EncodingCase{"win1252_pair_that_is_not_utf8", "\xE9t\xE9", kWin},
-        EncodingCase{"stray_continuation", "a\x80", kWin},
-        EncodingCase{"truncated_at_end", "a\xC3", kWin},
-        EncodingCase{"truncated_three_byte", "\xE2\x82", kWin},
-        EncodingCase{"overlong_slash", "\xC0\xAF", kWin},
-        EncodingCase{"overlong_three_byte", "\xE0\x80\xAF", kWin},
-        EncodingCase{"surrogate", "\xED\xA0\x80", kWin},
-        EncodingCase{"above_10ffff", "\xF4\x90\x80\x80", kWin},
-        EncodingCase{"lead_f5", "\xF5\x80\x80\x80", kWin},
-        EncodingCase{"bad_third_byte", "\xE2\x82\x41", kWin}),
+    ::testing::Values(EncodingCase{"empty", "", kWin}, EncodingCase{"ascii", "Elen sila\r\n", kWin},
+                      EncodingCase{"two_byte", "Nam\xC3\xA1ri\xC3\xAB", kUtf8},
+                      EncodingCase{"three_byte_euro", "\xE2\x82\xAC", kUtf8},
+                      EncodingCase{"four_byte", "\xF0\x9F\x98\x80", kUtf8},
+                      EncodingCase{"bom", "\xEF\xBB\xBFyeni", kUtf8},
+                      EncodingCase{"win1252_accent", "Nam\xE1ri\xEB", kWin},
+                      EncodingCase{"win1252_pair_that_is_not_utf8", "\xE9t\xE9", kWin},
+                      EncodingCase{"stray_continuation", "a\x80", kWin},
+                      EncodingCase{"truncated_at_end", "a\xC3", kWin},
+                      EncodingCase{"truncated_three_byte", "\xE2\x82", kWin},
+                      EncodingCase{"overlong_slash", "\xC0\xAF", kWin},
+                      EncodingCase{"overlong_three_byte", "\xE0\x80\xAF", kWin},
+                      EncodingCase{"surrogate", "\xED\xA0\x80", kWin},
+                      EncodingCase{"above_10ffff", "\xF4\x90\x80\x80", kWin},
+                      EncodingCase{"lead_f5", "\xF5\x80\x80\x80", kWin},
+                      EncodingCase{"bad_third_byte", "\xE2\x82\x41", kWin}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SplitCase {
@@ -71,8 +69,7 @@ TEST_P(SplitPaneLinesTest, SplitsAtLineBreaks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panes, SplitPaneLinesTest,
-    ::testing::Values(SplitCase{"empty", "", {}},
-                      SplitCase{"one", "ONE", {"ONE"}},
+    ::testing::Values(SplitCase{"empty", "", {}}, SplitCase{"one", "ONE", {"ONE"}},
                       SplitCase{"middle_empty", "ONE\n\nTWO", {"ONE", "", "TWO"}},
                       SplitCase{"final_break", "ONE\n", {"ONE"}},
                       SplitCase{"only_break", "\n", {""}},
@@ -94,11 +91,11 @@ TEST_P(LatinFileReadingTest, WindowAndToolReadTheSameLines) {
   const std::string& content = GetParam().content;
   const std::string toolBytes = text::LatinFileToWin1252(content);
   std::vector<std::string> tool;
-  for (const std::string_view line : text::SplitTextLines(toolBytes))
-    tool.emplace_back(line);
+  for (const std::string_view line : text::SplitTextLines(toolBytes)) tool.emplace_back(line);
 
   QString pane = DecodeLatinFile(content).text;
-  for (const QChar lineBreak : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
+  for (const QChar lineBreak :
+       {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
     pane.replace(lineBreak, QLatin1Char('\n'));
   const std::string paneBytes = gui::ToWin1252(pane);
   std::vector<std::string> window;
@@ -110,19 +107,24 @@ TEST_P(LatinFileReadingTest, WindowAndToolReadTheSameLines) {
 INSTANTIATE_TEST_SUITE_P(
     Files, LatinFileReadingTest,
     ::testing::Values(
-        ReadingCase{"empty", ""},
-        ReadingCase{"ascii_crlf", "Elen sila\r\nlumenn'\r\n"},
+        ReadingCase{"empty", ""}, ReadingCase{"ascii_crlf", "Elen sila\r\nlumenn'\r\n"},
         ReadingCase{"utf8_accents", "Nam\xC3\xA1ri\xC3\xAB\r\n\xC3\x91oldor\n"},
         ReadingCase{"win1252_accents", "Nam\xE1ri\xEB\r\n\xD1oldor"},
         ReadingCase{"utf8_then_win1252", "Nam\xC3\xA1ri\xC3\xAB\n\xE9"},
         ReadingCase{"utf8_without_bytes", "\xEF\xBB\xBF\xE2\x82\xAC\xF0\x9F\x98\x80 \xCE\xA9"},
-        ReadingCase{"utf8_separators", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xC2\x85" "d"},
+        ReadingCase{"utf8_separators",
+                    "a\xE2\x80\xA8"
+                    "b\xE2\x80\xA9"
+                    "c\xC2\x85"
+                    "d"},
         ReadingCase{"utf8_separator_at_the_end", "\xC3\xA1\xE2\x80\xA8"},
         ReadingCase{"utf8_separator_before_the_last_break", "\xC3\xA1\xE2\x80\xA8\r\n"},
         ReadingCase{"utf8_separator_on_an_empty_line", "\xC3\xA1\n\xC2\x85\n\n"},
         ReadingCase{"empty_lines_at_the_end", "\xC3\xA1\r\n\r\n\r\n"},
         ReadingCase{"lone_cr_and_nul", std::string("\xC3\xA1\rb\r\0\xE9", 8)},
-        ReadingCase{"win1252_byte_0x85", "a\x85" "b"}),
+        ReadingCase{"win1252_byte_0x85",
+                    "a\x85"
+                    "b"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,13 +35,13 @@ using lumic::gui::testing::ScriptedDialogs;
 using lumic::testsupport::FilesUnder;
 using lumic::testsupport::LinesOf;
 using lumic::testsupport::ReadAll;
+using lumic::testsupport::Reason;
 using lumic::testsupport::Repeated;
 using lumic::testsupport::RunsUnprivileged;
-using lumic::testsupport::Reason;
 using lumic::testsupport::SystemRefusesCreatingIn;
 using lumic::testsupport::SystemRefusesReading;
-using lumic::translator::TranslatorWindow;
 using lumic::translator::TranscribeLine;
+using lumic::translator::TranslatorWindow;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -50,7 +50,6 @@ namespace {
 // once held. The panes' text layout, not the translation, takes most of the
 // time of such a line, about a second a megabyte.
 constexpr std::size_t kLongLineBytes = 1'000'000;
-
 
 // What Export writes for these Latin lines: each transcription and CR LF.
 std::string ExportOf(const Lines& latinLines) {
@@ -104,7 +103,8 @@ void HostileFilesTest::cleanup() {
   window_.reset();
   // A folder without write permission could not be emptied and removed.
   for (const char* folder : {"read-only", "shared"})
-    QFile::setPermissions(dir_->filePath(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir_->filePath(folder),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
   dialogs_.reset();
   dir_.reset();
@@ -142,7 +142,8 @@ void HostileFilesTest::opensAndTranslatesHostileContent_data() {
   contents.push_back({"only CRs", std::string(100'000, '\r')});
   contents.push_back({"CR LF after the last line, then an empty one", "namarie\r\n\r\n"});
   contents.push_back({"every byte value", lumic::testsupport::EveryByteFile()});
-  for (const auto& [name, bytes] : contents) QTest::newRow(name.c_str()) << QByteArray::fromStdString(bytes);
+  for (const auto& [name, bytes] : contents)
+    QTest::newRow(name.c_str()) << QByteArray::fromStdString(bytes);
 }
 
 void HostileFilesTest::opensAndTranslatesHostileContent() {
@@ -176,7 +177,8 @@ void HostileFilesTest::aHugeLineGivesOneOutputLine() {
   QVERIFY(dialogs_->of("error").empty());
   QCOMPARE(in()->document()->blockCount(), 1);
   QCOMPARE(out()->document()->blockCount(), 1);
-  QCOMPARE(static_cast<std::size_t>(out()->document()->characterCount()), units * unitOut.size() + 1);
+  QCOMPARE(static_cast<std::size_t>(out()->document()->characterCount()),
+           units * unitOut.size() + 1);
   QVERIFY(!window_->grab().isNull());
 
   dialogs_->saveAnswers = {dir_->filePath("export.txt")};
@@ -238,11 +240,14 @@ void HostileFilesTest::failedWriteLeavesTheFileThatWasThere_data() {
   QTest::addColumn<int>("textBytes");
   QTest::addColumn<int>("limit");  // the file-size limit during the write; 0: none
   for (const char* command : {"Save1", "Export1", "ExportUnicode1"}) {
-    QTest::addRow("%s into a read-only folder", command) << command << "read-only folder" << 1000 << 0;
+    QTest::addRow("%s into a read-only folder", command)
+        << command << "read-only folder" << 1000 << 0;
     QTest::addRow("%s, the disk fills at the first write", command)
         << command << "disk full" << 200'000 << 65'536;
-    QTest::addRow("%s, the disk fills at the end", command) << command << "disk full" << 4'000 << 1'024;
-    QTest::addRow("%s to a path under a regular file", command) << command << "under a regular file" << 1000 << 0;
+    QTest::addRow("%s, the disk fills at the end", command)
+        << command << "disk full" << 4'000 << 1'024;
+    QTest::addRow("%s to a path under a regular file", command)
+        << command << "under a regular file" << 1000 << 0;
   }
 }
 
@@ -273,7 +278,8 @@ void HostileFilesTest::failedWriteLeavesTheFileThatWasThere() {
   }
 
   const std::string line = "elen sila lumenn omentielvo\n";
-  in()->setPlainText(QString::fromStdString(Repeated(line, static_cast<std::size_t>(textBytes) / line.size() + 1)));
+  in()->setPlainText(QString::fromStdString(
+      Repeated(line, static_cast<std::size_t>(textBytes) / line.size() + 1)));
   trigger("Translate1");
   QTest::keyClick(in(), Qt::Key_X);
   const QString input = in()->toPlainText();
@@ -303,7 +309,8 @@ void HostileFilesTest::failedWriteLeavesTheFileThatWasThere() {
 void HostileFilesTest::writesInPlaceWhereOnlyTheFileMayBeWritten_data() {
   QTest::addColumn<QString>("command");
   QTest::addColumn<int>("limit");  // the file-size limit during the write; 0: none
-  for (const char* command : {"Save1", "Export1", "ExportUnicode1"}) QTest::addRow("%s", command) << command << 0;
+  for (const char* command : {"Save1", "Export1", "ExportUnicode1"})
+    QTest::addRow("%s", command) << command << 0;
   QTest::newRow("Export1, the disk fills") << "Export1" << 1'024;
 }
 
@@ -343,10 +350,11 @@ void HostileFilesTest::writesInPlaceWhereOnlyTheFileMayBeWritten() {
   for (const auto& error : dialogs_->of("error")) QFAIL(qPrintable(error.text));
   std::string glyphs;
   for (const char* latin : {"Elen sila", "23"}) glyphs += TranscribeLine(latin) + "\r\n";
-  const QByteArray expected = command == "Save1"           ? QByteArray("Elen sila\r\n23x")
-                              : command == "Export1"       ? QByteArray::fromStdString(glyphs)
-                                                           : QByteArray::fromStdString(
-                                                                 lumic::unicode::GlyphTextToUnicode(glyphs));
+  const QByteArray expected =
+      command == "Save1" ? QByteArray("Elen sila\r\n23x")
+      : command == "Export1"
+          ? QByteArray::fromStdString(glyphs)
+          : QByteArray::fromStdString(lumic::unicode::GlyphTextToUnicode(glyphs));
   QCOMPARE(ReadAll(target), expected);
   QCOMPARE(in()->document()->isModified(), command != "Save1");
   QCOMPARE(out()->document()->isModified(), command != "Export1");

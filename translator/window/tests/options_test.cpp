@@ -28,8 +28,8 @@
 #include "text/accents.h"
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
-#include "translator/window/translator_window.h"
 #include "translator/window/transcribe_pane.h"
+#include "translator/window/translator_window.h"
 
 using lumic::gui::FromWin1252;
 using lumic::gui::ToWin1252;
@@ -79,8 +79,12 @@ class OptionsTest : public QObject {
   std::unique_ptr<ScriptedDialogs> dialogs_;
   std::unique_ptr<TranslatorWindow> window_;
 
-  QPlainTextEdit* in() const { return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn")); }
-  QPlainTextEdit* out() const { return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtOut")); }
+  QPlainTextEdit* in() const {
+    return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn"));
+  }
+  QPlainTextEdit* out() const {
+    return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtOut"));
+  }
   QAction* action(const char* name) const {
     auto* a = window_->findChild<QAction*>(QString::fromLatin1(name));
     if (!a) qFatal("no action %s", name);
@@ -115,7 +119,8 @@ class OptionsTest : public QObject {
     QString text = in()->document()->toRawText();
     // Every break the pane shows ends a line: paragraph breaks, the line
     // separator of Shift+Enter, pasted NELs.
-    for (const QChar lineBreak : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
+    for (const QChar lineBreak :
+         {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
       text.replace(lineBreak, QLatin1Char('\n'));
     std::string latin = ToWin1252(text);
     return action("AccentedVowels1")->isChecked() ? lumic::text::FoldAccents(latin) : latin;
@@ -213,11 +218,14 @@ class OptionsTest : public QObject {
     QTest::addColumn<bool>("accents");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("sameAs");  // the Latin text that translates the same
-    QTest::newRow("off: accented vowels are lost") << false << kNamarie << QByteArray("Nam\xe1ri\xeb");
+    QTest::newRow("off: accented vowels are lost")
+        << false << kNamarie << QByteArray("Nam\xe1ri\xeb");
     QTest::newRow("on: Namarie") << true << kNamarie << QByteArray("Nama'rie");
-    QTest::newRow("on: two lines") << true << QStringLiteral("Altariello naini\u00eb\nL\u00f3riendess\u00eb")
-                                   << QByteArray("Altariello nainie\nLo'riendesse");
-    QTest::newRow("on: plain text unchanged") << true << QStringLiteral("Elen sila") << QByteArray("Elen sila");
+    QTest::newRow("on: two lines")
+        << true << QStringLiteral("Altariello naini\u00eb\nL\u00f3riendess\u00eb")
+        << QByteArray("Altariello nainie\nLo'riendesse");
+    QTest::newRow("on: plain text unchanged")
+        << true << QStringLiteral("Elen sila") << QByteArray("Elen sila");
   }
   void accentsOnTranslate() {
     QFETCH(bool, accents);
@@ -256,34 +264,52 @@ class OptionsTest : public QObject {
     QTest::addColumn<QStringList>("steps");
     QString many;
     for (int i = 0; i < 60; ++i) many += QStringLiteral("line %1 elen sila\n").arg(i);
-    QTest::newRow("typing lines") << false << QStringList{"type:Elen sila\nlumenn' omentielvo", "type:\n"};
-    QTest::newRow("insert in the middle of a line")
-        << false << QStringList{"type:Elen sila\nomentielvo", "key:Up", "key:Home", "key:Right",
-                                "type:x y", "key:End", "type:\nnew line"};
-    QTest::newRow("delete across lines")
-        << false << QStringList{"type:one\ntwo\nthree\nfour", "key:Up", "key:Up", "key:Home",
-                                "shift:Down", "shift:Right", "key:Backspace", "key:Delete", "key:Backspace"};
+    QTest::newRow("typing lines") << false
+                                  << QStringList{"type:Elen sila\nlumenn' omentielvo", "type:\n"};
+    QTest::newRow("insert in the middle of a line") << false
+                                                    << QStringList{"type:Elen sila\nomentielvo",
+                                                                   "key:Up",
+                                                                   "key:Home",
+                                                                   "key:Right",
+                                                                   "type:x y",
+                                                                   "key:End",
+                                                                   "type:\nnew line"};
+    QTest::newRow("delete across lines") << false
+                                         << QStringList{"type:one\ntwo\nthree\nfour",
+                                                        "key:Up",
+                                                        "key:Up",
+                                                        "key:Home",
+                                                        "shift:Down",
+                                                        "shift:Right",
+                                                        "key:Backspace",
+                                                        "key:Delete",
+                                                        "key:Backspace"};
     QTest::newRow("join and split lines")
-        << false << QStringList{"type:ar\nonen", "key:Up", "key:End", "key:Delete", "key:Return",
-                                "key:Return", "key:Backspace"};
+        << false << QStringList{"type:ar\nonen", "key:Up",     "key:End",      "key:Delete",
+                                "key:Return",    "key:Return", "key:Backspace"};
     QTest::newRow("paste many lines, then undo")
-        << false << QStringList{"type:first\nlast", "key:Up", "key:End", "paste:\n" + many, "undo", "undo"};
+        << false
+        << QStringList{"type:first\nlast", "key:Up", "key:End", "paste:\n" + many, "undo", "undo"};
     QTest::newRow("paste over a selection")
         << false << QStringList{"type:a\nb\nc\nd", "all", "paste:x\ny", "type:z"};
-    QTest::newRow("delete everything") << false << QStringList{"type:a\nb\n", "all", "key:Delete", "type:c"};
+    QTest::newRow("delete everything")
+        << false << QStringList{"type:a\nb\n", "all", "key:Delete", "type:c"};
     QTest::newRow("trailing empty lines")
-        << false << QStringList{"type:a\n\n\n", "key:Backspace", "key:Backspace", "key:Backspace", "type:b"};
+        << false
+        << QStringList{"type:a\n\n\n", "key:Backspace", "key:Backspace", "key:Backspace", "type:b"};
     QTest::newRow("numbers and a number too large")
         << false << QStringList{"type:12\n2147483647", "type:9", "key:Backspace", "type:\n2026"};
     QTest::newRow("accents folded as typed")
         << true << QStringList{"type:Nam\u00e1ri\u00eb\n\u00d1oldor", "key:Home", "type:\u00e9"};
     QTest::newRow("shift+enter ends a line")
-        << false << QStringList{"type:one two", "key:Left", "key:Left", "key:Left", "shiftenter",
-                                "type:\nthree", "key:Up", "key:End", "shiftenter", "type:x", "key:Backspace",
-                                "key:Backspace", "key:Up", "key:Home", "shift:Down", "key:Delete"};
+        << false << QStringList{"type:one two", "key:Left",     "key:Left",      "key:Left",
+                                "shiftenter",   "type:\nthree", "key:Up",        "key:End",
+                                "shiftenter",   "type:x",       "key:Backspace", "key:Backspace",
+                                "key:Up",       "key:Home",     "shift:Down",    "key:Delete"};
     QTest::newRow("pasted NEL and line separators")
-        << false << QStringList{"type:a\nb", "key:Up", "paste:x\u0085y\u2028z\u2028", "shiftenter",
-                                "key:Backspace", "all", "paste:p\u0085q", "undo", "undo"};
+        << false << QStringList{"type:a\nb",      "key:Up",        "paste:x\u0085y\u2028z\u2028",
+                                "shiftenter",     "key:Backspace", "all",
+                                "paste:p\u0085q", "undo",          "undo"};
   }
   void liveFollowsEdits() {
     QFETCH(bool, accents);
@@ -296,9 +322,11 @@ class OptionsTest : public QObject {
       const QString arg = step.section(QLatin1Char(':'), 1);
       const auto key = [&arg] {
         static const QMap<QString, Qt::Key> keys = {
-            {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},         {"Left", Qt::Key_Left},
-            {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},         {"End", Qt::Key_End},
-            {"Return", Qt::Key_Return}, {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}};
+            {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
+            {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
+            {"Home", Qt::Key_Home},     {"End", Qt::Key_End},
+            {"Return", Qt::Key_Return}, {"Backspace", Qt::Key_Backspace},
+            {"Delete", Qt::Key_Delete}};
         return keys.value(arg, Qt::Key_unknown);
       };
       if (step.startsWith(QLatin1String("type:"))) {
@@ -322,7 +350,8 @@ class OptionsTest : public QObject {
       checkLiveOutput();
       if (QTest::currentTestFailed()) QFAIL(qPrintable("after the step " + step.left(40)));
       const QString raw = in()->document()->toRawText();
-      sawBreakInParagraph = sawBreakInParagraph || raw.contains(QChar::LineSeparator) || raw.contains(QChar(0x85));
+      sawBreakInParagraph =
+          sawBreakInParagraph || raw.contains(QChar::LineSeparator) || raw.contains(QChar(0x85));
     }
     // Shift+Enter and pasted separators do reach the pane as breaks inside
     // a paragraph.
@@ -341,8 +370,8 @@ class OptionsTest : public QObject {
   void liveFollowsRandomEdits() {
     chooseOption("TranslateAsYouType1");
     QRandomGenerator random(16);
-    const QStringList pieces = {"a", "el", "en ", "7", "2147483648", "\n", "\n\n", "\u2028", "\u0085",
-                                "\u00e1", "sila\nlumenn'"};
+    const QStringList pieces = {"a",    "el",     "en ",    "7",      "2147483648",   "\n",
+                                "\n\n", "\u2028", "\u0085", "\u00e1", "sila\nlumenn'"};
     for (int round = 0; round < 400; ++round) {
       QTextCursor cursor(in()->document());
       const int size = in()->document()->characterCount() - 1;
@@ -352,7 +381,8 @@ class OptionsTest : public QObject {
         case 0:
         case 1: {
           QString inserted;
-          for (int n = random.bounded(1, 4); n > 0; --n) inserted += pieces[random.bounded(pieces.size())];
+          for (int n = random.bounded(1, 4); n > 0; --n)
+            inserted += pieces[random.bounded(pieces.size())];
           cursor.insertText(inserted);
           break;
         }
@@ -360,9 +390,7 @@ class OptionsTest : public QObject {
           cursor.setPosition(std::min(size, at + random.bounded(12)), QTextCursor::KeepAnchor);
           cursor.removeSelectedText();
           break;
-        default:
-          in()->undo();
-          break;
+        default: in()->undo(); break;
       }
       checkLiveOutput();
       if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("after edit %1").arg(round)));

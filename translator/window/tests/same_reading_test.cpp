@@ -43,7 +43,8 @@ class SameReadingTest : public QObject {
     QVERIFY(dir_.isValid());
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Lumic tests"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       dir_.filePath(QStringLiteral("settings")));
   }
 
   void windowAndToolAgree_data() {
@@ -53,17 +54,23 @@ class SameReadingTest : public QObject {
       const char* name;
       QByteArray content;
     } files[] = {
-        {"UTF-8 with accents", "Nam\xc3\xa1ri\xc3\xab\r\nAltariello naini\xc3\xab L\xc3\xb3riendess\xc3\xab\r\n"
-                               "\xc3\x91oldor 1944\r\n"},
-        {"Windows-1252 with accents", "Nam\xe1ri\xeb\r\nAltariello naini\xeb L\xf3riendess\xeb\r\n\xd1oldor 1944\r\n"},
+        {"UTF-8 with accents",
+         "Nam\xc3\xa1ri\xc3\xab\r\nAltariello naini\xc3\xab L\xc3\xb3riendess\xc3\xab\r\n"
+         "\xc3\x91oldor 1944\r\n"},
+        {"Windows-1252 with accents",
+         "Nam\xe1ri\xeb\r\nAltariello naini\xeb L\xf3riendess\xeb\r\n\xd1oldor 1944\r\n"},
         {"UTF-8, then a Windows-1252 byte", "Nam\xc3\xa1ri\xc3\xab\n\xe9lena\n"},
-        {"UTF-8 with separators and a BOM", "\xef\xbb\xbf" "a\xe2\x80\xa8" "b\xc2\x85\xc3\xa9\xe2\x80\xa8\r\n"},
+        {"UTF-8 with separators and a BOM",
+         "\xef\xbb\xbf"
+         "a\xe2\x80\xa8"
+         "b\xc2\x85\xc3\xa9\xe2\x80\xa8\r\n"},
         {"ASCII", "Elen sila lumenn' omentielvo\n\nsi'la\n"},
         {"a number too large", "Nam\xc3\xa1ri\xc3\xab\n2147483648\nlast\n"},
     };
     for (const auto& file : files)
       for (const bool accents : {false, true})
-        QTest::addRow("%s, accents %s", file.name, accents ? "on" : "off") << file.content << accents;
+        QTest::addRow("%s, accents %s", file.name, accents ? "on" : "off")
+            << file.content << accents;
   }
   void windowAndToolAgree() {
     QFETCH(QByteArray, content);

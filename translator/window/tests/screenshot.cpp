@@ -14,7 +14,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromLatin1(lumic::translator::TranslatorWindow::kApplicationTitle));
+  QApplication::setApplicationName(
+      QString::fromLatin1(lumic::translator::TranslatorWindow::kApplicationTitle));
   if (argc != 3) {
     std::fprintf(stderr, "usage: lumtrans_screenshot LATIN-FILE PNG-FILE\n");
     return 2;

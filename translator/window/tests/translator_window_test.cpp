@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -93,8 +93,12 @@ class TranslatorWindowTest : public QObject {
   std::unique_ptr<ScriptedDialogs> dialogs_;
   std::unique_ptr<TranslatorWindow> window_;
 
-  QPlainTextEdit* in() const { return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn")); }
-  QPlainTextEdit* out() const { return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtOut")); }
+  QPlainTextEdit* in() const {
+    return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn"));
+  }
+  QPlainTextEdit* out() const {
+    return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtOut"));
+  }
   QAction* action(const char* name) const {
     auto* a = window_->findChild<QAction*>(QString::fromLatin1(name));
     if (!a) qFatal("no action %s", name);
@@ -168,8 +172,10 @@ class TranslatorWindowTest : public QObject {
   }
   // Save as wrote the old input text, Export the old glyph text, or nothing.
   void checkSaved(bool latinSaved, bool glyphsExported) {
-    QCOMPARE(ReadAll(path("saved.txt")), latinSaved ? QByteArray("OLDx") : QByteArray("<unreadable>"));
-    QCOMPARE(ReadAll(path("export.txt")), glyphsExported ? ExportOf({"OLD"}) : QByteArray("<unreadable>"));
+    QCOMPARE(ReadAll(path("saved.txt")),
+             latinSaved ? QByteArray("OLDx") : QByteArray("<unreadable>"));
+    QCOMPARE(ReadAll(path("export.txt")),
+             glyphsExported ? ExportOf({"OLD"}) : QByteArray("<unreadable>"));
   }
 
   static void addScenarioColumns() {
@@ -201,21 +207,26 @@ class TranslatorWindowTest : public QObject {
   // --- Translate! --------------------------------------------------------
 
   void translate_data() {
-    QTest::addColumn<QString>("typed");  // typed key by key; '\n' is Enter
+    QTest::addColumn<QString>("typed");              // typed key by key; '\n' is Enter
     QTest::addColumn<QByteArrayList>("latinLines");  // what reaches the transcriber
     QTest::newRow("empty pane") << QString() << QByteArrayList{};
     QTest::newRow("one line") << QStringLiteral("Elen sila") << QByteArrayList{"Elen sila"};
-    QTest::newRow("second line empty") << QStringLiteral("ONE\n\nTWO") << QByteArrayList{"ONE", "", "TWO"};
-    QTest::newRow("numbers") << QStringLiteral("In 1944 and 2026.") << QByteArrayList{"In 1944 and 2026."};
+    QTest::newRow("second line empty")
+        << QStringLiteral("ONE\n\nTWO") << QByteArrayList{"ONE", "", "TWO"};
+    QTest::newRow("numbers") << QStringLiteral("In 1944 and 2026.")
+                             << QByteArrayList{"In 1944 and 2026."};
     // A character Windows-1252 holds reaches the transcriber as its byte; one
     // it cannot hold is dropped on the way.
-    QTest::newRow("win1252 letters") << QStringLiteral("Nam\u00e1ri\u00eb") << QByteArrayList{"Nam\xe1ri\xeb"};
+    QTest::newRow("win1252 letters")
+        << QStringLiteral("Nam\u00e1ri\u00eb") << QByteArrayList{"Nam\xe1ri\xeb"};
     QTest::newRow("no byte for it") << QStringLiteral("ta\u03a9na") << QByteArrayList{"tana"};
     // Every break the pane shows ends a line.
-    QTest::newRow("Shift+Enter") << QStringLiteral("tinco\u2028parma") << QByteArrayList{"tinco", "parma"};
-    QTest::newRow("pasted paragraph separator") << QStringLiteral("tinco\u2029parma")
-                                                << QByteArrayList{"tinco", "parma"};
-    QTest::newRow("pasted NEL") << QStringLiteral("tinco\u0085parma") << QByteArrayList{"tinco", "parma"};
+    QTest::newRow("Shift+Enter") << QStringLiteral("tinco\u2028parma")
+                                 << QByteArrayList{"tinco", "parma"};
+    QTest::newRow("pasted paragraph separator")
+        << QStringLiteral("tinco\u2029parma") << QByteArrayList{"tinco", "parma"};
+    QTest::newRow("pasted NEL") << QStringLiteral("tinco\u0085parma")
+                                << QByteArrayList{"tinco", "parma"};
   }
   void translate() {
     QFETCH(QString, typed);
@@ -284,35 +295,48 @@ class TranslatorWindowTest : public QObject {
     QTest::addColumn<bool>("glyphsExported");
     using B = QMessageBox;
     const QStringList none;
-    const QStringList latin{kLatinQuestion}, tengwar{kTengwarQuestion}, both{kLatinQuestion, kTengwarQuestion};
+    const QStringList latin{kLatinQuestion}, tengwar{kTengwarQuestion},
+        both{kLatinQuestion, kTengwarQuestion};
     const QString sample = QStringLiteral("sample.txt");
 
     QTest::newRow("dialog cancelled, nothing asked")
-        << int(BothModified) << QList<B::StandardButton>{} << none << none << QString() << "old" << "old" << false << false;
-    QTest::newRow("clean panes") << int(Clean) << QList<B::StandardButton>{} << none << none << sample << "file"
+        << int(BothModified) << QList<B::StandardButton>{} << none << none << QString() << "old"
+        << "old" << false << false;
+    QTest::newRow("clean panes") << int(Clean) << QList<B::StandardButton>{} << none << none
+                                 << sample << "file"
                                  << "file" << false << false;
-    QTest::newRow("latin cancel") << int(InputModified) << QList{B::Cancel} << none << latin << sample << "old"
+    QTest::newRow("latin cancel") << int(InputModified) << QList{B::Cancel} << none << latin
+                                  << sample << "old"
                                   << "" << false << false;
-    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << sample << "file" << "file"
-                              << false << false;
-    QTest::newRow("latin yes, saved") << int(InputModified) << QList{B::Yes} << QStringList{"saved.txt"} << latin
-                                      << sample << "file" << "file" << true << false;
+    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << sample
+                              << "file"
+                              << "file" << false << false;
+    QTest::newRow("latin yes, saved") << int(InputModified) << QList{B::Yes}
+                                      << QStringList{"saved.txt"} << latin << sample << "file"
+                                      << "file" << true << false;
     // Text that could not be saved is kept: Open stops.
-    QTest::newRow("latin yes, save cancelled") << int(InputModified) << QList{B::Yes} << QStringList{""} << latin
-                                               << sample << "old" << "" << false << false;
-    QTest::newRow("tengwar cancel") << int(OutputModified) << QList{B::Cancel} << none << tengwar << sample
-                                    << "old" << "old" << false << false;
-    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << sample << "file"
+    QTest::newRow("latin yes, save cancelled")
+        << int(InputModified) << QList{B::Yes} << QStringList{""} << latin << sample << "old"
+        << "" << false << false;
+    QTest::newRow("tengwar cancel")
+        << int(OutputModified) << QList{B::Cancel} << none << tengwar << sample << "old"
+        << "old" << false << false;
+    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << sample
+                                << "file"
                                 << "file" << false << false;
-    QTest::newRow("tengwar yes, exported") << int(OutputModified) << QList{B::Yes} << QStringList{"export.txt"}
-                                           << tengwar << sample << "file" << "file" << false << true;
-    QTest::newRow("tengwar yes, export cancelled") << int(OutputModified) << QList{B::Yes} << QStringList{""}
-                                                   << tengwar << sample << "old" << "old" << false << false;
-    QTest::newRow("latin no, tengwar cancel") << int(BothModified) << QList{B::No, B::Cancel} << none << both
-                                              << sample << "" << "old" << false << false;
+    QTest::newRow("tengwar yes, exported")
+        << int(OutputModified) << QList{B::Yes} << QStringList{"export.txt"} << tengwar << sample
+        << "file"
+        << "file" << false << true;
+    QTest::newRow("tengwar yes, export cancelled")
+        << int(OutputModified) << QList{B::Yes} << QStringList{""} << tengwar << sample << "old"
+        << "old" << false << false;
+    QTest::newRow("latin no, tengwar cancel")
+        << int(BothModified) << QList{B::No, B::Cancel} << none << both << sample << ""
+        << "old" << false << false;
     QTest::newRow("both yes") << int(BothModified) << QList{B::Yes, B::Yes}
-                              << QStringList{"saved.txt", "export.txt"} << both << sample << "file" << "file"
-                              << true << true;
+                              << QStringList{"saved.txt", "export.txt"} << both << sample << "file"
+                              << "file" << true << true;
   }
   void open() {
     QFETCH(int, start);
@@ -377,30 +401,36 @@ class TranslatorWindowTest : public QObject {
     QTest::addColumn<bool>("glyphsExported");
     using B = QMessageBox;
     const QStringList none;
-    const QStringList latin{kLatinQuestion}, tengwar{kTengwarQuestion}, both{kLatinQuestion, kTengwarQuestion};
+    const QStringList latin{kLatinQuestion}, tengwar{kTengwarQuestion},
+        both{kLatinQuestion, kTengwarQuestion};
 
     QTest::newRow("unmodified panes keep their text")
-        << int(Clean) << QList<B::StandardButton>{} << none << none << "old" << "" << false << false << false;
-    QTest::newRow("latin cancel") << int(BothModified) << QList{B::Cancel} << none << latin << "old" << "old"
-                                  << true << false << false;
-    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << "" << "" << false
-                              << false << false;
-    QTest::newRow("latin yes") << int(InputModified) << QList{B::Yes} << QStringList{"saved.txt"} << latin << ""
+        << int(Clean) << QList<B::StandardButton>{} << none << none << "old"
+        << "" << false << false << false;
+    QTest::newRow("latin cancel") << int(BothModified) << QList{B::Cancel} << none << latin << "old"
+                                  << "old" << true << false << false;
+    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << ""
+                              << "" << false << false << false;
+    QTest::newRow("latin yes") << int(InputModified) << QList{B::Yes} << QStringList{"saved.txt"}
+                               << latin << ""
                                << "" << false << true << false;
-    QTest::newRow("latin yes, save cancelled") << int(BothModified) << QList{B::Yes} << QStringList{""} << latin
-                                               << "old" << "old" << true << false << false;
-    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << "old" << "" << false
-                                << false << false;
+    QTest::newRow("latin yes, save cancelled")
+        << int(BothModified) << QList{B::Yes} << QStringList{""} << latin << "old"
+        << "old" << true << false << false;
+    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << "old"
+                                << "" << false << false << false;
     QTest::newRow("tengwar yes keeps the glyphs")
-        << int(OutputModified) << QList{B::Yes} << QStringList{"export.txt"} << tengwar << "old" << "old"
-        << false << false << true;
+        << int(OutputModified) << QList{B::Yes} << QStringList{"export.txt"} << tengwar << "old"
+        << "old" << false << false << true;
     QTest::newRow("tengwar yes, export cancelled")
-        << int(OutputModified) << QList{B::Yes} << QStringList{""} << tengwar << "old" << "old" << true << false
-        << false;
-    QTest::newRow("tengwar cancel") << int(OutputModified) << QList{B::Cancel} << none << tengwar << "old" << "old"
-                                    << true << false << false;
-    QTest::newRow("latin no, tengwar no") << int(BothModified) << QList{B::No, B::No} << none << both << ""
-                                          << "" << false << false << false;
+        << int(OutputModified) << QList{B::Yes} << QStringList{""} << tengwar << "old"
+        << "old" << true << false << false;
+    QTest::newRow("tengwar cancel")
+        << int(OutputModified) << QList{B::Cancel} << none << tengwar << "old"
+        << "old" << true << false << false;
+    QTest::newRow("latin no, tengwar no")
+        << int(BothModified) << QList{B::No, B::No} << none << both << ""
+        << "" << false << false << false;
   }
   void newCommand() {
     QFETCH(int, start);
@@ -433,32 +463,36 @@ class TranslatorWindowTest : public QObject {
     QTest::addColumn<bool>("glyphsExported");
     using B = QMessageBox;
     const QStringList none;
-    const QStringList latin{kLatinQuestion}, tengwar{kTengwarQuestion}, both{kLatinQuestion, kTengwarQuestion};
+    const QStringList latin{kLatinQuestion}, tengwar{kTengwarQuestion},
+        both{kLatinQuestion, kTengwarQuestion};
 
-    QTest::newRow("nothing modified") << int(Clean) << QList<B::StandardButton>{} << none << none << true << "old"
-                                      << false << false;
-    QTest::newRow("latin cancel") << int(BothModified) << QList{B::Cancel} << none << latin << false << "old"
-                                  << false << false;
-    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << true << "" << false
-                              << false;
-    QTest::newRow("latin yes") << int(InputModified) << QList{B::Yes} << QStringList{"saved.txt"} << latin << true
-                               << "old-saved" << true << false;
+    QTest::newRow("nothing modified") << int(Clean) << QList<B::StandardButton>{} << none << none
+                                      << true << "old" << false << false;
+    QTest::newRow("latin cancel") << int(BothModified) << QList{B::Cancel} << none << latin << false
+                                  << "old" << false << false;
+    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << true << ""
+                              << false << false;
+    QTest::newRow("latin yes") << int(InputModified) << QList{B::Yes} << QStringList{"saved.txt"}
+                               << latin << true << "old-saved" << true << false;
     // Text that was not saved keeps the window open.
-    QTest::newRow("latin yes, save cancelled") << int(InputModified) << QList{B::Yes} << QStringList{""} << latin
-                                               << false << "old" << false << false;
-    QTest::newRow("tengwar cancel") << int(OutputModified) << QList{B::Cancel} << none << tengwar << false << "old"
-                                    << false << false;
-    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << true << "old" << false
-                                << false;
-    QTest::newRow("tengwar yes") << int(OutputModified) << QList{B::Yes} << QStringList{"export.txt"} << tengwar
-                                 << true << "old" << false << true;
-    QTest::newRow("tengwar yes, export cancelled") << int(OutputModified) << QList{B::Yes} << QStringList{""}
-                                                   << tengwar << false << "old" << false << false;
-    QTest::newRow("latin no, tengwar cancel") << int(BothModified) << QList{B::No, B::Cancel} << none << both
-                                              << false << "" << false << false;
+    QTest::newRow("latin yes, save cancelled")
+        << int(InputModified) << QList{B::Yes} << QStringList{""} << latin << false << "old"
+        << false << false;
+    QTest::newRow("tengwar cancel") << int(OutputModified) << QList{B::Cancel} << none << tengwar
+                                    << false << "old" << false << false;
+    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << true
+                                << "old" << false << false;
+    QTest::newRow("tengwar yes") << int(OutputModified) << QList{B::Yes}
+                                 << QStringList{"export.txt"} << tengwar << true << "old" << false
+                                 << true;
+    QTest::newRow("tengwar yes, export cancelled")
+        << int(OutputModified) << QList{B::Yes} << QStringList{""} << tengwar << false << "old"
+        << false << false;
+    QTest::newRow("latin no, tengwar cancel") << int(BothModified) << QList{B::No, B::Cancel}
+                                              << none << both << false << "" << false << false;
     QTest::newRow("both yes") << int(BothModified) << QList{B::Yes, B::Yes}
-                              << QStringList{"saved.txt", "export.txt"} << both << true << "old-saved" << true
-                              << true;
+                              << QStringList{"saved.txt", "export.txt"} << both << true
+                              << "old-saved" << true << true;
   }
   void closing() {
     QFETCH(int, start);
@@ -496,10 +530,18 @@ class TranslatorWindowTest : public QObject {
     QTest::addColumn<QString>("clipboardAfter");
     for (const char* focus : {"txtIn", "txtOut"}) {
       const QString f = QString::fromLatin1(focus);
-      QTest::addRow("copy, focus in %s", focus) << f << int(Qt::Key_C) << "x" << "ELEN SILA" << "SILA";
-      QTest::addRow("cut, focus in %s", focus) << f << int(Qt::Key_X) << "x" << "ELEN " << "SILA";
-      QTest::addRow("paste, focus in %s", focus) << f << int(Qt::Key_V) << "TAR" << "ELEN TAR" << "TAR";
-      QTest::addRow("undo, focus in %s", focus) << f << int(Qt::Key_Z) << "x" << "" << "x";
+      QTest::addRow("copy, focus in %s", focus) << f << int(Qt::Key_C) << "x"
+                                                << "ELEN SILA"
+                                                << "SILA";
+      QTest::addRow("cut, focus in %s", focus) << f << int(Qt::Key_X) << "x"
+                                               << "ELEN "
+                                               << "SILA";
+      QTest::addRow("paste, focus in %s", focus) << f << int(Qt::Key_V) << "TAR"
+                                                 << "ELEN TAR"
+                                                 << "TAR";
+      QTest::addRow("undo, focus in %s", focus) << f << int(Qt::Key_Z) << "x"
+                                                << ""
+                                                << "x";
     }
   }
   void editShortcuts() {
@@ -531,8 +573,12 @@ class TranslatorWindowTest : public QObject {
     QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "open Open";
     QTest::newRow("Ctrl+S") << int(Qt::Key_S) << "save Save as";
     QTest::newRow("Ctrl+E") << int(Qt::Key_E) << "save Export";
-    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "question " + QString::fromLatin1(TranslatorWindow::kApplicationTitle);
-    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << "question " + QString::fromLatin1(TranslatorWindow::kApplicationTitle);
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N)
+                            << "question " +
+                                   QString::fromLatin1(TranslatorWindow::kApplicationTitle);
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q)
+                            << "question " +
+                                   QString::fromLatin1(TranslatorWindow::kApplicationTitle);
   }
   void fileShortcuts() {
     QFETCH(int, key);
@@ -559,9 +605,10 @@ class TranslatorWindowTest : public QObject {
     QTest::addColumn<QStringList>("unicodeLines");
     // "Elen sila": short carrier + E, lambe + E, numen, blank, silme + I,
     // lambe + A.
-    const QString elenSila = QString::fromUcs4(U"\uE02E\uE046\uE022\uE046\uE010 \uE024\uE044\uE022\uE040");
-    QTest::newRow("one line, focus in txtIn") << QStringLiteral("Elen sila") << QStringLiteral("txtIn")
-                                              << QStringList{elenSila};
+    const QString elenSila =
+        QString::fromUcs4(U"\uE02E\uE046\uE022\uE046\uE010 \uE024\uE044\uE022\uE040");
+    QTest::newRow("one line, focus in txtIn")
+        << QStringLiteral("Elen sila") << QStringLiteral("txtIn") << QStringList{elenSila};
     // 23 is 1 and 11 in base 12, least significant digit first.
     QTest::newRow("an empty line and numerals, focus in txtOut")
         << QStringLiteral("Elen sila\n\n23") << QStringLiteral("txtOut")
@@ -593,7 +640,8 @@ class TranslatorWindowTest : public QObject {
     translateTyped(typed, focus);
 
     dialogs_->saveAnswers.push_back(path("unicode.txt"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(ReadAll(path("unicode.txt")), UnicodeExportOf(unicodeLines));
     const auto saves = dialogs_->of(QStringLiteral("save"));
     QCOMPARE(saves.size(), std::size_t{1});
@@ -611,11 +659,14 @@ class TranslatorWindowTest : public QObject {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     translateTyped(typed, focus);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             unicodeLines.isEmpty() ? QStringLiteral("before") : unicodeLines.join(QLatin1Char('\n')));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), unicodeLines.isEmpty()
+                                                       ? QStringLiteral("before")
+                                                       : unicodeLines.join(QLatin1Char('\n')));
     // Not Copy or Cut on the input pane.
-    QCOMPARE(in()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), typed);
+    QCOMPARE(in()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
+             typed);
   }
 
   // Neither command is a save: both panes keep their modified flags, and no
@@ -626,7 +677,9 @@ class TranslatorWindowTest : public QObject {
     const struct {
       Start start;
       const char* name;
-    } starts[] = {{Clean, "clean"}, {InputModified, "latin modified"}, {OutputModified, "tengwar modified"},
+    } starts[] = {{Clean, "clean"},
+                  {InputModified, "latin modified"},
+                  {OutputModified, "tengwar modified"},
                   {BothModified, "both modified"}};
     for (const auto& s : starts) {
       QTest::addRow("Ctrl+Shift+E, %s", s.name) << int(s.start) << int(Qt::Key_E);
@@ -648,8 +701,8 @@ class TranslatorWindowTest : public QObject {
     QCOMPARE(out()->toPlainText(), shown);
     QVERIFY(questionsAsked().isEmpty());
     // The command did run, on the pane as it stood.
-    const QString old = QString::fromUtf8(lumic::unicode::GlyphTextToUnicode(
-        lumic::translator::TranscribeLine("OLD")));
+    const QString old = QString::fromUtf8(
+        lumic::unicode::GlyphTextToUnicode(lumic::translator::TranscribeLine("OLD")));
     const bool translated = start & OutputModified;
     if (key == Qt::Key_E)
       QCOMPARE(ReadAll(path("unicode.txt")), translated ? UnicodeExportOf({old}) : QByteArray());
@@ -688,15 +741,17 @@ class TranslatorWindowTest : public QObject {
     QTest::newRow("ascii") << QByteArray("Elen sila\r\nyeni") << QStringLiteral("Elen sila\nyeni")
                            << QByteArray("Elen sila\r\nyeni");
     QTest::newRow("windows-1252") << QByteArray("Nam\xe1ri\xeb\xa0!\r\n\x80\x81\x9d\xff")
-                                  << QStringLiteral("Nam\u00e1ri\u00eb\u00a0!\n\u20ac\u0081\u009d\u00ff")
+                                  << QStringLiteral(
+                                         "Nam\u00e1ri\u00eb\u00a0!\n\u20ac\u0081\u009d\u00ff")
                                   << QByteArray("Nam\xe1ri\xeb\xa0!\r\n\x80\x81\x9d\xff");
     QTest::newRow("utf-8") << QByteArray("Nam\xc3\xa1ri\xc3\xab\xc2\xa0!\r\n\xe2\x82\xac \xce\xa9")
                            << QStringLiteral("Nam\u00e1ri\u00eb\u00a0!\n\u20ac \u03a9")
                            << QByteArray("Nam\xc3\xa1ri\xc3\xab\xc2\xa0!\r\n\xe2\x82\xac \xce\xa9");
-    QTest::newRow("line ends") << QByteArray("a\nb\rc\r\n\r\nd\r\n") << QStringLiteral("a\nb\nc\n\nd")
+    QTest::newRow("line ends") << QByteArray("a\nb\rc\r\n\r\nd\r\n")
+                               << QStringLiteral("a\nb\nc\n\nd")
                                << QByteArray("a\r\nb\r\nc\r\n\r\nd");
-    QTest::newRow("nul ends the text") << QByteArray("a\r\nb\0c", 6) << QStringLiteral("a\nb")
-                                       << QByteArray("a\r\nb");
+    QTest::newRow("nul ends the text")
+        << QByteArray("a\r\nb\0c", 6) << QStringLiteral("a\nb") << QByteArray("a\r\nb");
   }
   void latinRoundTrip() {
     QFETCH(QByteArray, file);
@@ -706,7 +761,8 @@ class TranslatorWindowTest : public QObject {
     dialogs_->openAnswers.push_back(path("in.txt"));
     dialogs_->saveAnswers.push_back(path("back.txt"));
     action("Open1")->trigger();
-    QCOMPARE(in()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), shown);
+    QCOMPARE(in()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
+             shown);
     action("Save1")->trigger();
     QCOMPARE(ReadAll(path("back.txt")), saved);
     QVERIFY(!in()->document()->isModified());
@@ -720,18 +776,20 @@ class TranslatorWindowTest : public QObject {
     QTest::addColumn<QByteArray>("saved");
     QTest::newRow("typed, fits") << QByteArray() << QStringLiteral("Nam\u00e1ri\u00eb \u20ac")
                                  << QByteArray("Nam\xe1ri\xeb \x80");
-    QTest::newRow("typed, does not fit") << QByteArray() << QStringLiteral("\u03a9 \u00e1")
-                                         << QByteArray("\xce\xa9 \xc3\xa1");
+    QTest::newRow("typed, does not fit")
+        << QByteArray() << QStringLiteral("\u03a9 \u00e1") << QByteArray("\xce\xa9 \xc3\xa1");
     QTest::newRow("windows-1252 file, pasted omega")
         << QByteArray("\xe1") << QStringLiteral("\u03a9") << QByteArray("\xce\xa9\xc3\xa1");
-    QTest::newRow("utf-8 file stays utf-8") << QByteArray("\xc3\xa1") << QStringLiteral("\u00eb")
-                                            << QByteArray("\xc3\xab\xc3\xa1");
+    QTest::newRow("utf-8 file stays utf-8")
+        << QByteArray("\xc3\xa1") << QStringLiteral("\u00eb") << QByteArray("\xc3\xab\xc3\xa1");
     // Line breaks the pane shows are lines of the file, never a reason for
     // UTF-8.
-    QTest::newRow("typed, line separator") << QByteArray() << QStringLiteral("Nam\u00e1ri\u00eb\u2028tinco")
-                                           << QByteArray("Nam\xe1ri\xeb\r\ntinco");
-    QTest::newRow("typed, paragraph separator") << QByteArray() << QStringLiteral("Nam\u00e1ri\u00eb\u2029tinco")
-                                                << QByteArray("Nam\xe1ri\xeb\r\ntinco");
+    QTest::newRow("typed, line separator")
+        << QByteArray() << QStringLiteral("Nam\u00e1ri\u00eb\u2028tinco")
+        << QByteArray("Nam\xe1ri\xeb\r\ntinco");
+    QTest::newRow("typed, paragraph separator")
+        << QByteArray() << QStringLiteral("Nam\u00e1ri\u00eb\u2029tinco")
+        << QByteArray("Nam\xe1ri\xeb\r\ntinco");
     QTest::newRow("typed, NEL") << QByteArray() << QStringLiteral("Nam\u00e1ri\u00eb\u0085tinco")
                                 << QByteArray("Nam\xe1ri\xeb\r\ntinco");
   }
@@ -749,7 +807,8 @@ class TranslatorWindowTest : public QObject {
     QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(in()->document()->isModified());
     // A typed line separator (Shift+Enter) is saved as a pasted one is.
-    QCOMPARE(in()->document()->toRawText().contains(QChar::LineSeparator), pasted.contains(QChar::LineSeparator));
+    QCOMPARE(in()->document()->toRawText().contains(QChar::LineSeparator),
+             pasted.contains(QChar::LineSeparator));
     dialogs_->saveAnswers.push_back(path("out.txt"));
     QTest::keyClick(in(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(ReadAll(path("out.txt")), saved);
@@ -789,7 +848,8 @@ class TranslatorWindowTest : public QObject {
     checkOutput(QStringLiteral("old"), true);
     if (existingFile) QCOMPARE(ReadAll(path(target)), QByteArray("old content\r\n"));
     if (target == QLatin1String("folder")) QVERIFY(QDir(path("folder/inside")).exists());
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), existingFile ? 2 : 1);  // no stray temporary file
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(),
+             existingFile ? 2 : 1);  // no stray temporary file
   }
 };
 
