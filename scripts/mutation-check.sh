@@ -30,7 +30,7 @@ faults=(
   "mb-read-as-bm|translator/translum/glyphs.h|s/{'w', \"MB\"}/{'w', \"BM\"}/|translator"
   "open-keeps-find-start|editor/window/editor_window_commands.cpp|/^void EditorWindow::replaceDocument/,/^}/{/findStart_ = 0;/d}|editor"
   "new-keeps-find-start|editor/window/editor_window_commands.cpp|/^void EditorWindow::newDocument/,/^}/{/findStart_ = 0;/d}|editor"
-  "click-does-not-store|editor/window/editor_window.cpp|/case QEvent::MouseButtonRelease:/{n;s/storeLineEditor();//}|editor"
+  "click-does-not-store|editor/window/editor_window.cpp|s/case QEvent::MouseButtonRelease: storeLineEditor(); break;/case QEvent::MouseButtonRelease: break;/|editor"
   "key-press-not-modified|editor/window/editor_window.cpp|s/if (IsCharacterKey(key)) modified_ = true;//|editor"
   "arrows-reset-find-start|editor/window/editor_window.cpp|s/event->type() == QEvent::KeyPress \&\& IsCharacterKey(static_cast<const QKeyEvent\&>(\*event))/event->type() == QEvent::KeyPress/|editor"
 )
