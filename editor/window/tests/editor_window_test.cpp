@@ -42,6 +42,7 @@
 #include "gui/dialogs.h"
 #include "gui/tengwar_font.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "gui/testing/window_fixture.h"
 #include "testsupport/file_listing.h"
 #include "unicode/unicode_tengwar.h"
 
@@ -49,6 +50,7 @@ using lumic::editor::EditorWindow;
 using lumic::editor::GlyphLineToLatin;
 using lumic::editor::LatinToGlyphLine;
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::gui::testing::WindowFixture;
 using lumic::testsupport::ReadAll;
 using Lines = std::vector<std::string>;
 
@@ -141,7 +143,7 @@ class RecordingPrintJobs final : public lumic::editor::PrintJobs {
 
 }  // namespace
 
-class EditorWindowTest : public QObject {
+class EditorWindowTest : public QObject, protected WindowFixture<EditorWindow> {
   Q_OBJECT
 
  private slots:
@@ -207,46 +209,20 @@ class EditorWindowTest : public QObject {
   // Opens the window on `lines` (written to doc.txt) or on `path`.
   void start(const Lines& lines);
   void startOn(const QString& path);
-  QString file(const QString& name, const QByteArray& bytes);
   void clickRow(int row);
   void selectLineByClick(int row);
   QString panel(int i) const;
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<EditorWindow> window_;
   QLineEdit* textLine_ = nullptr;
   QListView* textArea_ = nullptr;
 };
 
-void EditorWindowTest::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
-  dialogs_ = std::make_unique<ScriptedDialogs>();
-}
+void EditorWindowTest::init() { setUpFixture(); }
 
-void EditorWindowTest::cleanup() {
-  // Destroying the window is not closing it: no question, no message.
-  window_.reset();
-  if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
-  dialogs_.reset();
-  dir_.reset();
-}
-
-QString EditorWindowTest::file(const QString& name, const QByteArray& bytes) {
-  const QString path = dir_->filePath(name);
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-    qFatal("cannot write %s", qPrintable(path));
-  return path;
-}
+void EditorWindowTest::cleanup() { tearDownFixture(); }
 
 void EditorWindowTest::startOn(const QString& path) {
-  window_ = std::make_unique<EditorWindow>(*dialogs_, path);
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  window_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  openWindow(path);
   textLine_ = window_->findChild<QLineEdit*>("TextLine");
   textArea_ = window_->findChild<QListView*>("TextArea");
   QVERIFY(textLine_ && textArea_);
@@ -564,11 +540,11 @@ void EditorWindowTest::clipboardCommandsActOnTheLineEditor() {
   start(lines);
   const QString latin = textLine_->text();
   textLine_->selectAll();
-  window_->findChild<QAction*>("MCopy")->trigger();
+  action("MCopy")->trigger();
   QCOMPARE(QGuiApplication::clipboard()->text(), latin);
   QCOMPARE(window_->lines(), lines);  // copying changes nothing
   QVERIFY(!window_->isModified());
-  window_->findChild<QAction*>("MCut")->trigger();
+  action("MCut")->trigger();
   QCOMPARE(textLine_->text(), QString());
   QCOMPARE(QGuiApplication::clipboard()->text(), latin);
   // Every change of the line editor's text is stored at once, and a
@@ -576,11 +552,11 @@ void EditorWindowTest::clipboardCommandsActOnTheLineEditor() {
   QCOMPARE(window_->lines(), Lines{""});
   QVERIFY(window_->isModified());
 
-  window_->findChild<QAction*>("MUndo")->trigger();
+  action("MUndo")->trigger();
   QCOMPARE(textLine_->text(), latin);
   QCOMPARE(window_->lines(), lines);
   QTest::keyClick(textLine_, Qt::Key_End);
-  window_->findChild<QAction*>("MPaste")->trigger();
+  action("MPaste")->trigger();
   QCOMPARE(textLine_->text(), latin + latin);
   QCOMPARE(window_->lines(), Lines{LatinToGlyphLine(lumic::gui::ToWin1252(latin + latin))});
 }
@@ -621,7 +597,7 @@ void EditorWindowTest::failingExportUnicodeKeepsTheOldFile() {
   const QString keep = file("taken.txt/keep.txt", "kept");
   start(Encoded({"tinco"}));
   dialogs_->saveAnswers = {dir_->filePath("taken.txt")};
-  window_->findChild<QAction*>("MExportUnicode")->trigger();
+  action("MExportUnicode")->trigger();
   QCOMPARE(dialogs_->of("error").size(), std::size_t{1});
   QCOMPARE(ReadAll(keep), QByteArray("kept"));
   QVERIFY(!window_->isModified());
@@ -684,9 +660,9 @@ void EditorWindowTest::saveQuestion() {
   if (!titled) dialogs_->saveAnswers = {""};
   if (goesOn && command == "open") dialogs_->openAnswers = {otherPath};
 
-  if (command == "new") window_->findChild<QAction*>("MCreate")->trigger();
-  if (command == "open") window_->findChild<QAction*>("MOpen")->trigger();
-  if (command == "close") window_->findChild<QAction*>("MExit")->trigger();
+  if (command == "new") action("MCreate")->trigger();
+  if (command == "open") action("MOpen")->trigger();
+  if (command == "close") action("MExit")->trigger();
 
   QCOMPARE(dialogs_->of("question").size(), std::size_t{1});
   QCOMPARE(dialogs_->of("question")[0].text,
@@ -738,7 +714,7 @@ void EditorWindowTest::saveAsThenSaveWritesTheNewName() {
   const QString newPath = dir_->filePath("new.txt");
   QTest::keyClicks(textLine_, "x");  // changes the first line
   dialogs_->saveAnswers = {newPath};
-  window_->findChild<QAction*>("MSaveAs")->trigger();
+  action("MSaveAs")->trigger();
   QCOMPARE(dialogs_->of("save").at(0).file.presetName, oldPath);
   QCOMPARE(window_->fileName(), newPath);
   QVERIFY(!window_->isModified());
@@ -746,7 +722,7 @@ void EditorWindowTest::saveAsThenSaveWritesTheNewName() {
   QCOMPARE(ReadAll(oldPath), CrLf(lines));
 
   QTest::keyClick(textLine_, Qt::Key_Return);
-  window_->findChild<QAction*>("MSave")->trigger();
+  action("MSave")->trigger();
   QCOMPARE(dialogs_->of("save").size(), std::size_t{1});
   QCOMPARE(ReadAll(newPath), CrLf(window_->lines()));
   QCOMPARE(window_->lines().size(), std::size_t{3});
@@ -770,7 +746,7 @@ void EditorWindowTest::failingSaveKeepsOldFileAndFlag() {
   const QString path = QDir::isAbsolutePath(target) ? target : dir_->filePath(target);
   const QByteArray before = ReadAll(path);
   dialogs_->saveAnswers = {path};
-  window_->findChild<QAction*>("MSaveAs")->trigger();
+  action("MSaveAs")->trigger();
 
   QCOMPARE(dialogs_->of("error").size(), std::size_t{1});
   QVERIFY(!dialogs_->of("error")[0].text.isEmpty());
@@ -786,7 +762,7 @@ void EditorWindowTest::failingOpenKeepsTheDocument() {
   const QString docPath = window_->fileName();
   QVERIFY(QDir(dir_->path()).mkpath("folder.txt"));
   dialogs_->openAnswers = {dir_->filePath("folder.txt")};
-  window_->findChild<QAction*>("MOpen")->trigger();
+  action("MOpen")->trigger();
   QCOMPARE(dialogs_->of("error").size(), std::size_t{1});
   QCOMPARE(window_->lines(), lines);
   QCOMPARE(window_->fileName(), docPath);
@@ -797,7 +773,7 @@ void EditorWindowTest::openingAnEmptyFileGivesOneEmptyLine() {
   QTest::keyClicks(textLine_, "x");
   dialogs_->questionAnswers = {QMessageBox::No};
   dialogs_->openAnswers = {file("empty.txt", {})};
-  window_->findChild<QAction*>("MOpen")->trigger();
+  action("MOpen")->trigger();
   QCOMPARE(window_->lines(), Lines{""});
   QCOMPARE(textLine_->text(), QString());
   QVERIFY(!window_->isModified());
@@ -811,7 +787,7 @@ void EditorWindowTest::findFindsTheSameLineTwice() {
   start(lines);
   dialogs_->textAnswers = {QStringLiteral("parma"), QStringLiteral("PARMA")};
   for (int round = 0; round < 2; ++round) {
-    window_->findChild<QAction*>("MFind")->trigger();
+    action("MFind")->trigger();
     QCOMPARE(window_->currentLine(), 7);
     QCOMPARE(window_->findStart(), 7);
     QCOMPARE(textLine_->text(), LatinOf(lines[7]));
@@ -831,9 +807,9 @@ void EditorWindowTest::findFromFindStartReportsNotFound() {
   const Lines lines = Encoded({"tinco", "parma", "calma", "ando"});
   start(lines);
   dialogs_->textAnswers = {QStringLiteral("calma"), QStringLiteral("tinco")};
-  window_->findChild<QAction*>("MFind")->trigger();
+  action("MFind")->trigger();
   QCOMPARE(window_->findStart(), 2);
-  window_->findChild<QAction*>("MFind")->trigger();
+  action("MFind")->trigger();
 
   QCOMPARE(dialogs_->of("information").size(), std::size_t{1});
   QCOMPARE(dialogs_->of("information")[0].text, QStringLiteral("Строка не найдена."));
@@ -844,8 +820,8 @@ void EditorWindowTest::findFromFindStartReportsNotFound() {
 void EditorWindowTest::findWithEmptyAnswerDoesNothing() {
   start(Encoded({"tinco", "parma"}));
   dialogs_->textAnswers = {QString(), std::nullopt};
-  window_->findChild<QAction*>("MFind")->trigger();
-  window_->findChild<QAction*>("MFind")->trigger();
+  action("MFind")->trigger();
+  action("MFind")->trigger();
   QCOMPARE(dialogs_->of("text").size(), std::size_t{2});
   QVERIFY(dialogs_->of("information").empty());
   QCOMPARE(window_->currentLine(), 0);
@@ -869,7 +845,7 @@ void EditorWindowTest::printsOneJobPerCopy() {
   RecordingPrintJobs recorder;
   window_->setPrintJobs(recorder);
   dialogs_->printAnswers = {copies};
-  window_->findChild<QAction*>("MPrint")->trigger();
+  action("MPrint")->trigger();
 
   QCOMPARE(static_cast<int>(recorder.jobs.size()), jobs);
   const QString text = lumic::gui::FromWin1252(lines[0]) + '\n' + lumic::gui::FromWin1252(lines[1]);
@@ -891,7 +867,7 @@ void EditorWindowTest::printsToPdf() {
   window_->printer().setOutputFormat(QPrinter::PdfFormat);
   window_->printer().setOutputFileName(pdf);
   dialogs_->printAnswers = {1};
-  window_->findChild<QAction*>("MPrint")->trigger();
+  action("MPrint")->trigger();
   QVERIFY(dialogs_->of("error").empty());
 
   QProcess pdftotext;
@@ -922,7 +898,7 @@ void EditorWindowTest::printsAtTheSizeTheScreenShows() {
   window_->printer().setOutputFileName(pdf);
   window_->printer().setResolution(dpi);
   dialogs_->printAnswers = {1};
-  window_->findChild<QAction*>("MPrint")->trigger();
+  action("MPrint")->trigger();
   QVERIFY(dialogs_->of("error").empty());
 
   // The font's height in points: its metrics on a device of 72 dots per inch.
@@ -957,7 +933,7 @@ void EditorWindowTest::printingToAFileKeepsEveryCopy() {
   window_->printer().setOutputFormat(QPrinter::PdfFormat);
   window_->printer().setOutputFileName(pdf);
   dialogs_->printAnswers = {3};
-  window_->findChild<QAction*>("MPrint")->trigger();
+  action("MPrint")->trigger();
   QVERIFY(dialogs_->of("error").empty());
 
   const std::optional<QByteArray> info = Run(QStringLiteral("pdfinfo"), {pdf});
@@ -992,7 +968,7 @@ void EditorWindowTest::failedPrintSaysWhy() {
   window_->printer().setOutputFormat(QPrinter::PdfFormat);
   window_->printer().setOutputFileName(path);
   dialogs_->printAnswers = {2};
-  window_->findChild<QAction*>("MPrint")->trigger();
+  action("MPrint")->trigger();
 
   const auto errors = dialogs_->of("error");
   QCOMPARE(errors.size(), std::size_t{1});
@@ -1028,18 +1004,18 @@ void EditorWindowTest::everyEditReachesTheDocument() {
     edited = before.mid(1);
   } else if (edit == "Edit Cut") {
     textLine_->setSelection(0, 2);
-    window_->findChild<QAction*>("MCut")->trigger();
+    action("MCut")->trigger();
     edited = before.mid(2);
   } else if (edit == "Edit Paste") {
     QGuiApplication::clipboard()->setText(QStringLiteral("tinco"));
     QTest::keyClick(textLine_, Qt::Key_End);
-    window_->findChild<QAction*>("MPaste")->trigger();
+    action("MPaste")->trigger();
     edited = before + "tinco";
   } else if (edit == "Edit Undo") {
     QTest::keyClick(textLine_, Qt::Key_End);
     QTest::keyClick(textLine_, 'x');
     QCOMPARE(window_->lines()[1], LatinToGlyphLine(lumic::gui::ToWin1252(before + "x")));
-    window_->findChild<QAction*>("MUndo")->trigger();
+    action("MUndo")->trigger();
     edited = before;
   } else {
     textLine_->setSelection(0, 2);

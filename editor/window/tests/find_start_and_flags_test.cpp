@@ -18,9 +18,11 @@
 
 #include "editor/window/editor_window.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "gui/testing/window_fixture.h"
 
 using lumic::editor::EditorWindow;
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::gui::testing::WindowFixture;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -41,7 +43,7 @@ QByteArray CrLf(const Lines& lines) {
 
 }  // namespace
 
-class FindStartAndFlagsTest : public QObject {
+class FindStartAndFlagsTest : public QObject, protected WindowFixture<EditorWindow> {
   Q_OBJECT
 
  private slots:
@@ -58,45 +60,20 @@ class FindStartAndFlagsTest : public QObject {
 
  private:
   void start(const Lines& lines);
-  QString file(const QString& name, const QByteArray& bytes);
   // Find with `text`; the line it selected, or -1 after "not found".
   int find(const QString& text);
-  void trigger(const char* action) { window_->findChild<QAction*>(action)->trigger(); }
+  void trigger(const char* name) { action(name)->trigger(); }
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<EditorWindow> window_;
   QLineEdit* textLine_ = nullptr;
   QListView* textArea_ = nullptr;
 };
 
-void FindStartAndFlagsTest::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
-  dialogs_ = std::make_unique<ScriptedDialogs>();
-}
+void FindStartAndFlagsTest::init() { setUpFixture(); }
 
-void FindStartAndFlagsTest::cleanup() {
-  window_.reset();
-  if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
-  dialogs_.reset();
-  dir_.reset();
-}
-
-QString FindStartAndFlagsTest::file(const QString& name, const QByteArray& bytes) {
-  const QString path = dir_->filePath(name);
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-    qFatal("cannot write %s", qPrintable(path));
-  return path;
-}
+void FindStartAndFlagsTest::cleanup() { tearDownFixture(); }
 
 void FindStartAndFlagsTest::start(const Lines& lines) {
-  window_ = std::make_unique<EditorWindow>(*dialogs_, file("doc.txt", CrLf(lines)));
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  window_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  openWindow(file("doc.txt", CrLf(lines)));
   textLine_ = window_->findChild<QLineEdit*>("TextLine");
   textArea_ = window_->findChild<QListView*>("TextArea");
   QVERIFY(textLine_ && textArea_);

@@ -27,6 +27,7 @@
 #include "editor/window/editor_window.h"
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "gui/testing/window_fixture.h"
 #include "testsupport/file_listing.h"
 #include "testsupport/hostile_files.h"
 #include "testsupport/unprivileged.h"
@@ -38,6 +39,7 @@ using lumic::editor::GlyphLineToLatin;
 using lumic::editor::LatinToGlyphLine;
 using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::gui::testing::WindowFixture;
 using lumic::testsupport::FilesUnder;
 using lumic::testsupport::LinesOf;
 using lumic::testsupport::ReadAll;
@@ -61,7 +63,7 @@ std::string DocumentOf(std::size_t bytes) {
 
 }  // namespace
 
-class HostileFilesTest : public QObject {
+class HostileFilesTest : public QObject, protected WindowFixture<EditorWindow> {
   Q_OBJECT
 
  private slots:
@@ -94,18 +96,11 @@ class HostileFilesTest : public QObject {
   QString unreadable(const QString& kind);
   void expectOneErrorNaming(const QString& path, int reason);
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<EditorWindow> window_;
   QLineEdit* textLine_ = nullptr;
   QListView* textArea_ = nullptr;
 };
 
-void HostileFilesTest::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
-  dialogs_ = std::make_unique<ScriptedDialogs>();
-}
+void HostileFilesTest::init() { setUpFixture(); }
 
 void HostileFilesTest::cleanup() {
   window_.reset();
@@ -113,30 +108,21 @@ void HostileFilesTest::cleanup() {
   for (const char* folder : {"read-only", "shared"})
     QFile::setPermissions(dir_->filePath(folder),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
-  dialogs_.reset();
-  dir_.reset();
+  tearDownFixture();
 }
 
 QString HostileFilesTest::write(const QString& name, const std::string& bytes) {
-  const QString path = dir_->filePath(name);
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) ||
-      f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-    qFatal("cannot write %s", qPrintable(path));
-  return path;
+  return file(name, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 void HostileFilesTest::openBy(const QString& how, const QString& path) {
-  window_ = std::make_unique<EditorWindow>(*dialogs_, how == "start-up" ? path : QString());
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  openWindow(how == "start-up" ? path : QString());
   textLine_ = window_->findChild<QLineEdit*>("TextLine");
   textArea_ = window_->findChild<QListView*>("TextArea");
   QVERIFY(textLine_ && textArea_);
   if (how == "Open") {
     dialogs_->openAnswers = {path};
-    window_->findChild<QAction*>("MOpen")->trigger();
+    action("MOpen")->trigger();
   }
 }
 
@@ -198,7 +184,7 @@ void HostileFilesTest::readsHostileContentAndSavesItsLines() {
   QCOMPARE(textLine_->text(), FromWin1252(GlyphLineToLatin(lines[0])));
   QVERIFY(!window_->grab().isNull());
 
-  window_->findChild<QAction*>("MSave")->trigger();
+  action("MSave")->trigger();
   QVERIFY(dialogs_->of("error").empty());
   QVERIFY(ReadAll(path) == saved);
 }
@@ -247,7 +233,7 @@ void HostileFilesTest::aLineOfMegabytesOpensAsOneLine() {
   QTest::mouseClick(textLine_, Qt::LeftButton);
   QVERIFY(window_->lines()[0] == line);
 
-  window_->findChild<QAction*>("MSave")->trigger();
+  action("MSave")->trigger();
   QVERIFY(dialogs_->of("error").empty());
   QVERIFY(ReadAll(path).toStdString() == line + "\r\n");
 }
@@ -305,7 +291,7 @@ void HostileFilesTest::openOfAnUnreadablePathKeepsTheDocument() {
   openBy("start-up", docPath);
   const QString path = unreadable(kind);
   dialogs_->openAnswers = {path};
-  window_->findChild<QAction*>("MOpen")->trigger();
+  action("MOpen")->trigger();
 
   if (SystemRefusesReading(path.toStdString())) {
     expectOneErrorNaming(path, reason);

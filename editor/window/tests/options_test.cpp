@@ -18,10 +18,12 @@
 #include "editor/translum/translum.h"
 #include "editor/window/editor_window.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "gui/testing/window_fixture.h"
 
 using lumic::editor::EditorWindow;
 using lumic::editor::LatinToGlyphLine;
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::gui::testing::WindowFixture;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -39,23 +41,14 @@ void Type(QWidget* widget, const QString& text) {
 
 }  // namespace
 
-class OptionsTest : public QObject {
+class OptionsTest : public QObject, protected WindowFixture<EditorWindow> {
   Q_OBJECT
 
  private:
   QTemporaryDir settingsDir_;
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<EditorWindow> window_;
 
   QLineEdit* textLine() const { return window_->findChild<QLineEdit*>(QStringLiteral("TextLine")); }
   QAction* accents() const { return window_->findChild<QAction*>(QStringLiteral("MAccents")); }
-
-  void openWindow() {
-    window_ = std::make_unique<EditorWindow>(*dialogs_);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-  }
 
   // Chooses Options > Accented vowels with the mouse.
   void chooseAccents() {
@@ -79,15 +72,11 @@ class OptionsTest : public QObject {
 
   void init() {
     QSettings().clear();
-    dialogs_ = std::make_unique<ScriptedDialogs>();
+    setUpFixture();
     openWindow();
   }
 
-  void cleanup() {
-    window_.reset();
-    if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
-    dialogs_.reset();
-  }
+  void cleanup() { tearDownFixture(); }
 
   void menuHoldsTheOptionOff() {
     auto* options = window_->findChild<QMenu*>(QStringLiteral("MOptions"));

@@ -18,14 +18,16 @@
 #include "gui/glyph_picture.h"
 #include "gui/testing/picture_file.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "gui/testing/window_fixture.h"
 #include "testsupport/file_listing.h"
 
 using lumic::editor::EditorWindow;
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::gui::testing::WindowFixture;
 using lumic::testsupport::ReadAll;
 using Lines = std::vector<std::string>;
 
-class PictureAndImportTest : public QObject {
+class PictureAndImportTest : public QObject, protected WindowFixture<EditorWindow> {
   Q_OBJECT
 
  private slots:
@@ -46,48 +48,19 @@ class PictureAndImportTest : public QObject {
 
  private:
   void start(const QByteArray& documentBytes);
-  QString file(const QString& name, const QByteArray& bytes);
-  void trigger(const char* action);
+  void trigger(const char* name) { action(name)->trigger(); }
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<EditorWindow> window_;
   QLineEdit* textLine_ = nullptr;
 };
 
-void PictureAndImportTest::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
-  dialogs_ = std::make_unique<ScriptedDialogs>();
-}
+void PictureAndImportTest::init() { setUpFixture(); }
 
-void PictureAndImportTest::cleanup() {
-  window_.reset();
-  if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
-  dialogs_.reset();
-  dir_.reset();
-}
-
-QString PictureAndImportTest::file(const QString& name, const QByteArray& bytes) {
-  const QString path = dir_->filePath(name);
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-    qFatal("cannot write %s", qPrintable(path));
-  return path;
-}
+void PictureAndImportTest::cleanup() { tearDownFixture(); }
 
 void PictureAndImportTest::start(const QByteArray& documentBytes) {
-  window_ = std::make_unique<EditorWindow>(*dialogs_, file("doc.txt", documentBytes));
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  openWindow(file("doc.txt", documentBytes));
   textLine_ = window_->findChild<QLineEdit*>("TextLine");
   QVERIFY(textLine_);
-}
-
-void PictureAndImportTest::trigger(const char* action) {
-  auto* found = window_->findChild<QAction*>(QString::fromLatin1(action));
-  QVERIFY2(found, action);
-  found->trigger();
 }
 
 void PictureAndImportTest::menuHoldsTheCommands() {

@@ -22,6 +22,7 @@
 
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "gui/testing/window_fixture.h"
 #include "testsupport/file_listing.h"
 #include "testsupport/hostile_files.h"
 #include "testsupport/unprivileged.h"
@@ -32,6 +33,7 @@
 
 using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::gui::testing::WindowFixture;
 using lumic::testsupport::FilesUnder;
 using lumic::testsupport::LinesOf;
 using lumic::testsupport::ReadAll;
@@ -60,7 +62,7 @@ std::string ExportOf(const Lines& latinLines) {
 
 }  // namespace
 
-class HostileFilesTest : public QObject {
+class HostileFilesTest : public QObject, protected WindowFixture<TranslatorWindow> {
   Q_OBJECT
 
  private slots:
@@ -80,23 +82,15 @@ class HostileFilesTest : public QObject {
  private:
   QPlainTextEdit* in() const { return window_->findChild<QPlainTextEdit*>("txtIn"); }
   QPlainTextEdit* out() const { return window_->findChild<QPlainTextEdit*>("txtOut"); }
-  void trigger(const QString& action) { window_->findChild<QAction*>(action)->trigger(); }
+  void trigger(const QString& name) { action(qPrintable(name))->trigger(); }
   QString write(const QString& name, const std::string& bytes);
   void open(const QString& path);
   void expectOneErrorNaming(const QString& path, int reason);
-
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<TranslatorWindow> window_;
 };
 
 void HostileFilesTest::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
-  dialogs_ = std::make_unique<ScriptedDialogs>();
-  window_ = std::make_unique<TranslatorWindow>(*dialogs_);
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  setUpFixture();
+  openWindow();
 }
 
 void HostileFilesTest::cleanup() {
@@ -105,18 +99,11 @@ void HostileFilesTest::cleanup() {
   for (const char* folder : {"read-only", "shared"})
     QFile::setPermissions(dir_->filePath(folder),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
-  dialogs_.reset();
-  dir_.reset();
+  tearDownFixture();
 }
 
 QString HostileFilesTest::write(const QString& name, const std::string& bytes) {
-  const QString path = dir_->filePath(name);
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) ||
-      f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-    qFatal("cannot write %s", qPrintable(path));
-  return path;
+  return file(name, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 void HostileFilesTest::open(const QString& path) {

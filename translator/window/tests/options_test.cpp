@@ -24,6 +24,7 @@
 
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "gui/testing/window_fixture.h"
 #include "testsupport/file_listing.h"
 #include "text/accents.h"
 #include "text/textfile.h"
@@ -34,6 +35,7 @@
 using lumic::gui::FromWin1252;
 using lumic::gui::ToWin1252;
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::gui::testing::WindowFixture;
 using lumic::translator::TranslatorWindow;
 
 namespace {
@@ -70,14 +72,11 @@ void Type(QWidget* widget, const QString& text) {
 
 }  // namespace
 
-class OptionsTest : public QObject {
+class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
   Q_OBJECT
 
  private:
   QTemporaryDir settingsDir_;
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<TranslatorWindow> window_;
 
   QPlainTextEdit* in() const {
     return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn"));
@@ -85,19 +84,11 @@ class OptionsTest : public QObject {
   QPlainTextEdit* out() const {
     return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtOut"));
   }
-  QAction* action(const char* name) const {
-    auto* a = window_->findChild<QAction*>(QString::fromLatin1(name));
-    if (!a) qFatal("no action %s", name);
-    return a;
-  }
   QLabel* statusLine() const { return window_->findChild<QLabel*>(QStringLiteral("StatusLine")); }
-  QString path(const QString& name) const { return dir_->filePath(name); }
 
-  void openWindow() {
-    window_ = std::make_unique<TranslatorWindow>(*dialogs_);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  // The window, its input pane taking the keys.
+  void showWindow() {
+    openWindow();
     in()->setFocus();
   }
 
@@ -151,18 +142,11 @@ class OptionsTest : public QObject {
 
   void init() {
     QSettings().clear();
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    dialogs_ = std::make_unique<ScriptedDialogs>();
-    openWindow();
+    setUpFixture();
+    showWindow();
   }
 
-  void cleanup() {
-    window_.reset();
-    if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
-    dialogs_.reset();
-    dir_.reset();
-  }
+  void cleanup() { tearDownFixture(); }
 
   // --- The menu and the remembered options -------------------------------
 
@@ -203,7 +187,7 @@ class OptionsTest : public QObject {
     const bool live = chosen.count(QStringLiteral("TranslateAsYouType1")) % 2 == 1;
 
     window_.reset();
-    openWindow();
+    showWindow();
     QCOMPARE(action("AccentedVowels1")->isChecked(), accents);
     QCOMPARE(action("TranslateAsYouType1")->isChecked(), live);
     QCOMPARE(statusLine() != nullptr && window_->statusBar()->isVisible(), live);

@@ -20,6 +20,7 @@
 
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "gui/testing/window_fixture.h"
 #include "testsupport/file_listing.h"
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
@@ -28,6 +29,7 @@
 
 using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::gui::testing::WindowFixture;
 using lumic::testsupport::ReadAll;
 using lumic::translator::TranslatorWindow;
 
@@ -85,26 +87,20 @@ enum Start { Clean = 0, InputModified = 1, OutputModified = 2, BothModified = 3 
 
 Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
 
-class TranslatorWindowTest : public QObject {
+class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorWindow> {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<TranslatorWindow> window_;
-
   QPlainTextEdit* in() const {
     return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn"));
   }
   QPlainTextEdit* out() const {
     return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtOut"));
   }
-  QAction* action(const char* name) const {
-    auto* a = window_->findChild<QAction*>(QString::fromLatin1(name));
-    if (!a) qFatal("no action %s", name);
-    return a;
+  // A file name in the test's folder; "" stays "", which cancels a dialog.
+  QString path(const QString& name) const {
+    return name.isEmpty() ? name : WindowFixture::path(name);
   }
-  QString path(const QString& name) const { return name.isEmpty() ? name : dir_->filePath(name); }
 
   static void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -187,22 +183,12 @@ class TranslatorWindowTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    dialogs_ = std::make_unique<ScriptedDialogs>();
-    window_ = std::make_unique<TranslatorWindow>(*dialogs_);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    setUpFixture();
+    openWindow();
     writeFile(path("sample.txt"), "Elen sila\r\nlumenn' omentielvo\r\n");
   }
 
-  void cleanup() {
-    window_.reset();
-    if (dialogs_) QCOMPARE(dialogs_->unexpected, 0);
-    dialogs_.reset();
-    dir_.reset();
-  }
+  void cleanup() { tearDownFixture(); }
 
   // --- Translate! --------------------------------------------------------
 
