@@ -18,6 +18,7 @@
 #include "editor/translum/translum.h"
 #include "editor/window/editor_window.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "gui/testing/test_settings.h"
 #include "gui/testing/window_fixture.h"
 
 using lumic::editor::EditorWindow;
@@ -45,7 +46,7 @@ class OptionsTest : public QObject, protected WindowFixture<EditorWindow> {
   Q_OBJECT
 
  private:
-  QTemporaryDir settingsDir_;
+  lumic::gui::testing::TestSettings settings_;
 
   QLineEdit* textLine() const { return window_->findChild<QLineEdit*>(QStringLiteral("TextLine")); }
   QAction* accents() const { return window_->findChild<QAction*>(QStringLiteral("MAccents")); }
@@ -62,13 +63,7 @@ class OptionsTest : public QObject, protected WindowFixture<EditorWindow> {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(settingsDir_.isValid());
-    // Never the user's own settings: a folder of this test's own.
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Lumic tests"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-  }
+  void initTestCase() { settings_.setUp(); }
 
   void init() {
     QSettings().clear();
@@ -98,7 +93,7 @@ class OptionsTest : public QObject, protected WindowFixture<EditorWindow> {
     window_.reset();
     openWindow();
     QVERIFY(!accents()->isChecked());
-    QVERIFY(QSettings().fileName().startsWith(settingsDir_.path()));
+    QVERIFY(QSettings().fileName().startsWith(settings_.folder()));
   }
 
   // What the line editor stores into the line, with the option off and on.

@@ -24,6 +24,7 @@
 
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "gui/testing/test_settings.h"
 #include "gui/testing/window_fixture.h"
 #include "testsupport/file_listing.h"
 #include "text/accents.h"
@@ -76,7 +77,7 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
   Q_OBJECT
 
  private:
-  QTemporaryDir settingsDir_;
+  lumic::gui::testing::TestSettings settings_;
 
   QPlainTextEdit* in() const {
     return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn"));
@@ -132,13 +133,7 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(settingsDir_.isValid());
-    // Never the user's own settings: a folder of this test's own.
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Lumic tests"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-  }
+  void initTestCase() { settings_.setUp(); }
 
   void init() {
     QSettings().clear();
@@ -192,7 +187,7 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
     QCOMPARE(action("TranslateAsYouType1")->isChecked(), live);
     QCOMPARE(statusLine() != nullptr && window_->statusBar()->isVisible(), live);
     // In the test's own settings folder, not the user's.
-    QVERIFY(QSettings().fileName().startsWith(settingsDir_.path()));
+    QVERIFY(QSettings().fileName().startsWith(settings_.folder()));
     QCOMPARE(QSettings().value(QStringLiteral("options/accentedVowels"), false).toBool(), accents);
   }
 

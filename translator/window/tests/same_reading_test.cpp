@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "gui/testing/scripted_dialogs.h"
+#include "gui/testing/test_settings.h"
 #include "testsupport/file_listing.h"
 #include "translator/window/translator_window.h"
 
@@ -25,6 +26,7 @@ class SameReadingTest : public QObject {
 
  private:
   QTemporaryDir dir_;
+  lumic::gui::testing::TestSettings settings_;
 
   // lumic's standard output for `arguments`, with `input` on its standard
   // input.
@@ -41,10 +43,7 @@ class SameReadingTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Lumic tests"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       dir_.filePath(QStringLiteral("settings")));
+    settings_.setUp();
   }
 
   void windowAndToolAgree_data() {
