@@ -52,9 +52,10 @@ static_assert(kDecodeSteps[' '].size == 1 && kDecodeSteps[' '].bytes[0] == ' ');
 
 }  // namespace
 
-std::string GlyphLineToLatin(std::string_view glyphs) {
-  std::string latin(glyphs.size() * kMaxBytesPerCode + sizeof(DecodeStep::bytes), '\0');
-  char* const out = latin.data();
+void GlyphLineToLatinInto(std::string_view glyphs, std::string& latin) {
+  const std::size_t start = latin.size();
+  latin.resize(start + glyphs.size() * kMaxBytesPerCode + sizeof(DecodeStep::bytes));
+  char* const out = latin.data() + start;
   std::size_t n = 0;
   char before = '\0';  // the code before the current one; none at the start
   for (const char c : glyphs) {
@@ -73,8 +74,13 @@ std::string GlyphLineToLatin(std::string_view glyphs) {
     }
     before = c;
   }
-  latin.resize(n);
-  JoinDecodedPairs(latin);
+  latin.resize(start + n);
+  JoinDecodedPairs(latin, start);
+}
+
+std::string GlyphLineToLatin(std::string_view glyphs) {
+  std::string latin;
+  GlyphLineToLatinInto(glyphs, latin);
   return latin;
 }
 

@@ -83,12 +83,14 @@ std::string RewriteLettersForEncoding(std::string_view latin) {
   return out;
 }
 
-void JoinDecodedPairs(std::string& latin) {
+void JoinDecodedPairs(std::string& latin) { JoinDecodedPairs(latin, 0); }
+
+void JoinDecodedPairs(std::string& latin, std::size_t from) {
   // Neither QU nor X can form a new KV or KS, and the two pairs cannot
   // overlap (both begin with K), so one sweep replaces what the two loops
   // would: every KV, then every KS, from left to right.
   const std::size_t size = latin.size();
-  std::size_t read = latin.find('K');
+  std::size_t read = latin.find('K', from);
   if (read == std::string::npos) return;
   char* const d = latin.data();
   std::size_t write = read;

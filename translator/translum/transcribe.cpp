@@ -109,16 +109,20 @@ std::string ScanWorkingLine(std::string_view working) {
   return raw;
 }
 
-std::string TranscribeLine(std::string_view latin) {
+void TranscribeLineInto(std::string_view latin, std::string& glyphs) {
   // The working line is made and scanned window by window; each window's
   // raw glyphs go through ChooseRVariant and the three clean-up passes
-  // before the next is scanned. A long line gets room for about the usual
-  // result at once.
+  // before the next is scanned.
   WorkingLineReader reader(latin);
   FinishingRules rules;
+  ScanThroughWindows(reader, &rules, glyphs);
+}
+
+std::string TranscribeLine(std::string_view latin) {
+  // A long line gets room for about the usual result at once.
   std::string glyphs;
   if (latin.size() > kWindow) glyphs.reserve(latin.size() + latin.size() / 4);
-  ScanThroughWindows(reader, &rules, glyphs);
+  TranscribeLineInto(latin, glyphs);
   return glyphs;
 }
 
