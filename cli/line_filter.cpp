@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/line_filter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -8,7 +9,6 @@
 #include <exception>
 #include <iostream>
 #include <memory>
-#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -146,7 +146,8 @@ class HeldResult {
       std::rewind(file_.get());
       std::string chunk(kFlushThreshold, '\0');
       for (std::size_t left = spilled_; left > 0;) {
-        const std::size_t count = std::fread(chunk.data(), 1, std::min(left, chunk.size()), file_.get());
+        const std::size_t count =
+            std::fread(chunk.data(), 1, std::min(left, chunk.size()), file_.get());
         if (count == 0) throw std::runtime_error("cannot read back the temporary file");
         if (!out.write(chunk.data(), static_cast<std::streamsize>(count))) return false;
         left -= count;
@@ -205,7 +206,8 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
   // Latin text goes through the reader, which reads blocks of its own.
   std::optional<LatinReader> latin;
   if (latinInput)
-    latin.emplace([&](char* buffer, std::size_t size) { return input.Read(buffer, size, err); }, kReadBlock, err);
+    latin.emplace([&](char* buffer, std::size_t size) { return input.Read(buffer, size, err); },
+                  kReadBlock, err);
   // Left uninitialised: only the pages that input fills are ever touched,
   // so a short input does not pay for clearing the whole block. Latin
   // text needs none: its reader has blocks of its own.
@@ -235,7 +237,8 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
     if (end > 0) {
       transform(std::string_view(lineStart).substr(0, from + end), false, pending);
       lineStart.erase(0, from + end);
-      if (transform.mayFail && pending.size() - resultStart >= kFlushThreshold) held.Hold(pending, resultStart);
+      if (transform.mayFail && pending.size() - resultStart >= kFlushThreshold)
+        held.Hold(pending, resultStart);
     }
     searched = lineStart.size();
   };

@@ -39,7 +39,9 @@ constexpr std::string_view kFromUnicode = "from-unicode";
 template <void (*TranscribeInto)(std::string_view, std::string&)>
 PieceTransform PieceByPiece(std::size_t (*pieceEnd)(std::string_view)) {
   PieceTransform transform;
-  transform.transcribe = [](void*, std::string_view piece, bool, std::string& out) { TranscribeInto(piece, out); };
+  transform.transcribe = [](void*, std::string_view piece, bool, std::string& out) {
+    TranscribeInto(piece, out);
+  };
   transform.pieceEnd = pieceEnd;
   transform.mayFail = false;
   return transform;
@@ -49,7 +51,8 @@ PieceTransform Translate() {
   // The translator remembers the end of each piece for the next one.
   PieceTransform transform;
   transform.state = std::make_shared<translator::LineTranscriber>();
-  transform.transcribe = [](void* transcriber, std::string_view piece, bool lineEnds, std::string& out) {
+  transform.transcribe = [](void* transcriber, std::string_view piece, bool lineEnds,
+                            std::string& out) {
     static_cast<translator::LineTranscriber*>(transcriber)->Transcribe(piece, lineEnds, out);
   };
   transform.pieceEnd = translator::PieceEnd;
@@ -67,7 +70,8 @@ const std::array<Command, 5>& Commands() {
       {"unicode", "glyph text to Unicode Tengwar (UTF-8)",
        [] {
          // One glyph at a time: the text may be cut anywhere.
-         return PieceByPiece<unicode::GlyphTextToUnicodeInto>([](std::string_view text) { return text.size(); });
+         return PieceByPiece<unicode::GlyphTextToUnicodeInto>(
+             [](std::string_view text) { return text.size(); });
        },
        false},
       {kFromUnicode, "Unicode Tengwar (UTF-8) to glyph text", nullptr, false},

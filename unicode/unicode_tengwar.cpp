@@ -83,7 +83,9 @@ struct Utf8Char {
 
 constexpr Utf8Char EncodeUtf8(char16_t ch) {
   const auto c = static_cast<unsigned>(ch);
-  const auto byte = [](unsigned value) { return static_cast<char>(static_cast<unsigned char>(value)); };
+  const auto byte = [](unsigned value) {
+    return static_cast<char>(static_cast<unsigned char>(value));
+  };
   if (c < 0x80) return {{byte(c)}, 1};
   if (c < 0x800) return {{byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F))}, 2};
   return {{byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))}, 3};
@@ -99,7 +101,8 @@ Utf8Table BuildTable() {
     for (std::size_t i = 0; i < row.glyphs.size(); ++i) {
       const char32_t codePoint =
           row.assign == Assign::kInOrder ? row.codePoint + static_cast<char32_t>(i) : row.codePoint;
-      table[static_cast<unsigned char>(row.glyphs[i])] = EncodeUtf8(static_cast<char16_t>(codePoint));
+      table[static_cast<unsigned char>(row.glyphs[i])] =
+          EncodeUtf8(static_cast<char16_t>(codePoint));
     }
   return table;
 }

@@ -78,7 +78,7 @@ constexpr std::array<Glyphs, kLetters * kLetters> MakePairGlyphs() {
   }
   return table;
 }
-constexpr std::array<Glyphs, kLetters * kLetters> kPairGlyphs = MakePairGlyphs();
+constexpr std::array<Glyphs, kLetters* kLetters> kPairGlyphs = MakePairGlyphs();
 
 // Capitals at which a three-letter or two-letter group may start.
 constexpr std::array<bool, 256> MakeGroupStarts() {

@@ -5,10 +5,10 @@
 #include <array>
 
 #include "text/cp1252.h"
-#include "translator/translum/glyphs.h"
 #include "translator/translum/byte_sink.h"
 #include "translator/translum/cleanup_stages.h"
 #include "translator/translum/finishing_rules.h"
+#include "translator/translum/glyphs.h"
 #include "translator/translum/scan.h"
 #include "translator/translum/working_line.h"
 
@@ -28,7 +28,8 @@ constexpr std::size_t kWindow = 4096;
 // given. `lineEnds` is false for a piece of a line that goes on: its last
 // raw glyph, whose R variant the next piece decides, is left in `rules`.
 template <typename Reader>
-void ScanThroughWindows(Reader& reader, FinishingRules* rules, std::string& out, bool lineEnds = true) {
+void ScanThroughWindows(Reader& reader, FinishingRules* rules, std::string& out,
+                        bool lineEnds = true) {
   std::array<char, kWindow + kScanLookahead> window;
   // One more byte in front: the raw glyph carried over from the last window.
   std::array<char, 1 + kWindow * kMostGlyphsPerCharacter + kScanSlack> raw;
@@ -85,9 +86,18 @@ std::string RewriteLetters(std::string_view latin) {
   for (std::size_t i = 0; i < latin.size(); ++i) {
     const char c = UpperWin1252(latin[i]);
     switch (c) {
-      case 'X': out.Push('K'); out.Push('S'); break;
-      case 'H': out.Drop(typedKsAtEnd); out.Push('H'); break;
-      case 'K': out.Push('K'); ++typedKsAtEnd; continue;
+      case 'X':
+        out.Push('K');
+        out.Push('S');
+        break;
+      case 'H':
+        out.Drop(typedKsAtEnd);
+        out.Push('H');
+        break;
+      case 'K':
+        out.Push('K');
+        ++typedKsAtEnd;
+        continue;
       case 'Q':
         out.Push('K');
         out.Push('V');
