@@ -23,7 +23,8 @@ using lumic::testsupport::Notation;
 // byte that upper-cases to a numeral code.
 const std::string kAlphabet = "aeiouAEIOU'nNgGkKvVhHxXqQcCwWtTrRlLsSpmyY0123456789 -+.,!\x9C";
 
-std::string RandomLine(std::mt19937& random, std::size_t length, std::string_view alphabet = kAlphabet) {
+std::string RandomLine(std::mt19937& random, std::size_t length,
+                       std::string_view alphabet = kAlphabet) {
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   std::string line;
   for (std::size_t n = 0; n < length; ++n) line += alphabet[pick(random)];
@@ -34,7 +35,8 @@ std::string RandomLine(std::mt19937& random, std::size_t length, std::string_vie
 // line; the message of the conversion error, if one is thrown.
 std::string WholeLineTranscription(std::string_view latin) {
   try {
-    return Notation(CleanUpGlyphLine(ChooseRVariant(ScanWorkingLine(NumbersToDuodecimal(RewriteLetters(latin))))));
+    return Notation(CleanUpGlyphLine(
+        ChooseRVariant(ScanWorkingLine(NumbersToDuodecimal(RewriteLetters(latin))))));
   } catch (const ConversionError& e) {
     return e.what();
   }
@@ -68,10 +70,12 @@ TEST(WindowedTranscriptionTest, LongRunsCrossingTheWindowAreReadWhole) {
   for (const std::size_t before : {0u, 1u, 2u, 100u, 4090u, 4095u, 4096u, 4097u}) {
     const std::string prefix(before, 'a');
     for (const std::string& run :
-         {std::string(9000, '0') + "1944", std::string(9000, 'k') + "h", std::string(9000, 'k') + "a",
-          std::string(9000, '0') + "2147483648", std::string(5000, 'q') + "u"}) {
+         {std::string(9000, '0') + "1944", std::string(9000, 'k') + "h",
+          std::string(9000, 'k') + "a", std::string(9000, '0') + "2147483648",
+          std::string(5000, 'q') + "u"}) {
       const std::string line = prefix + run + " namarie";
-      ASSERT_EQ(Transcription(line), WholeLineTranscription(line)) << before << " " << run.substr(8990);
+      ASSERT_EQ(Transcription(line), WholeLineTranscription(line))
+          << before << " " << run.substr(8990);
     }
   }
 }
@@ -81,11 +85,39 @@ TEST(WindowedTranscriptionTest, TheScanDoesNotDependOnWhereTheWindowEnds) {
   // front of a working line shift its glyphs and nothing else; shifted over
   // all offsets, every character of it meets the window's edge.
   std::mt19937 random(12);
-  const std::string latin = RandomLine(random, 300, "aeiou'nNgGkKvVhxqcwtTrRlsy -+.!") + " NKVA NGVE AA' TTA RRA 1944";
+  const std::string latin =
+      RandomLine(random, 300, "aeiou'nNgGkKvVhxqcwtTrRlsy -+.!") + " NKVA NGVE AA' TTA RRA 1944";
   const std::string working = NumbersToDuodecimal(RewriteLetters(latin));
   const std::string raw = ScanWorkingLine(working);
   for (std::size_t blanks = 3700; blanks <= 4200; ++blanks)
-    ASSERT_EQ(ScanWorkingLine(std::string(blanks, ' ') + working), std::string(blanks, ' ') + raw) << blanks;
+    ASSERT_EQ(ScanWorkingLine(std::string(blanks, ' ') + working), std::string(blanks, ' ') + raw)
+        << blanks;
+}
+
+TEST(WindowedTranscriptionTest, AnRWaitsForTheGlyphAfterItAcrossTheWindowsEdge) {
+  // R's glyph is written before the glyph after it, which decides its
+  // variant, is known; shifted by blanks over the window's edge, each R
+  // here meets it before a vowel, before a letter, before a character that
+  // writes nothing and then a vowel, doubled, and last in the line.
+  for (const std::string_view r : {"ra", "rt", "r!a", "r'e", "rra", "tar"}) {
+    for (std::size_t blanks = 4070; blanks <= 4100; ++blanks) {
+      const std::string line = std::string(blanks, ' ') + std::string(r) + " namarie";
+      ASSERT_EQ(Transcription(line), WholeLineTranscription(line)) << blanks << " " << r;
+      ASSERT_EQ(Transcription(line + " r"), WholeLineTranscription(line + " r"))
+          << blanks << " " << r;
+    }
+  }
+}
+
+TEST(WindowedTranscriptionTest, IntoAppendsTheLinesGlyphsToWhatIsThere) {
+  for (const char* line : {"", "namarie", "Tinco, parma 1944", "ar"}) {
+    std::string glyphs = "kept";
+    TranscribeLineInto(line, glyphs);
+    EXPECT_EQ(glyphs, "kept" + TranscribeLine(line)) << line;
+  }
+  std::string glyphs = "kept";
+  EXPECT_THROW(TranscribeLineInto("2147483648", glyphs), ConversionError);
+  EXPECT_TRUE(glyphs.starts_with("kept"));
 }
 
 // A line transcribed by LineTranscriber in pieces that end at blanks
@@ -120,11 +152,13 @@ TEST(WindowedTranscriptionTest, PiecesEndingAtBlanksAgreeWithTheWholeLine) {
   std::uniform_int_distribution<std::size_t> longLength(4000, 20000);
   for (int round = 0; round < 4000; ++round) {
     const std::string line = RandomLine(random, shortLength(random));
-    ASSERT_EQ(PiecewiseTranscription(line, random, 0.6), WholeLineTranscription(line)) << Notation(line);
+    ASSERT_EQ(PiecewiseTranscription(line, random, 0.6), WholeLineTranscription(line))
+        << Notation(line);
   }
   for (int round = 0; round < 40; ++round) {
     const std::string line = RandomLine(random, longLength(random));
-    ASSERT_EQ(PiecewiseTranscription(line, random, 0.002), WholeLineTranscription(line)) << "round " << round;
+    ASSERT_EQ(PiecewiseTranscription(line, random, 0.002), WholeLineTranscription(line))
+        << "round " << round;
   }
   // The same transcriber serves the next line afresh.
   LineTranscriber transcriber;
