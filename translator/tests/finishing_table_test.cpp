@@ -6,6 +6,7 @@
 // behaves as the rules do after that byte, on every byte that may come next.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string_view>
 
 #include "translator/translum/finishing_table.h"
@@ -67,6 +68,7 @@ TEST(FinishingTableTest, AgreesWithTheRulesInEveryStateOnEveryByte) {
       ASSERT_EQ(TableStep(state, c), RulesStep(rules, c)) << "state " << state << ", byte " << b;
       const std::size_t next = Entry(state, c).next;
       ASSERT_EQ(next % 256, 0u);
+      ASSERT_LT(next / 256, kFinishingTable.states);
       for (int b2 = 0; b2 < 256; ++b2) {
         FinishingState after = rules;
         ASSERT_EQ(TableStep(next / 256, static_cast<char>(b2)),
@@ -75,6 +77,28 @@ TEST(FinishingTableTest, AgreesWithTheRulesInEveryStateOnEveryByte) {
       }
       EXPECT_EQ(kFinishingTable.rules[next / 256].holdsR, rules.holdsR);
     }
+  }
+}
+
+TEST(FinishingTableTest, RunsOfTheRulesAgreeWithTheTableOnRandomGlyphs) {
+  // The merged states must behave alike over any number of bytes, not only
+  // the next one: long random runs of glyphs of every class.
+  std::mt19937 random(1216);
+  const std::string_view glyphs = " `~CVBNMERTYUh761a?\xCD";
+  std::uniform_int_distribution<std::size_t> pick(0, glyphs.size() - 1);
+  FinishingState rules;
+  std::size_t state = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const char c = glyphs[pick(random)];
+    ASSERT_EQ(TableStep(state, c), RulesStep(rules, c)) << "byte " << i;
+    state = Entry(state, c).next / 256;
+  }
+}
+
+TEST(FinishingTableTest, TheLikelyNextStatesAreStatesOfTheTable) {
+  for (const std::uint16_t next : kFinishingTable.likelyNext) {
+    EXPECT_EQ(next % 256, 0u);
+    EXPECT_LT(next / 256, kFinishingTable.states);
   }
 }
 

@@ -18,16 +18,17 @@ class FinishingRules {
   // Finishes raw[0, size) into `out` and returns the end of what it wrote.
   // out[-1] must be the last byte written before when HoldsR(), since the
   // first byte may turn that `7` into `6`; two bytes are copied at a time,
-  // so out needs room for one byte more than it gets.
+  // so `out` needs room for one more than it gets.
   char* Apply(const char* raw, std::size_t size, char* out) {
-    const auto* entries = stages::kFinishingTable.entries.data();
+    const auto& table = stages::kFinishingTable;
     std::size_t row = row_;  // in a register for the loop
     for (std::size_t i = 0; i < size; ++i) {
-      const stages::FinishingEntry& entry = entries[row + static_cast<unsigned char>(raw[i])];
+      const auto c = static_cast<unsigned char>(raw[i]);
+      const stages::FinishingEntry& entry = table.entries[row + c];
       out -= entry.back;
       std::memcpy(out, entry.bytes.data(), entry.bytes.size());
       out += entry.size;
-      row = entry.next;
+      row = NextRow(entry.next, table.likelyNext[c]);
     }
     row_ = row;
     return out;
@@ -44,6 +45,20 @@ class FinishingRules {
   bool HoldsR() const { return stages::kFinishingTable.rules[row_ / 256].holdsR; }
 
  private:
+  // `next`, taken as `likely` when the two are equal: nearly always in a
+  // text, and the processor, predicting that branch, starts the next
+  // look-up without waiting for this one. Given as `next` alone, each
+  // look-up's address would depend on the one before: a chain of loads
+  // that made the walk slower than stepping the rules.
+  static std::size_t NextRow(std::size_t next, std::size_t likely) {
+    if (next != likely) return next;
+#if defined(__GNUC__)
+    // Keeps the compiler from merging the two ways back into `next`.
+    asm volatile("" : "+r"(likely));
+#endif
+    return likely;
+  }
+
   std::size_t row_ = 0;  // the first entry of the current state's row
 };
 

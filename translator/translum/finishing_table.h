@@ -2,16 +2,17 @@
 #pragma once
 // The R variant and the three clean-up rules of cleanup_stages.h as one
 // table, built from the rules themselves at compile time: TranscribeLine's
-// finishing pass walks it with one look-up and one 2-byte copy per raw
-// glyph instead of stepping four rules.
+// finishing pass walks it with one look-up per raw glyph instead of
+// stepping four rules.
 //
 // The rules tell bytes apart only by a few classes (a blank, either
 // carrier, a vowel sign in carrier or letter form, the letter of Y, the
-// `7` whose variant the byte after it decides, anything else). The table's
-// states are the states the rules reach from the start of a line when fed
-// one byte of each class; its rows, one per state, hold an entry for every
-// byte, so that the walk needs no look-up of the byte's class. A test steps
-// the rules beside the table in every state on every byte.
+// `7` whose variant the byte after it decides, anything else), so the
+// table is indexed by state and class. Its states are the states the rules
+// reach from the start of a line when fed one byte of each class, those
+// that behave alike on every text after them merged into one (the rules
+// remember characters, where the table needs only what they do). A test
+// steps the rules beside the table in every state on every byte.
 //
 // The R variant looks ahead: a `7` stays `7` only before a carrier. The
 // clean-up rules treat `6` and `7` alike and never drop either, so the
@@ -88,9 +89,21 @@ struct FinishingState {
   friend constexpr bool operator==(const FinishingState&, const FinishingState&) = default;
 };
 
-// What one raw glyph does in one state: step back over `back` bytes already
-// written (the `7` before it, to be written as `6`), write `size` bytes
-// from there, and go on with the row that starts at entry `next`.
+// What one byte of a class does in one state, as the states are explored
+// and merged: step back over the `7` before it to write `6` there, write it
+// (as it is or in its letter form) or not; and the state after it.
+struct ClassStep {
+  std::uint8_t next = 0;
+  bool turnsR = false;
+  bool written = false;
+  bool letterForm = false;
+  friend constexpr bool operator==(const ClassStep&, const ClassStep&) = default;
+};
+
+// What one raw glyph does in one state, as the table walked holds it: step
+// back over `back` bytes already written (the `7` before it, to be written
+// as `6`), write `size` bytes from there (two are always copied), and go on
+// with the row that starts at entry `next` (the next state times 256).
 struct FinishingEntry {
   std::array<char, 2> bytes{};
   std::uint8_t size = 0;
@@ -100,33 +113,113 @@ struct FinishingEntry {
 
 inline constexpr std::size_t kMostFinishingStates = 128;
 
+namespace detail {
+
+// The rules' states reached from a line's start, before they are merged,
+// and what one byte of each class does in each.
+struct FinishingStates {
+  std::size_t count = 0;
+  std::array<FinishingState, kMostFinishingStates> rules{};
+  std::array<std::array<ClassStep, kByteClasses>, kMostFinishingStates> steps{};
+};
+
+constexpr FinishingStates ExploreFinishingStates() {
+  FinishingStates t;
+  t.rules[0] = FinishingState{};  // the start of a line
+  t.count = 1;
+  for (std::size_t s = 0; s < t.count; ++s) {
+    for (std::size_t k = 0; k < kByteClasses; ++k) {
+      const char c = kClassRepresentative[k];
+      FinishingState after = t.rules[s];
+      ClassStep& step = t.steps[s][k];
+      step.turnsR = after.TurnsRBefore(c);
+      char out = 0;
+      step.written = after.Step(c, out);
+      step.letterForm = step.written && out != c;
+      std::size_t next = 0;
+      while (next < t.count && !(t.rules[next] == after)) ++next;
+      if (next == t.count) {
+        if (t.count == kMostFinishingStates) throw "more finishing states than the table holds";
+        t.rules[t.count++] = after;
+      }
+      step.next = static_cast<std::uint8_t>(next);
+    }
+  }
+  return t;
+}
+
+// Which merged state each state falls in: states that do the same on every
+// class and go on to states that fall in the same one, refined until
+// nothing splits (Moore's algorithm).
+constexpr std::array<std::uint8_t, kMostFinishingStates> MergeFinishingStates(
+    const FinishingStates& t, std::size_t& merged) {
+  std::array<std::uint8_t, kMostFinishingStates> block{};
+  // Two states stay together when they did so far and `same(s, u)` holds.
+  auto refine = [&](auto same) {
+    std::array<std::uint8_t, kMostFinishingStates> next{};
+    std::size_t count = 0;
+    for (std::size_t s = 0; s < t.count; ++s) {
+      std::size_t u = 0;
+      while (u < s && !(block[u] == block[s] && same(u, s))) ++u;
+      next[s] = u < s ? next[u] : static_cast<std::uint8_t>(count++);
+    }
+    block = next;
+    return count;
+  };
+  std::size_t count = refine([&](std::size_t u, std::size_t s) {
+    for (std::size_t k = 0; k < kByteClasses; ++k) {
+      ClassStep a = t.steps[u][k], b = t.steps[s][k];
+      a.next = b.next = 0;
+      if (!(a == b)) return false;
+    }
+    return t.rules[u].holdsR == t.rules[s].holdsR;
+  });
+  for (;;) {
+    const std::array<std::uint8_t, kMostFinishingStates> before = block;
+    const std::size_t refined = refine([&](std::size_t u, std::size_t s) {
+      for (std::size_t k = 0; k < kByteClasses; ++k)
+        if (before[t.steps[u][k].next] != before[t.steps[s][k].next]) return false;
+      return true;
+    });
+    if (refined == count) break;
+    count = refined;
+  }
+  merged = count;
+  return block;
+}
+
+}  // namespace detail
+
+// How many states the table has, once merged.
+inline constexpr std::size_t kFinishingStates = [] {
+  std::size_t merged = 0;
+  detail::MergeFinishingStates(detail::ExploreFinishingStates(), merged);
+  return merged;
+}();
+
 struct FinishingTable {
   std::size_t states = 0;
-  std::array<FinishingState, kMostFinishingStates> rules{};  // what each state stands for
-  // The state after one byte of each class.
-  std::array<std::array<std::uint8_t, kByteClasses>, kMostFinishingStates> nextState{};
+  // The rules each state stands for (one of those merged into it).
+  std::array<FinishingState, kFinishingStates> rules{};
   // The table walked: 256 entries per state, state by state.
-  std::array<FinishingEntry, kMostFinishingStates * 256> entries{};
+  std::array<FinishingEntry, kFinishingStates * 256> entries{};
+  // For each byte, the row that follows it after a letter: the state the
+  // walk nearly always goes on with in a text.
+  std::array<std::uint16_t, 256> likelyNext{};
 };
 
 constexpr FinishingTable MakeFinishingTable() {
+  const detail::FinishingStates all = detail::ExploreFinishingStates();
+  std::size_t merged = 0;
+  const auto block = detail::MergeFinishingStates(all, merged);
   FinishingTable t;
-  t.rules[0] = FinishingState{};  // the start of a line
-  t.states = 1;
-  // The states reached from the start, one byte of each class at a time.
-  for (std::size_t s = 0; s < t.states; ++s) {
-    for (std::size_t k = 0; k < kByteClasses; ++k) {
-      FinishingState after = t.rules[s];
-      char out = 0;
-      after.Step(kClassRepresentative[k], out);
-      std::size_t next = 0;
-      while (next < t.states && !(t.rules[next] == after)) ++next;
-      if (next == t.states) {
-        if (t.states == kMostFinishingStates) throw "more finishing states than the table holds";
-        t.rules[t.states++] = after;
-      }
-      t.nextState[s][k] = static_cast<std::uint8_t>(next);
-    }
+  t.states = merged;
+  // Each merged state stands for the first of its states; the line's start
+  // stays state 0, since it was explored first.
+  std::array<std::size_t, kMostFinishingStates> first{};
+  for (std::size_t s = all.count; s-- > 0;) {
+    first[block[s]] = s;
+    t.rules[block[s]] = all.rules[s];
   }
   // Every byte in every state, stepped through the rules themselves.
   for (std::size_t s = 0; s < t.states; ++s) {
@@ -140,9 +233,13 @@ constexpr FinishingTable MakeFinishingTable() {
       }
       char out = 0;
       if (after.Step(c, out)) entry.bytes[entry.size++] = out;
-      entry.next = static_cast<std::uint16_t>(t.nextState[s][ClassOf(c)] * 256);
+      entry.next = static_cast<std::uint16_t>(block[all.steps[first[s]][ClassOf(c)].next] * 256);
     }
   }
+  // After a letter at the line's start.
+  const std::size_t afterLetter =
+      t.entries[static_cast<unsigned char>(kClassRepresentative[kOtherByte])].next;
+  for (std::size_t b = 0; b < 256; ++b) t.likelyNext[b] = t.entries[afterLetter + b].next;
   return t;
 }
 
