@@ -7,6 +7,7 @@
 
 #include "editor/translum/glyph_table.h"
 #include "editor/translum/translum.h"
+#include "text/take_likely.h"
 
 namespace lumic::editor {
 
@@ -145,6 +146,16 @@ constexpr DecodeTable MakeDecodeTable() {
 
 constexpr DecodeTable kDecodeTable = MakeDecodeTable();
 
+// For each code, the row that follows it after a plain letter: the state
+// the walk nearly always goes on with in a text.
+constexpr std::array<std::uint16_t, 256> MakeLikelyRows() {
+  std::array<std::uint16_t, 256> rows{};
+  for (std::size_t code = 0; code < 256; ++code)
+    rows[code] = kDecodeTable[StateOf(false, Tail::kPlain) * 256 + code].next;
+  return rows;
+}
+constexpr std::array<std::uint16_t, 256> kLikelyRows = MakeLikelyRows();
+
 // Four bytes are always copied, and a code adds at most kMaxBytesPerCode to
 // the result (a reading of three, a vowel and its apostrophe, or a pair
 // joined onto the K before it).
@@ -174,7 +185,7 @@ void GlyphLineToLatinInto(std::string_view glyphs, std::string& latin) {
       out[n] = out[n - 1];
       ++n;
     }
-    row = entry.next;
+    row = text::TakeLikely(entry.next, kLikelyRows[static_cast<unsigned char>(c)]);
   }
   latin.resize(start + n);
 }

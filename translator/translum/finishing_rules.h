@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "text/take_likely.h"
 #include "translator/translum/finishing_table.h"
 
 namespace lumic::translator {
@@ -28,7 +29,8 @@ class FinishingRules {
       out -= entry.back;
       std::memcpy(out, entry.bytes.data(), entry.bytes.size());
       out += entry.size;
-      row = NextRow(entry.next, table.likelyNext[c]);
+      // Nearly always the row the byte leads to after a letter.
+      row = text::TakeLikely(entry.next, table.likelyNext[c]);
     }
     row_ = row;
     return out;
@@ -45,20 +47,6 @@ class FinishingRules {
   bool HoldsR() const { return stages::kFinishingTable.rules[row_ / 256].holdsR; }
 
  private:
-  // `next`, taken as `likely` when the two are equal: nearly always in a
-  // text, and the processor, predicting that branch, starts the next
-  // look-up without waiting for this one. Given as `next` alone, each
-  // look-up's address would depend on the one before: a chain of loads
-  // that made the walk slower than stepping the rules.
-  static std::size_t NextRow(std::size_t next, std::size_t likely) {
-    if (next != likely) return next;
-#if defined(__GNUC__)
-    // Keeps the compiler from merging the two ways back into `next`.
-    asm volatile("" : "+r"(likely));
-#endif
-    return likely;
-  }
-
   std::size_t row_ = 0;  // the first entry of the current state's row
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/take_likely.h"
 #include "translator/translum/glyphs.h"
 #include "translator/translum/transcribe.h"
 
@@ -277,19 +278,9 @@ constexpr bool GroupStartsArePairs() {
 }
 static_assert(GroupStartsArePairs());
 
-// i + consumed, taken as i + 1 when `consumed` is 1: nearly always, and
-// the processor, predicting that branch, reads the next character without
-// waiting for this step's look-ups. Added as loaded, each position would
-// depend on the three look-ups before it (character, classes, step): a
-// chain of dependent loads that made the scan slower than trying the rules
-// one by one. The 1 is read from a volatile, which the compiler can neither
-// assume equal to `consumed` nor read ahead of the branch, so the two ways
-// stay apart.
-inline std::size_t Advance(std::size_t i, std::size_t consumed) {
-  static volatile const std::size_t kOne = 1;
-  if (consumed != 1) return i + consumed;
-  return i + kOne;
-}
+// Nearly every step consumes one character: taken as that (text/take_likely.h),
+// the next position does not wait for this step's look-ups.
+constexpr std::uint8_t kOneCharacter = 1;
 
 }  // namespace
 
@@ -302,7 +293,7 @@ std::size_t ScanWindow(const char* w, std::size_t end, char* raw, std::size_t& w
                                       kScanClassOf[static_cast<unsigned char>(w[i + 1])]];
     if (step.kind == ScanKind::kWrite) {
       out = Write(out, step);
-      i = Advance(i, step.consumed);
+      i += text::TakeLikely(step.consumed, kOneCharacter);
       continue;
     }
     switch (step.kind) {
