@@ -109,7 +109,9 @@ struct FinishingEntry {
   std::uint8_t size = 0;
   std::uint8_t back = 0;
   std::uint16_t next = 0;
+  std::uint16_t unused = 0;  // eight bytes, so that an entry is indexed by a shift
 };
+static_assert(sizeof(FinishingEntry) == 8);
 
 inline constexpr std::size_t kMostFinishingStates = 128;
 
