@@ -7,12 +7,13 @@
 //
 // The rules tell bytes apart only by a few classes (a blank, either
 // carrier, a vowel sign in carrier or letter form, the letter of Y, the
-// `7` whose variant the byte after it decides, anything else), so the
-// table is indexed by state and class. Its states are the states the rules
-// reach from the start of a line when fed one byte of each class, those
-// that behave alike on every text after them merged into one (the rules
-// remember characters, where the table needs only what they do). A test
-// steps the rules beside the table in every state on every byte.
+// `7` whose variant the byte after it decides, anything else). The table's
+// states are the states the rules reach from the start of a line when fed
+// one byte of each class, those that behave alike on every text after them
+// merged into one (the rules remember characters, where the table needs
+// only what they do). Each state has an entry for every byte, so that the
+// walk needs no look-up of a byte's class. Tests step the rules beside the
+// table in every state on every byte.
 //
 // The R variant looks ahead: a `7` stays `7` only before a carrier. The
 // clean-up rules treat `6` and `7` alike and never drop either, so the
