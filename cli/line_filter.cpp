@@ -104,41 +104,44 @@ class Input {
   std::unique_ptr<std::FILE, Closer> file_;
 };
 
-// The result of a line that may still fail, held until the line ends:
-// beyond kFlushThreshold it is moved into an unnamed temporary file, so
-// that a long line's result takes neither memory nor fresh pages in
-// proportion to its length. Where no temporary file can be made or
+// The start of a line's result that may still fail, once it has grown too
+// large to wait in the output buffer: it is moved into an unnamed temporary
+// file, so that a long line's result takes neither memory nor fresh pages
+// in proportion to its length. Where no temporary file can be made or
 // written, it stays in memory.
 class HeldResult {
  public:
-  // Where the transcriber appends.
-  std::string& Tail() { return tail_; }
+  bool Empty() const { return spilled_ == 0 && memory_.empty(); }
 
-  // Moves a large tail into the file.
-  void Spill() {
-    if (tail_.size() < kFlushThreshold || spillFailed_) return;
-    if (!file_) file_.reset(std::tmpfile());
-    if (file_ && std::fwrite(tail_.data(), 1, tail_.size(), file_.get()) == tail_.size()) {
-      spilled_ += tail_.size();
-      tail_.clear();
-      return;
+  // Moves result[from...] here.
+  void Hold(std::string& result, std::size_t from) {
+    const std::string_view part = std::string_view(result).substr(from);
+    if (!spillFailed_) {
+      if (!file_) file_.reset(std::tmpfile());
+      if (file_ && std::fwrite(part.data(), 1, part.size(), file_.get()) == part.size()) {
+        spilled_ += part.size();
+        result.resize(from);
+        return;
+      }
+      // Keep all of it in memory from here on: what the file holds comes first.
+      spillFailed_ = true;
+      if (file_) {
+        if (!ReadAll(memory_)) throw std::runtime_error("cannot read back the temporary file");
+        file_.reset();
+        spilled_ = 0;
+      }
     }
-    // Keep all of it in memory from here on: what the file holds comes first.
-    spillFailed_ = true;
-    if (file_) {
-      std::string all;
-      if (!ReadAll(all)) throw std::runtime_error("cannot read back the temporary file");
-      tail_.insert(0, all);
-      file_.reset();
-      spilled_ = 0;
-    }
+    memory_.append(part);
+    result.resize(from);
   }
 
-  // Writes the whole result after `pending` (both to `out` when the file
-  // holds a part) and empties it; false when `out` refused the bytes.
-  bool MoveTo(std::ostream& out, std::string& pending) {
+  // Writes pending[0, lineStart), then what is held, and leaves in
+  // `pending` only the rest of the line's result after it; false when
+  // `out` refused the bytes.
+  bool MoveTo(std::ostream& out, std::string& pending, std::size_t lineStart) {
+    if (!out.write(pending.data(), static_cast<std::streamsize>(lineStart))) return false;
+    pending.erase(0, lineStart);
     if (file_) {
-      if (!Flush(out, pending)) return false;
       std::fflush(file_.get());
       std::rewind(file_.get());
       std::string chunk(kFlushThreshold, '\0');
@@ -149,13 +152,17 @@ class HeldResult {
         if (!out.write(chunk.data(), static_cast<std::streamsize>(count))) return false;
         left -= count;
       }
-      file_.reset();
     }
-    pending += tail_;
-    tail_.clear();
+    if (!out.write(memory_.data(), static_cast<std::streamsize>(memory_.size()))) return false;
+    Drop();
+    return true;
+  }
+
+  void Drop() {
+    file_.reset();
+    memory_.clear();
     spilled_ = 0;
     spillFailed_ = false;
-    return true;
   }
 
  private:
@@ -171,9 +178,9 @@ class HeldResult {
   struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
-  std::string tail_;
   std::unique_ptr<std::FILE, Closer> file_;  // deleted when closed
   std::size_t spilled_ = 0;                  // bytes of the result in the file
+  std::string memory_;                       // after them, where the file failed
   bool spillFailed_ = false;
 };
 
@@ -182,8 +189,10 @@ class HeldResult {
 int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
                 const LineTransform& transform, bool latinInput) {
   PieceTransform whole;
-  whole.transcribe = [&transform](std::string_view line, bool, std::string& result) {
-    result += transform(line);
+  // Borrowed for the call: `transform` outlives it.
+  whole.state = std::shared_ptr<void>(const_cast<LineTransform*>(&transform), [](void*) {});
+  whole.transcribe = [](void* state, std::string_view line, bool, std::string& result) {
+    result += (*static_cast<const LineTransform*>(state))(line);
   };
   whole.pieceEnd = [](std::string_view) { return std::size_t{0}; };
   return FilterLines(path, in, out, err, whole, latinInput);
@@ -210,12 +219,15 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
   int status = 0;
   // A line that does not end within its block: its start not yet
   // transcribed (a view into the block when the line ends there, a copy in
-  // lineStart otherwise), and the result of a line that may fail so far.
+  // lineStart otherwise).
   std::string lineStart;
   std::size_t searched = 0;  // lineStart before this holds no piece end
+  // Every result is written straight into `pending`. That of a line that
+  // may fail begins at resultStart and is taken back if the line fails;
+  // grown large before the line ends, it is moved into `held`.
+  std::size_t resultStart = 0;
   HeldResult held;
   bool inLine = false;
-  std::string& result = transform.mayFail ? held.Tail() : pending;
   // Transcribes lineStart up to its last piece end, if it has one.
   auto transcribeStart = [&] {
     // Only the bytes added since the last look can hold a new end (and the
@@ -223,9 +235,10 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
     const std::size_t from = searched > 0 ? searched - 1 : 0;
     const std::size_t end = transform.pieceEnd(std::string_view(lineStart).substr(from));
     if (end > 0) {
-      transform.transcribe(std::string_view(lineStart).substr(0, from + end), false, result);
+      transform(std::string_view(lineStart).substr(0, from + end), false, pending);
       lineStart.erase(0, from + end);
-      if (transform.mayFail) held.Spill();
+      if (transform.mayFail && pending.size() - resultStart >= kFlushThreshold)
+        held.Hold(pending, resultStart);
     }
     searched = lineStart.size();
   };
@@ -233,17 +246,18 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
     if (!inLine) {
       ++lineNumber;
       inLine = true;
+      resultStart = pending.size();
     }
     if (lineEnds) {
       if (lineStart.empty()) {
-        transform.transcribe(part, true, result);
+        transform(part, true, pending);
       } else {
         lineStart.append(part);
-        transform.transcribe(lineStart, true, result);
+        transform(lineStart, true, pending);
         lineStart.clear();
         searched = 0;
       }
-      if (transform.mayFail && !held.MoveTo(out, pending)) throw OutputRefused{};
+      if (!held.Empty() && !held.MoveTo(out, pending, resultStart)) throw OutputRefused{};
       pending += "\r\n";
       inLine = false;
     } else {
@@ -256,7 +270,9 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
         if (lineStart.size() >= kPieceSize) transcribeStart();
       }
     }
-    if (pending.size() >= kFlushThreshold && !Flush(out, pending)) throw OutputRefused{};
+    // A line that may still fail stays whole in `pending` (or `held`).
+    if (pending.size() >= kFlushThreshold && !(inLine && transform.mayFail) && !Flush(out, pending))
+      throw OutputRefused{};
   };
   try {
     for (;;) {
@@ -291,6 +307,11 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
   } catch (const std::exception& e) {
     err << "lumic: line " << lineNumber << ": " << e.what() << '\n';
     status = 1;
+    // Nothing of the failed line is written.
+    if (inLine) {
+      pending.resize(std::min(pending.size(), resultStart));
+      held.Drop();
+    }
   }
   if (!Flush(out, pending)) return OutputError(err);
   return status;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,18 +14,27 @@ namespace lumic::cli {
 using LineTransform = std::function<std::string(std::string_view)>;
 
 // A transcription that takes a long line in pieces, so that lumic holds a
-// bounded part of it whatever its length.
+// bounded part of it whatever its length. It is called for every line (a
+// short line is one piece), so it is a plain function chosen once, with
+// the state it needs beside it: no std::function and no result string per
+// line.
 struct PieceTransform {
   // Appends to `out` the result of `piece`, the next piece of a line (its
   // last when `lineEnds`). Every piece but the last is a start that
-  // `pieceEnd` allowed.
-  std::function<void(std::string_view piece, bool lineEnds, std::string& out)> transcribe;
+  // `pieceEnd` allowed. `state` is the `state` below.
+  using Transcribe = void (*)(void* state, std::string_view piece, bool lineEnds, std::string& out);
+  Transcribe transcribe = nullptr;
+  // What `transcribe` keeps from piece to piece, or what it wraps; may be null.
+  std::shared_ptr<void> state;
   // The length of the longest start of the rest of a line that may be
   // transcribed before the line goes on; 0 when there is none yet.
-  std::function<std::size_t(std::string_view)> pieceEnd;
-  // A line that can fail: its result is held until the line is done, so
-  // that nothing of it is written when it fails.
+  std::size_t (*pieceEnd)(std::string_view) = nullptr;
+  // A line that can fail: nothing of it is written when it fails.
   bool mayFail = true;
+
+  void operator()(std::string_view piece, bool lineEnds, std::string& out) const {
+    transcribe(state.get(), piece, lineEnds, out);
+  }
 };
 
 // Reads `path` (UTF-8; "" or "-" for `in`) and writes transform(line) + CR LF for
@@ -45,7 +55,8 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
 
 // The same with a line taken in pieces: a long line costs memory for the
 // read block and one piece. The result of a line that can fail is held
-// until the line ends; beyond 256 KiB it waits in an unnamed temporary
+// until the line ends (written straight into the output buffer, and taken
+// back if the line fails); beyond 256 KiB it waits in an unnamed temporary
 // file (in memory where none can be made).
 int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
                 const PieceTransform& transform, bool latinInput = false);

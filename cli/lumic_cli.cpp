@@ -34,33 +34,43 @@ struct Command {
 
 constexpr std::string_view kFromUnicode = "from-unicode";
 
-// A routine that transcribes each piece on its own, where `pieceEnd` allows.
-template <std::string (*Transcribe)(std::string_view)>
+// A routine that transcribes each piece on its own, where `pieceEnd` allows,
+// appending its result.
+template <void (*TranscribeInto)(std::string_view, std::string&)>
 PieceTransform PieceByPiece(std::size_t (*pieceEnd)(std::string_view)) {
-  return {[](std::string_view piece, bool, std::string& out) { out += Transcribe(piece); },
-          pieceEnd, false};
+  PieceTransform transform;
+  transform.transcribe = [](void*, std::string_view piece, bool, std::string& out) {
+    TranscribeInto(piece, out);
+  };
+  transform.pieceEnd = pieceEnd;
+  transform.mayFail = false;
+  return transform;
 }
 
 PieceTransform Translate() {
   // The translator remembers the end of each piece for the next one.
-  auto transcriber = std::make_shared<translator::LineTranscriber>();
-  return {[transcriber](std::string_view piece, bool lineEnds, std::string& out) {
-            transcriber->Transcribe(piece, lineEnds, out);
-          },
-          translator::PieceEnd, true};
+  PieceTransform transform;
+  transform.state = std::make_shared<translator::LineTranscriber>();
+  transform.transcribe = [](void* transcriber, std::string_view piece, bool lineEnds,
+                            std::string& out) {
+    static_cast<translator::LineTranscriber*>(transcriber)->Transcribe(piece, lineEnds, out);
+  };
+  transform.pieceEnd = translator::PieceEnd;
+  transform.mayFail = true;
+  return transform;
 }
 
 const std::array<Command, 5>& Commands() {
   static const std::array<Command, 5> commands = {{
       {"translate", "Latin text to glyph text with the translator's rules", Translate, true},
       {"encode", "Latin text to glyph text with the editor's rules",
-       [] { return PieceByPiece<editor::LatinToGlyphLine>(editor::LatinPieceEnd); }, true},
+       [] { return PieceByPiece<editor::LatinToGlyphLineInto>(editor::LatinPieceEnd); }, true},
       {"decode", "glyph text to Latin text with the editor's rules",
-       [] { return PieceByPiece<editor::GlyphLineToLatin>(editor::GlyphPieceEnd); }, false},
+       [] { return PieceByPiece<editor::GlyphLineToLatinInto>(editor::GlyphPieceEnd); }, false},
       {"unicode", "glyph text to Unicode Tengwar (UTF-8)",
        [] {
          // One glyph at a time: the text may be cut anywhere.
-         return PieceByPiece<unicode::GlyphTextToUnicode>(
+         return PieceByPiece<unicode::GlyphTextToUnicodeInto>(
              [](std::string_view text) { return text.size(); });
        },
        false},
@@ -93,25 +103,35 @@ int FromUnicode(const std::string& path, std::istream& in, std::ostream& out, st
 // A glyph text command's transform, its result converted to Unicode Tengwar
 // piece by piece (each glyph has its own character).
 PieceTransform ToUnicode(PieceTransform glyphTransform) {
-  auto glyphs = std::make_shared<std::string>();
-  glyphTransform.transcribe = [transcribe = std::move(glyphTransform.transcribe), glyphs](
-                                  std::string_view piece, bool lineEnds, std::string& out) {
-    glyphs->clear();
-    transcribe(piece, lineEnds, *glyphs);
-    out += unicode::GlyphTextToUnicode(*glyphs);
+  struct Glyphs {
+    PieceTransform transform;
+    std::string text;  // of the last piece, reused from piece to piece
   };
-  return glyphTransform;
+  PieceTransform transform;
+  transform.pieceEnd = glyphTransform.pieceEnd;
+  transform.mayFail = glyphTransform.mayFail;
+  transform.state = std::make_shared<Glyphs>(Glyphs{std::move(glyphTransform), {}});
+  transform.transcribe = [](void* state, std::string_view piece, bool lineEnds, std::string& out) {
+    Glyphs& glyphs = *static_cast<Glyphs*>(state);
+    glyphs.text.clear();
+    glyphs.transform(piece, lineEnds, glyphs.text);
+    unicode::GlyphTextToUnicodeInto(glyphs.text, out);
+  };
+  return transform;
 }
 
 // A Latin text command's transform, its accented vowels folded first. The
 // folding goes byte by byte and leaves blanks where they are, so each piece
 // folds on its own and the places where a line may be cut stay the same.
 PieceTransform WithAccentsFolded(PieceTransform latinTransform) {
-  latinTransform.transcribe = [transcribe = std::move(latinTransform.transcribe)](
-                                  std::string_view piece, bool lineEnds, std::string& out) {
-    transcribe(text::FoldAccents(piece), lineEnds, out);
+  PieceTransform transform;
+  transform.pieceEnd = latinTransform.pieceEnd;
+  transform.mayFail = latinTransform.mayFail;
+  transform.state = std::make_shared<PieceTransform>(std::move(latinTransform));
+  transform.transcribe = [](void* state, std::string_view piece, bool lineEnds, std::string& out) {
+    (*static_cast<PieceTransform*>(state))(text::FoldAccents(piece), lineEnds, out);
   };
-  return latinTransform;
+  return transform;
 }
 
 const Command* FindCommand(std::string_view name) {

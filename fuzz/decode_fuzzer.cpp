@@ -84,6 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string literal = LiteralDecode(glyphs);
   Check(latin == literal, "decoding agrees with its rules read literally",
         {{"glyphs", glyphs}, {"latin", latin}, {"expected", literal}});
+  std::string appended = "K";  // no pair reaches back into what was there
+  lumic::editor::GlyphLineToLatinInto(glyphs, appended);
+  Check(appended == "K" + latin, "the same result appended to text already there",
+        {{"glyphs", glyphs}, {"latin", latin}, {"appended", appended}});
   Check(latin.size() <= 3 * glyphs.size(), "at most three characters per code",
         {{"glyphs", glyphs}, {"latin", latin}});
   for (const char c : latin)

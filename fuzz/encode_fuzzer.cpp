@@ -14,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string glyphs = lumic::editor::LatinToGlyphLine(latin);
 
   lumic::fuzz::CheckEncoderOutput(latin, glyphs);
+  std::string appended = "5";  // no group reaches back into what was there
+  lumic::editor::LatinToGlyphLineInto(latin, appended);
+  Check(appended == "5" + glyphs, "the same result appended to glyphs already there",
+        {{"latin", latin}, {"glyphs", glyphs}, {"appended", appended}});
   Check(glyphs.size() <= 2 * latin.size(), "at most two codes per character (a vowel, or X as K S)",
         {{"latin", latin}, {"glyphs", glyphs}});
   const std::string upper = lumic::editor::LatinToGlyphLine(lumic::text::ToUpperWin1252(latin));

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // TranscribeLine: the result (or error) of the separate routines each run
-// over the whole line, and of LineTranscriber taking the line in pieces that
-// end at blanks; the same result for a line and its upper-cased form (or
-// the same error for both); an error exactly when a digit run is above
-// 2147483647, naming that run; a result made only of codes the translator
-// writes, at most four per character of the line.
+// over the whole line (the scan's rules and the readable finishing rules,
+// where TranscribeLine walks their tables), of TranscribeLineInto appending
+// it, and of LineTranscriber taking the line in pieces that end at blanks; the same result for a
+// line and its upper-cased form (or the same error for both); an error exactly when a digit run is
+// above 2147483647, naming that run; a result made only of codes the translator writes, at most
+// four per character of the line.
 #include <exception>
 #include <string>
 
@@ -63,6 +64,23 @@ Outcome WholeLineReference(std::string_view line) {
   }
 }
 
+// TranscribeLineInto appending to glyphs already there (ending in a 7, which
+// the line's first glyph must not turn into 6); what is there stays.
+Outcome Appended(std::string_view line) {
+  const std::string before = "z7";
+  std::string glyphs = before;
+  Outcome outcome;
+  try {
+    lumic::translator::TranscribeLineInto(line, glyphs);
+  } catch (const lumic::translator::ConversionError& e) {
+    outcome = {true, e.what()};
+  }
+  Check(glyphs.starts_with(before), "appending leaves what was there",
+        {{"line", line}, {"glyphs", glyphs}});
+  if (!outcome.threw) outcome.text = glyphs.substr(before.size());
+  return outcome;
+}
+
 // The line in pieces, each ending after a blank; every other blank (by
 // the line's first byte) ends one, so that the fuzzer picks the cuts too.
 Outcome InPieces(std::string_view line) {
@@ -95,6 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Outcome reference = WholeLineReference(line);
   Check(outcome == reference, "the result of the routines run over the whole line",
         {{"line", line}, {"result", outcome.text}, {"whole-line result", reference.text}});
+  const Outcome appended = Appended(line);
+  Check(appended == outcome, "the same result appended to glyphs already there",
+        {{"line", line}, {"result", outcome.text}, {"appended", appended.text}});
   const Outcome pieces = InPieces(line);
   Check(pieces == outcome, "the same result for the line in pieces",
         {{"line", line}, {"result", outcome.text}, {"in pieces", pieces.text}});

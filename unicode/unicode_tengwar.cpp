@@ -115,16 +115,20 @@ const Utf8Table& Table() {
 
 }  // namespace
 
-std::string GlyphTextToUnicode(std::string_view glyphs) {
+void GlyphTextToUnicodeInto(std::string_view glyphs, std::string& out) {
   const Utf8Table& table = Table();
   std::size_t size = 0;
   for (const char glyph : glyphs) size += table[static_cast<unsigned char>(glyph)].size;
-  std::string out;
-  out.reserve(size);
+  out.reserve(out.size() + size);
   for (const char glyph : glyphs) {
     const Utf8Char& ch = table[static_cast<unsigned char>(glyph)];
     out.append(ch.bytes.data(), ch.size);
   }
+}
+
+std::string GlyphTextToUnicode(std::string_view glyphs) {
+  std::string out;
+  GlyphTextToUnicodeInto(glyphs, out);
   return out;
 }
 

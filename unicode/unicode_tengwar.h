@@ -21,4 +21,7 @@ namespace lumic::unicode {
 // vanishes. Never fails.
 std::string GlyphTextToUnicode(std::string_view glyphs);
 
+// The same appended to `out`, with no string of its own.
+void GlyphTextToUnicodeInto(std::string_view glyphs, std::string& out);
+
 }  // namespace lumic::unicode

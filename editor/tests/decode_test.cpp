@@ -23,6 +23,10 @@ class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTest, GivesLatin) {
   EXPECT_EQ(GlyphLineToLatin(Glyphs(GetParam().glyphs)), GetParam().latin);
+  // Appended after what is there, which no pair reaches back into.
+  std::string appended = "K";
+  GlyphLineToLatinInto(Glyphs(GetParam().glyphs), appended);
+  EXPECT_EQ(appended, "K" + GetParam().latin);
 }
 
 INSTANTIATE_TEST_SUITE_P(

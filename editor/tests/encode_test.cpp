@@ -24,6 +24,10 @@ class EncodeTest : public ::testing::TestWithParam<EncodeCase> {};
 
 TEST_P(EncodeTest, GivesGlyphs) {
   EXPECT_EQ(Notation(LatinToGlyphLine(GetParam().latin)), Notation(Glyphs(GetParam().glyphs)));
+  // Appended after what is there, which no group reaches back into.
+  std::string appended = "N";
+  LatinToGlyphLineInto(GetParam().latin, appended);
+  EXPECT_EQ(Notation(appended), Notation("N" + Glyphs(GetParam().glyphs)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,11 +2,12 @@
 // GlyphLineToLatin: glyph text read back as Latin text through the glyph
 // table.
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "editor/translum/glyph_table.h"
-#include "editor/translum/rewrites.h"
 #include "editor/translum/translum.h"
+#include "text/take_likely.h"
 
 namespace lumic::editor {
 
@@ -50,31 +51,148 @@ constexpr std::array<DecodeStep, 256> kDecodeSteps = MakeDecodeSteps();
 static_assert(kDecodeSteps[static_cast<unsigned char>(kLongCarrier)].size == 0);
 static_assert(kDecodeSteps[' '].size == 1 && kDecodeSteps[' '].bytes[0] == ' ');
 
+// The fast path walks one table built from the steps above and from
+// JoinDecodedPairs' rule (KV is QU, KS is X, left to right), so that each
+// code costs one look-up and one 4-byte copy. Its state is what the next
+// code's result depends on: whether the code before was the long carrier
+// (a vowel sign then writes its apostrophe), and what the line's result
+// ends in before the pairs are joined.
+enum class Tail : unsigned char {
+  kEmpty,    // nothing written yet: a doubling sign writes nothing
+  kPlain,    // the last byte written, not K: a doubling sign repeats it
+  kK,        // a K, which a V or S next joins with
+  kJoinedV,  // a KV written as QU: a doubling sign repeats the V
+  kJoinedS,  // a KS written as X: a doubling sign repeats the S
+  kCount
+};
+constexpr std::size_t kTails = static_cast<std::size_t>(Tail::kCount);
+constexpr std::size_t kDecodeStates = 2 * kTails;
+
+constexpr std::size_t StateOf(bool afterLongCarrier, Tail tail) {
+  return (afterLongCarrier ? kTails : 0) + static_cast<std::size_t>(tail);
+}
+
+// What one code does in one state: step back over `back` bytes already
+// written (the K of a pair), write `size` bytes from there, then repeat the
+// byte before when `repeat` (a doubling sign after a plain byte, which
+// only the text knows), and go on in state `next`, held as the index of
+// its row's first entry (state * 256) so that the next look-up needs no
+// multiplication.
+struct DecodeEntry {
+  std::array<char, 4> bytes{};
+  unsigned char size = 0;
+  unsigned char back : 7 = 0;
+  bool repeat : 1 = false;
+  std::uint16_t next = 0;
+};
+static_assert(sizeof(DecodeEntry) == 8);
+
+using DecodeTable = std::array<DecodeEntry, kDecodeStates * 256>;
+
+constexpr DecodeEntry MakeDecodeEntry(bool afterLongCarrier, Tail tail, unsigned char code) {
+  const DecodeStep& step = kDecodeSteps[code];
+  const bool isLongCarrier = static_cast<char>(code) == kLongCarrier;
+  // The bytes the steps write before the pairs are joined.
+  std::array<char, 4> raw{};
+  std::size_t rawSize = 0;
+  for (std::size_t i = 0; i < step.size; ++i) raw[rawSize++] = step.bytes[i];
+  if (step.action == Action::kVowelSign && afterLongCarrier) raw[rawSize++] = '\'';
+  DecodeEntry entry;
+  entry.next = static_cast<std::uint16_t>(StateOf(isLongCarrier, tail) * 256);
+  if (step.action == Action::kDoublingSign) {
+    switch (tail) {
+      case Tail::kEmpty: return entry;
+      case Tail::kPlain: entry.repeat = true; return entry;
+      case Tail::kK: raw[rawSize++] = 'K'; break;
+      case Tail::kJoinedV: raw[rawSize++] = 'V'; break;
+      case Tail::kJoinedS: raw[rawSize++] = 'S'; break;
+      case Tail::kCount: break;
+    }
+  }
+  if (rawSize == 0) return entry;  // nothing written: the tail stays
+  // The raw bytes joined onto the tail, as JoinDecodedPairs' sweep joins them.
+  bool pendingK = tail == Tail::kK;
+  Tail after = Tail::kPlain;
+  for (std::size_t i = 0; i < rawSize; ++i) {
+    const char c = raw[i];
+    if (pendingK && (c == 'V' || c == 'S')) {
+      if (entry.size == 0) {
+        entry.back = 1;  // the K was written before this code
+      } else {
+        --entry.size;
+      }
+      for (const char joined : c == 'V' ? std::string_view("QU") : std::string_view("X"))
+        entry.bytes[entry.size++] = joined;
+      after = c == 'V' ? Tail::kJoinedV : Tail::kJoinedS;
+      pendingK = false;
+      continue;
+    }
+    entry.bytes[entry.size++] = c;
+    pendingK = c == 'K';
+    after = pendingK ? Tail::kK : Tail::kPlain;
+  }
+  entry.next = static_cast<std::uint16_t>(StateOf(isLongCarrier, after) * 256);
+  return entry;
+}
+
+constexpr DecodeTable MakeDecodeTable() {
+  DecodeTable table{};
+  for (std::size_t state = 0; state < kDecodeStates; ++state)
+    for (std::size_t code = 0; code < 256; ++code)
+      table[state * 256 + code] = MakeDecodeEntry(
+          state >= kTails, static_cast<Tail>(state % kTails), static_cast<unsigned char>(code));
+  return table;
+}
+
+constexpr DecodeTable kDecodeTable = MakeDecodeTable();
+
+// For each code, the row that follows it after a plain letter: the state
+// the walk nearly always goes on with in a text.
+constexpr std::array<std::uint16_t, 256> MakeLikelyRows() {
+  std::array<std::uint16_t, 256> rows{};
+  for (std::size_t code = 0; code < 256; ++code)
+    rows[code] = kDecodeTable[StateOf(false, Tail::kPlain) * 256 + code].next;
+  return rows;
+}
+constexpr std::array<std::uint16_t, 256> kLikelyRows = MakeLikelyRows();
+
+// Four bytes are always copied, and a code adds at most kMaxBytesPerCode to
+// the result (a reading of three, a vowel and its apostrophe, or a pair
+// joined onto the K before it).
+constexpr bool EntriesFitTheirCopy() {
+  for (const DecodeEntry& entry : kDecodeTable)
+    if (entry.size > entry.bytes.size() ||
+        std::size_t{entry.size} + (entry.repeat ? 1 : 0) > kMaxBytesPerCode + entry.back)
+      return false;
+  return true;
+}
+static_assert(EntriesFitTheirCopy());
+
 }  // namespace
 
-std::string GlyphLineToLatin(std::string_view glyphs) {
-  std::string latin(glyphs.size() * kMaxBytesPerCode + sizeof(DecodeStep::bytes), '\0');
-  char* const out = latin.data();
+void GlyphLineToLatinInto(std::string_view glyphs, std::string& latin) {
+  const std::size_t start = latin.size();
+  latin.resize(start + glyphs.size() * kMaxBytesPerCode + sizeof(DecodeEntry::bytes));
+  char* const out = latin.data() + start;
   std::size_t n = 0;
-  char before = '\0';  // the code before the current one; none at the start
+  std::size_t row = StateOf(false, Tail::kEmpty) * 256;
   for (const char c : glyphs) {
-    const DecodeStep& step = kDecodeSteps[static_cast<unsigned char>(c)];
-    std::memcpy(out + n, step.bytes.data(), sizeof(step.bytes));
-    n += step.size;
-    if (step.action == Action::kVowelSign) {
-      if (before == kLongCarrier) out[n++] = '\'';
-    } else if (step.action == Action::kDoublingSign) {
-      // Repeats whatever was written last: a letter, an apostrophe, a
-      // blank or a byte passed through.
-      if (n > 0) {
-        out[n] = out[n - 1];
-        ++n;
-      }
+    const DecodeEntry& entry = kDecodeTable[row + static_cast<unsigned char>(c)];
+    n -= entry.back;
+    std::memcpy(out + n, entry.bytes.data(), sizeof(entry.bytes));
+    n += entry.size;
+    if (entry.repeat) {
+      out[n] = out[n - 1];
+      ++n;
     }
-    before = c;
+    row = text::TakeLikely(entry.next, kLikelyRows[static_cast<unsigned char>(c)]);
   }
-  latin.resize(n);
-  JoinDecodedPairs(latin);
+  latin.resize(start + n);
+}
+
+std::string GlyphLineToLatin(std::string_view glyphs) {
+  std::string latin;
+  GlyphLineToLatinInto(glyphs, latin);
   return latin;
 }
 

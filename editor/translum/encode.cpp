@@ -148,13 +148,9 @@ std::size_t Scan(const char* s, std::size_t p, std::size_t end, char* out, std::
 
 }  // namespace
 
-std::string LatinToGlyphLine(std::string_view latin) {
+void LatinToGlyphLineInto(std::string_view latin, std::string& out) {
   // The letter rewrites stream into a small window that the scan reads; no
-  // copy of the whole rewritten line is made. Room is reserved for the
-  // longest possible result (X and every vowel give two codes), so the
-  // result grows without being moved.
-  std::string glyphs;
-  glyphs.reserve(latin.size() * 2);
+  // copy of the whole rewritten line is made.
   std::array<char, kWindow + kLookahead> window;
   std::array<char, kWindow * kMaxCodesPerCharacter + 1> written;
   RewrittenLetters letters(latin);
@@ -170,12 +166,20 @@ std::string LatinToGlyphLine(std::string_view latin) {
     }
     std::size_t n = 0;
     const std::size_t p = Scan(window.data(), 0, end, written.data(), n);
-    glyphs.append(written.data(), n);
+    out.append(written.data(), n);
     if (last) break;
     // Carry the characters not yet scanned to the front of the window.
     for (std::size_t i = p; i < filled; ++i) window[i - p] = window[i];
     filled -= p;
   }
+}
+
+std::string LatinToGlyphLine(std::string_view latin) {
+  // Room for the longest possible result (X and every vowel give two
+  // codes), so the result grows without being moved.
+  std::string glyphs;
+  glyphs.reserve(latin.size() * 2);
+  LatinToGlyphLineInto(latin, glyphs);
   return glyphs;
 }
 

@@ -16,5 +16,7 @@ std::string RewriteLettersForEncoding(std::string_view latin);
 
 // After decoding: KV becomes QU, then KS becomes X, in place.
 void JoinDecodedPairs(std::string& latin);
+// The same for latin[from...] alone.
+void JoinDecodedPairs(std::string& latin, std::size_t from);
 
 }  // namespace lumic::editor

@@ -21,6 +21,10 @@ class RewrittenLetters {
   bool AtEnd() const { return next_ >= latin_.size(); }
 
  private:
+  // Reads the byte at latin_[i] that the rewrites read in context (or a
+  // NUL), writes what it gives; returns where to go on.
+  std::size_t Step(std::size_t i, char* buffer, std::size_t& filled);
+
   std::string_view latin_;
   std::size_t next_ = 0;
   std::size_t plainKsUntil_ = 0;  // end of a run of Ks known not to end in H

@@ -19,6 +19,11 @@ std::string GlyphLineToLatin(std::string_view glyphs);
 // hyphen; every other character is dropped.
 std::string LatinToGlyphLine(std::string_view latin);
 
+// The same, appended to `out`: lumic writes each line's result straight
+// into its output buffer, with no string of the line's own.
+void GlyphLineToLatinInto(std::string_view glyphs, std::string& out);
+void LatinToGlyphLineInto(std::string_view latin, std::string& out);
+
 // Where a line may be cut so that a long line is transcribed in pieces: the
 // length of the longest start of the text whose result, followed by the
 // result of the rest, is the whole line's result however the line goes on;

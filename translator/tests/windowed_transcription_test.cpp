@@ -94,6 +94,32 @@ TEST(WindowedTranscriptionTest, TheScanDoesNotDependOnWhereTheWindowEnds) {
         << blanks;
 }
 
+TEST(WindowedTranscriptionTest, AnRWaitsForTheGlyphAfterItAcrossTheWindowsEdge) {
+  // R's glyph is written before the glyph after it, which decides its
+  // variant, is known; shifted by blanks over the window's edge, each R
+  // here meets it before a vowel, before a letter, before a character that
+  // writes nothing and then a vowel, doubled, and last in the line.
+  for (const std::string_view r : {"ra", "rt", "r!a", "r'e", "rra", "tar"}) {
+    for (std::size_t blanks = 4070; blanks <= 4100; ++blanks) {
+      const std::string line = std::string(blanks, ' ') + std::string(r) + " namarie";
+      ASSERT_EQ(Transcription(line), WholeLineTranscription(line)) << blanks << " " << r;
+      ASSERT_EQ(Transcription(line + " r"), WholeLineTranscription(line + " r"))
+          << blanks << " " << r;
+    }
+  }
+}
+
+TEST(WindowedTranscriptionTest, IntoAppendsTheLinesGlyphsToWhatIsThere) {
+  for (const char* line : {"", "namarie", "Tinco, parma 1944", "ar"}) {
+    std::string glyphs = "kept";
+    TranscribeLineInto(line, glyphs);
+    EXPECT_EQ(glyphs, "kept" + TranscribeLine(line)) << line;
+  }
+  std::string glyphs = "kept";
+  EXPECT_THROW(TranscribeLineInto("2147483648", glyphs), ConversionError);
+  EXPECT_TRUE(glyphs.starts_with("kept"));
+}
+
 // A line transcribed by LineTranscriber in pieces that end at blanks
 // chosen at random (each blank ends a piece with the given odds); the
 // message of the conversion error, if one is thrown.

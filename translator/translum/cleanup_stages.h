@@ -10,9 +10,8 @@
 // The decision of each pass is a small value type (a "rule") that holds
 // only the few characters it remembers; a stage is that rule plus a link to
 // the next stage. TranscribeLine, which holds a window of the raw glyph
-// line, decides the R variant from the byte after each `7` (RVariantOf) and
-// keeps the three clean-up rules in locals, without the links, so that
-// their state stays in registers.
+// line, walks one table built from these rules and RVariantOf at compile
+// time (finishing_table.h) instead of stepping them.
 //
 // A deleting pass scans with an index that steps on after a deletion, so the
 // character that moves into the freed place is kept without being tested. A
@@ -87,7 +86,7 @@ class RVariantRule {
 class CarrierRule {
  public:
   // True when `c` stays.
-  bool Keeps(char c) {
+  constexpr bool Keeps(char c) {
     if (c == kShortCarrier && !skipNext_ && before_ != ' ' && !IsCarrierForm(before_) &&
         twoBefore_ != kShortCarrier) {
       skipNext_ = true;
@@ -100,6 +99,8 @@ class CarrierRule {
   }
 
  private:
+  friend constexpr bool operator==(const CarrierRule&, const CarrierRule&) = default;
+
   char before_ = ' ';
   char twoBefore_ = ' ';
   bool skipNext_ = false;
@@ -111,7 +112,7 @@ class CarrierRule {
 class LetterFormRule {
  public:
   // `c` as this pass writes it.
-  char Form(char c) {
+  constexpr char Form(char c) {
     const char written = (*forms_)[Index(c)];
     forms_ = IsCarrier(c) ? &kWritten[0] : &kWritten[1];
     return written;
@@ -130,6 +131,8 @@ class LetterFormRule {
     return table;
   }();
 
+  friend constexpr bool operator==(const LetterFormRule&, const LetterFormRule&) = default;
+
   const std::array<char, 256>* forms_ = &kWritten[0];  // the row for the character before
 };
 
@@ -139,7 +142,7 @@ class LetterFormRule {
 class YLetterRule {
  public:
   // True when `c` stays.
-  bool Keeps(char c) {
+  constexpr bool Keeps(char c) {
     if (c == 'h' && !skipNext_ && before_ != ' ' && !kVowelSigns.isVowelSign[Index(before_)]) {
       skipNext_ = true;
       return false;
@@ -150,6 +153,8 @@ class YLetterRule {
   }
 
  private:
+  friend constexpr bool operator==(const YLetterRule&, const YLetterRule&) = default;
+
   char before_ = ' ';
   bool skipNext_ = false;
 };

@@ -4,44 +4,50 @@
 // with what they remember from the windows before it.
 
 #include <cstddef>
+#include <cstring>
 
-#include "translator/translum/cleanup_stages.h"
+#include "text/take_likely.h"
+#include "translator/translum/finishing_table.h"
 
 namespace lumic::translator {
 
 // The R variant by the byte after each `7`, then the rules of the clean-up
-// stages in cleanup_stages.h, held by value and applied in the stages'
-// order. They remember the end of the previous window.
-struct FinishingRules {
-  stages::CarrierRule carriers;
-  stages::LetterFormRule letterForms;
-  stages::YLetterRule yLetters;
-  // The last raw glyph of a window after which the line went on: its R
-  // variant waits for the byte after it.
-  char carried = '\0';
-  bool hasCarried = false;
-
-  // Finishes raw[0, size) in place and returns the bytes written (nothing
-  // is written ahead of what has been read); raw[size] must be writable.
-  // The R variant of the last byte depends on the byte after it, which only
-  // the next window holds: unless the line ends here, that byte is left for
-  // the caller to carry over. The rules are copied into locals for the
-  // loop, so that their state stays in registers rather than being reloaded
-  // after each byte written.
-  std::size_t Apply(char* raw, std::size_t size, bool endOfLine) {
-    FinishingRules rules = *this;
-    char* at = raw;
-    const std::size_t decided = endOfLine || size == 0 ? size : size - 1;
-    raw[size] = '\0';  // after the last byte of the line: no carrier
-    for (std::size_t i = 0; i < decided; ++i) {
-      char c = stages::RVariantOf(raw[i], raw[i + 1]);
-      if (!rules.carriers.Keeps(c)) continue;
-      c = rules.letterForms.Form(c);
-      if (rules.yLetters.Keeps(c)) *at++ = c;
+// stages in cleanup_stages.h, as one walk of their table
+// (finishing_table.h). They remember the end of the previous window.
+class FinishingRules {
+ public:
+  // Finishes raw[0, size) into `out` and returns the end of what it wrote.
+  // out[-1] must be the last byte written before when HoldsR(), since the
+  // first byte may turn that `7` into `6`; two bytes are copied at a time,
+  // so `out` needs room for one more than it gets.
+  char* Apply(const char* raw, std::size_t size, char* out) {
+    const auto& table = stages::kFinishingTable;
+    std::size_t row = row_;  // in a register for the loop
+    for (std::size_t i = 0; i < size; ++i) {
+      const auto c = static_cast<unsigned char>(raw[i]);
+      const stages::FinishingEntry& entry = table.entries[row + c];
+      out -= entry.back;
+      std::memcpy(out, entry.bytes.data(), entry.bytes.size());
+      out += entry.size;
+      // Nearly always the row the byte leads to after a letter.
+      row = text::TakeLikely(entry.next, table.likelyNext[c]);
     }
-    *this = rules;
-    return static_cast<std::size_t>(at - raw);
+    row_ = row;
+    return out;
   }
+
+  // The line ends after the byte before `end`: a `7` there becomes `6`.
+  void EndLine(char* end) {
+    if (HoldsR()) end[-1] = '6';
+    row_ = 0;
+  }
+
+  // Whether the last byte written is a `7` whose variant the next raw
+  // glyph decides.
+  bool HoldsR() const { return stages::kFinishingTable.rules[row_ / 256].holdsR; }
+
+ private:
+  std::size_t row_ = 0;  // the first entry of the current state's row
 };
 
 }  // namespace lumic::translator

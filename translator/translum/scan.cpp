@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/take_likely.h"
 #include "translator/translum/glyphs.h"
 #include "translator/translum/transcribe.h"
 
@@ -169,47 +170,152 @@ inline char ThreeLetterCodeAt(const char* s) {
   return 0;
 }
 
+// What the scan does at a position, decided by the character there and
+// the one after it, each taken by its class: a capital, the apostrophe, or
+// anything else. One look-up settles nearly every position; the rest is
+// marked by `kind`.
+enum class ScanKind : std::uint8_t {
+  kWrite,       // write `bytes`, consume `consumed` characters
+  kSingle,      // a character of no class of its own: its single-character rule
+  kMaybeGroup,  // a three-letter group if the third character fits; else as kWrite
+  kDoubled,     // a doubled consonant
+};
+
+// Eight bytes, so that a table of them is indexed by a shift.
+struct ScanStep {
+  std::array<char, 4> bytes{};  // stored four at a time, as GlyphCodes
+  std::uint8_t size = 0;
+  std::uint8_t consumed = 1;
+  ScanKind kind = ScanKind::kSingle;
+  std::uint8_t unused = 0;
+};
+static_assert(sizeof(ScanStep) == 8);
+
+constexpr void SetCodes(ScanStep& step, const GlyphCodes& codes) {
+  step.bytes = codes.bytes;
+  step.size = static_cast<std::uint8_t>(codes.size);
+}
+
+inline char* Write(char* out, const ScanStep& step) {
+  std::memcpy(out, step.bytes.data(), step.bytes.size());
+  return out + step.size;
+}
+
+// Classes: 0 to 25 the capitals, then the apostrophe, then everything else;
+// rounded up to 32 so that a pair's index is a shift and an or.
+constexpr std::size_t kApostropheClass = 26;
+constexpr std::size_t kOtherClass = 27;
+constexpr std::size_t kScanClasses = 32;
+
+constexpr std::array<std::uint8_t, 256> MakeScanClasses() {
+  std::array<std::uint8_t, 256> table{};
+  table.fill(kOtherClass);
+  for (char c = 'A'; c <= 'Z'; ++c) table[Index(c)] = static_cast<std::uint8_t>(c - 'A');
+  table[Index('\'')] = kApostropheClass;
+  return table;
+}
+constexpr std::array<std::uint8_t, 256> kScanClassOf = MakeScanClasses();
+
+// A character of each class.
+constexpr char ClassCharacter(std::size_t k) {
+  return k < 26 ? static_cast<char>('A' + k) : k == kApostropheClass ? '\'' : '\1';
+}
+
+// The rules in their order, as the loop of ScanWindow used to try them
+// one by one: the vowels, then (at two capitals) the groups and doubled
+// consonants, then the single characters.
+constexpr ScanStep MakeScanStep(std::size_t first, std::size_t second) {
+  ScanStep step;
+  if (first == kOtherClass || first >= kScanClasses - 4) return step;  // by the character itself
+  const char c = ClassCharacter(first);
+  const char next = ClassCharacter(second);
+  step.kind = ScanKind::kWrite;
+  if (const unsigned vowel = kVowelIndex[Index(c)]; vowel != 0) {
+    if (const GlyphCodes& longSign = kLongVowelGlyphs[vowel - 1][Index(next)];
+        longSign.size != 0) {  // R1
+      SetCodes(step, longSign);
+      step.consumed = 2;
+    } else {  // R2
+      SetCodes(step, kShortVowelGlyphs[vowel - 1]);
+    }
+    return step;
+  }
+  if (IsCapital(c) && IsCapital(next)) {
+    if (kStartsThreeLetterGroup[Index(c)]) {
+      for (const Group& group : kThreeLetterGroups)
+        if (group.reading[0] == c && group.reading[1] == next)
+          step.kind = ScanKind::kMaybeGroup;  // R3
+    }
+    if (const char pair = kPairCodes[PairIndex(c, next)]; pair != 0) {  // R4
+      SetCodes(step, Codes(std::string_view(&pair, 1)));
+      step.consumed = 2;
+      return step;
+    }
+    if (next == c && kIsDoublingLetter[Index(c)]) {  // R5
+      step.kind = ScanKind::kDoubled;
+      return step;
+    }
+  }
+  SetCodes(step, kSingleOutputs[Index(c)]);  // R6 to R10
+  return step;
+}
+
+constexpr std::array<ScanStep, kScanClasses * kScanClasses> MakeScanSteps() {
+  std::array<ScanStep, kScanClasses * kScanClasses> steps{};
+  for (std::size_t first = 0; first < kScanClasses; ++first)
+    for (std::size_t second = 0; second < kScanClasses; ++second)
+      steps[first * kScanClasses + second] = MakeScanStep(first, second);
+  return steps;
+}
+constexpr std::array<ScanStep, kScanClasses* kScanClasses> kScanSteps = MakeScanSteps();
+
+// A group that the third character does not complete is always a pair
+// (NK, NG), so kMaybeGroup falls back on writing.
+constexpr bool GroupStartsArePairs() {
+  for (const ScanStep& step : kScanSteps)
+    if (step.kind == ScanKind::kMaybeGroup && step.consumed != 2) return false;
+  return true;
+}
+static_assert(GroupStartsArePairs());
+
+// Nearly every step consumes one character: taken as that (text/take_likely.h),
+// the next position does not wait for this step's look-ups.
+constexpr std::uint8_t kOneCharacter = 1;
+
 }  // namespace
 
 std::size_t ScanWindow(const char* w, std::size_t end, char* raw, std::size_t& written) {
   char* out = raw;
   std::size_t i = 0;
   while (i < end) {
-    const char c = w[i];
-    const auto code = static_cast<unsigned char>(c);
-    if (const unsigned vowel = kVowelIndex[code]; vowel != 0) {
-      if (const GlyphCodes& longSign = kLongVowelGlyphs[vowel - 1][Index(w[i + 1])];
-          longSign.size != 0) {  // R1
-        out = Write(out, longSign);
-        i += 2;
-      } else {  // R2
-        out = Write(out, kShortVowelGlyphs[vowel - 1]);
-        i += 1;
-      }
+    const auto c = static_cast<unsigned char>(w[i]);
+    const ScanStep& step = kScanSteps[kScanClassOf[c] * kScanClasses +
+                                      kScanClassOf[static_cast<unsigned char>(w[i + 1])]];
+    if (step.kind == ScanKind::kWrite) {
+      out = Write(out, step);
+      i += text::TakeLikely(step.consumed, kOneCharacter);
       continue;
     }
-    // Every group starts with two capitals, so the group rules are tried
-    // only there; elsewhere the single-character rules decide at once.
-    if (IsCapital(c) && IsCapital(w[i + 1])) {
-      if (const char group = ThreeLetterCodeAt(w + i); group != 0) {  // R3
-        *out++ = group;
-        i += 3;
-        continue;
-      }
-      if (const char pair = kPairCodes[PairIndex(c, w[i + 1])]; pair != 0) {  // R4
-        *out++ = pair;
+    switch (step.kind) {
+      case ScanKind::kSingle:  // R0 (the numeral codes write nothing) and R6 to R10
+        out = Write(out, kSingleOutputs[c]);
+        i += 1;
+        break;
+      case ScanKind::kMaybeGroup:
+        if (const char group = ThreeLetterCodeAt(w + i); group != 0) {  // R3
+          *out++ = group;
+          i += 3;
+        } else {
+          out = Write(out, step);
+          i += step.consumed;
+        }
+        break;
+      case ScanKind::kDoubled:  // R5
+        out = Write(out, DoubledConsonant(static_cast<char>(c)));
         i += 2;
-        continue;
-      }
-      if (w[i + 1] == c && kIsDoublingLetter[code]) {  // R5
-        out = Write(out, DoubledConsonant(c));
-        i += 2;
-        continue;
-      }
+        break;
+      case ScanKind::kWrite: break;
     }
-    // R0 (the numeral codes write nothing) and R6 to R10.
-    out = Write(out, kSingleOutputs[code]);
-    i += 1;
   }
   written = static_cast<std::size_t>(out - raw);
   return i;

@@ -6,7 +6,6 @@
 
 #include "text/cp1252.h"
 #include "translator/translum/byte_sink.h"
-#include "translator/translum/cleanup_stages.h"
 #include "translator/translum/finishing_rules.h"
 #include "translator/translum/glyphs.h"
 #include "translator/translum/scan.h"
@@ -25,20 +24,17 @@ constexpr std::size_t kWindow = 4096;
 
 // Scans the working line that `reader` makes, window by window, and
 // appends each window's raw glyphs to `out`, finished by `rules` when
-// given. `lineEnds` is false for a piece of a line that goes on: its last
-// raw glyph, whose R variant the next piece decides, is left in `rules`.
+// given. `lineEnds` is false for a piece of a line that goes on: a last
+// `7`, whose R variant the next piece decides, is then left to `rules`.
 template <typename Reader>
 void ScanThroughWindows(Reader& reader, FinishingRules* rules, std::string& out,
                         bool lineEnds = true) {
   std::array<char, kWindow + kScanLookahead> window;
-  // One more byte in front: the raw glyph carried over from the last window.
-  std::array<char, 1 + kWindow * kMostGlyphsPerCharacter + kScanSlack> raw;
+  std::array<char, kWindow * kMostGlyphsPerCharacter + kScanSlack> raw;
+  // One byte in front for a `7` held back from the window before, and one
+  // after for the finishing table's 2-byte copies.
+  std::array<char, 1 + kWindow * kMostGlyphsPerCharacter + kScanSlack + 1> finished;
   std::size_t filled = 0;
-  std::size_t carried = 0;
-  if (rules != nullptr && rules->hasCarried) {
-    raw[0] = rules->carried;
-    carried = 1;
-  }
   for (;;) {
     filled = reader.Fill(window.data(), filled, kWindow);
     const bool last = reader.AtEnd();
@@ -49,24 +45,21 @@ void ScanThroughWindows(Reader& reader, FinishingRules* rules, std::string& out,
       end -= kScanLookahead;  // a window that is not the last keeps its lookahead real
     }
     std::size_t written = 0;
-    const std::size_t reached = ScanWindow(window.data(), end, raw.data() + carried, written);
-    written += carried;
+    const std::size_t reached = ScanWindow(window.data(), end, raw.data(), written);
     if (rules == nullptr) {
       out.append(raw.data(), written);
     } else {
-      const bool finished = last && lineEnds;
-      const char lastGlyph = written > 0 ? raw[written - 1] : '\0';
-      out.append(raw.data(), rules->Apply(raw.data(), written, finished));
-      carried = !finished && written > 0 ? 1 : 0;
-      raw[0] = lastGlyph;
+      // A `7` that the last window wrote waits here for the glyph that
+      // decides its variant; one written last here waits for the next.
+      char* const begin = rules->HoldsR() ? finished.data() : finished.data() + 1;
+      finished[0] = '7';
+      char* const at = rules->Apply(raw.data(), written, finished.data() + 1);
+      const bool lineDone = last && lineEnds;
+      if (lineDone) rules->EndLine(at);
+      const std::size_t heldBack = !lineDone && rules->HoldsR() ? 1 : 0;
+      out.append(begin, static_cast<std::size_t>(at - begin) - heldBack);
     }
-    if (last) {
-      if (rules != nullptr) {
-        rules->hasCarried = carried != 0;
-        rules->carried = raw[0];
-      }
-      return;
-    }
+    if (last) return;
     // Carry the characters not yet scanned to the front of the window.
     std::copy(window.data() + reached, window.data() + filled, window.data());
     filled -= reached;
@@ -119,16 +112,20 @@ std::string ScanWorkingLine(std::string_view working) {
   return raw;
 }
 
-std::string TranscribeLine(std::string_view latin) {
+void TranscribeLineInto(std::string_view latin, std::string& glyphs) {
   // The working line is made and scanned window by window; each window's
   // raw glyphs go through ChooseRVariant and the three clean-up passes
-  // before the next is scanned. A long line gets room for about the usual
-  // result at once.
+  // before the next is scanned.
   WorkingLineReader reader(latin);
   FinishingRules rules;
+  ScanThroughWindows(reader, &rules, glyphs);
+}
+
+std::string TranscribeLine(std::string_view latin) {
+  // A long line gets room for about the usual result at once.
   std::string glyphs;
   if (latin.size() > kWindow) glyphs.reserve(latin.size() + latin.size() / 4);
-  ScanThroughWindows(reader, &rules, glyphs);
+  TranscribeLineInto(latin, glyphs);
   return glyphs;
 }
 
@@ -153,7 +150,6 @@ std::size_t PieceEnd(std::string_view latin) {
 void LineTranscriber::Transcribe(std::string_view latin, bool lineEnds, std::string& glyphs) {
   WorkingLineReader reader(latin);
   ScanThroughWindows(reader, &rules_, glyphs, lineEnds);
-  if (lineEnds) rules_ = FinishingRules();
 }
 
 }  // namespace lumic::translator

@@ -15,6 +15,10 @@ namespace lumic::translator {
 // Throws ConversionError for a number over 2,147,483,647.
 std::string TranscribeLine(std::string_view latin);
 
+// The same appended to `glyphs`, with no string of its own. On a
+// ConversionError part of the line's glyphs may have been appended.
+void TranscribeLineInto(std::string_view latin, std::string& glyphs);
+
 // The first stage alone: the upper-cased line after the letter rewrites,
 // before the numbers are rewritten.
 std::string RewriteLetters(std::string_view latin);

@@ -30,7 +30,7 @@ class WorkingLineReader {
   bool AtEnd() const { return next_ >= latin_.size(); }
 
  private:
-  // Reads from latin_[i] what one rewrite reads (usually one character),
+  // Reads from latin_[i] what one rewrite read in context reads (or a NUL),
   // writes what it writes at buffer[filled...]; returns where to go on.
   std::size_t Step(std::size_t i, char* buffer, std::size_t& filled);
 
