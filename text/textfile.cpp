@@ -2,7 +2,10 @@
 #include "text/textfile.h"
 
 #include <algorithm>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lumic::text {
 
@@ -12,21 +15,25 @@ std::vector<std::string_view> SplitTextLines(std::string_view content) {
   return lines;
 }
 
-LineEndFinder::LineEndFinder(std::string_view text)
-    : text_(text), cr_(Find('\r', 0)), lf_(Find('\n', 0)) {}
-
-std::size_t LineEndFinder::Next(std::size_t from) {
-  if (cr_ < from) cr_ = Find('\r', from);
-  if (lf_ < from) lf_ = Find('\n', from);
-  return std::min(cr_, lf_);
-}
-
-std::size_t LineEndFinder::Find(char c, std::size_t from) const {
-  if (from >= text_.size()) return text_.size();
-  const void* found = std::memchr(text_.data() + from, c, text_.size() - from);
-  return found == nullptr
-             ? text_.size()
-             : static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
+void LineEndFinder::Load(std::size_t at) {
+  base_ = at;
+  marks_ = 0;
+  const char* const p = text_.data() + at;
+  if (text_.size() - at >= kBlock) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (std::size_t i = 0; i < kBlock; i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf));
+      marks_ |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(ends))} << i;
+    }
+    return;
+#endif
+  }
+  const std::size_t count = std::min(kBlock, text_.size() - at);
+  for (std::size_t i = 0; i < count; ++i)
+    if (p[i] == '\r' || p[i] == '\n') marks_ |= std::uint64_t{1} << i;
 }
 
 }  // namespace lumic::text

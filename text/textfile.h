@@ -7,6 +7,8 @@
 // ends the text; an empty file has no lines (and a final line end does not
 // start one more line).
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,21 +24,37 @@ std::vector<std::string_view> SplitTextLines(std::string_view content);
 template <typename OnLine>
 void ForEachTextLine(std::string_view content, OnLine&& onLine);
 
-// Finds the line ends (CR or LF) of a text in order. It remembers the next
-// CR and the next LF it found and searches (with memchr) only past them, so
-// the text is searched once however its CRs and LFs mix.
+// Finds the line ends (CR or LF) of a text in order, `from` never going
+// back. It marks the line ends of 64 bytes at a time in a bit mask (16
+// bytes per compare where the processor has SSE2), so a text of short
+// lines costs a look at each block of 64 bytes and a bit count per line,
+// not a search per line.
 class LineEndFinder {
  public:
-  explicit LineEndFinder(std::string_view text);
+  explicit LineEndFinder(std::string_view text) : text_(text) {}
   // The position of the first CR or LF at or after `from`, or text.size().
-  std::size_t Next(std::size_t from);
+  std::size_t Next(std::size_t from) {
+    if (from >= text_.size()) return text_.size();
+    if (from - base_ >= kBlock) Load(from - from % kBlock);
+    std::uint64_t marks = marks_ & (~std::uint64_t{0} << (from - base_));
+    while (marks == 0) {
+      if (base_ + kBlock >= text_.size()) return text_.size();
+      Load(base_ + kBlock);
+      marks = marks_;
+    }
+    return base_ + static_cast<std::size_t>(std::countr_zero(marks));
+  }
 
  private:
-  std::size_t Find(char c, std::size_t from) const;
+  static constexpr std::size_t kBlock = 64;
+  // Marks the line ends of text[at, at + kBlock) (fewer at the end).
+  void Load(std::size_t at);
 
   std::string_view text_;
-  std::size_t cr_;
-  std::size_t lf_;
+  // The block that `marks_` describes: its bit i is text[base_ + i]. The
+  // first look loads a block, as none is loaded yet.
+  std::size_t base_ = ~std::size_t{0} / 2;
+  std::uint64_t marks_ = 0;
 };
 
 // Writes every line followed by CR LF, the last one too.

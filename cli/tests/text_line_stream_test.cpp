@@ -50,13 +50,25 @@ TEST(TextLineStreamTest, LineEndsSplitBetweenPiecesCountOnce) {
   EXPECT_EQ(StreamedLines("\n", {1}), (std::vector<std::string>{""}));
 }
 
-TEST(TextLineStreamTest, AgreesWithTheWholeTextOnRandomTextsAndCuts) {
-  const std::string alphabet("ab\r\n\r\n", 6);
+// Short texts cut into small pieces, and texts of a few hundred bytes with
+// few line ends cut into pieces that cross the line-end finder's 64-byte
+// blocks (a CR LF falls on a cut now and then).
+struct RandomTexts {
+  const char* name;
+  std::string alphabet;
+  std::size_t maxLength;
+  std::size_t maxCut;
+};
+
+class TextLineStreamRandomTest : public ::testing::TestWithParam<RandomTexts> {};
+
+TEST_P(TextLineStreamRandomTest, AgreesWithTheWholeTextOnRandomTextsAndCuts) {
+  const std::string& alphabet = GetParam().alphabet;
   std::mt19937 random(5);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  std::uniform_int_distribution<std::size_t> length(0, 40);
-  std::uniform_int_distribution<std::size_t> cut(0, 6);
-  std::uniform_int_distribution<int> nul(0, 30);
+  std::uniform_int_distribution<std::size_t> length(0, GetParam().maxLength);
+  std::uniform_int_distribution<std::size_t> cut(0, GetParam().maxCut);
+  std::uniform_int_distribution<int> nul(0, 30 * static_cast<int>(GetParam().maxLength / 40));
   for (int round = 0; round < 20000; ++round) {
     std::string text;
     for (std::size_t n = length(random); n > 0; --n)
@@ -66,6 +78,12 @@ TEST(TextLineStreamTest, AgreesWithTheWholeTextOnRandomTextsAndCuts) {
     ASSERT_EQ(StreamedLines(text, cuts), WholeTextLines(text)) << round;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextLineStreamRandomTest,
+    ::testing::Values(RandomTexts{"Short", std::string("ab\r\n\r\n", 6), 40, 6},
+                      RandomTexts{"AcrossBlocks", std::string(20, 'a') + "\r\n\r\n", 400, 140}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumic::cli

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,40 @@ TEST(SplitTextLinesLongLineTest, ALineOfMillionsOfCharactersIsOneLine) {
   EXPECT_EQ(lines[0].size(), length);
   EXPECT_EQ(lines[0].back(), 'z');
   EXPECT_EQ(lines[1], "b");
+}
+
+// The finder against a plain search, on texts whose line ends sit on
+// either side of its 64-byte blocks, looked up from every position and
+// from positions that skip ahead.
+std::size_t PlainNextLineEnd(std::string_view text, std::size_t from) {
+  while (from < text.size() && text[from] != '\r' && text[from] != '\n') ++from;
+  return std::min(from, text.size());
+}
+
+TEST(LineEndFinderTest, AgreesWithAPlainSearchAcrossItsBlocks) {
+  std::mt19937 random(18);
+  std::uniform_int_distribution<int> pick(0, 99);
+  for (std::size_t length = 0; length <= 260; ++length) {
+    for (int density : {0, 2, 30, 100}) {
+      std::string text;
+      for (std::size_t i = 0; i < length; ++i) {
+        const int p = pick(random);
+        text += p >= density ? 'a' : p % 2 == 0 ? '\r' : '\n';
+      }
+      // One line end just before and just after each block edge.
+      if (density == 2)
+        for (std::size_t edge = 64; edge < length; edge += 64) {
+          text[edge - 1] = '\n';
+          text[edge] = '\r';
+        }
+      LineEndFinder every(text);
+      for (std::size_t from = 0; from <= length + 1; ++from)
+        ASSERT_EQ(every.Next(from), PlainNextLineEnd(text, from)) << length << ' ' << from;
+      LineEndFinder skipping(text);
+      for (std::size_t from = 0; from <= length; from += 1 + pick(random) % 90)
+        ASSERT_EQ(skipping.Next(from), PlainNextLineEnd(text, from)) << length << ' ' << from;
+    }
+  }
 }
 
 TEST(JoinLinesCrLfTest, EndsEveryLineWithCrLfAndReadsBackTheSame) {
