@@ -7,16 +7,32 @@
 #include <ostream>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lumic::cli {
 
 namespace {
 
 // The position of the first byte of `bytes` that is above 0x7F or a NUL, or
-// bytes.size(); eight bytes at a time where none is.
+// bytes.size(): 32 bytes at a time where the processor has SSE2, eight at a
+// time where it has not, byte by byte at the end.
 std::size_t FirstHighOrNul(std::string_view bytes) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 32 <= bytes.size(); i += 32) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i + 16));
+    // A high byte has its sign bit set; a NUL compares equal to zero.
+    const __m128i marks = _mm_or_si128(
+        _mm_or_si128(a, b), _mm_or_si128(_mm_cmpeq_epi8(a, zero), _mm_cmpeq_epi8(b, zero)));
+    if (_mm_movemask_epi8(marks) != 0) break;
+  }
+#else
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kHighs = 0x8080808080808080u;
-  std::size_t i = 0;
   for (; i + 8 <= bytes.size(); i += 8) {
     std::uint64_t word;
     std::memcpy(&word, bytes.data() + i, 8);
@@ -24,6 +40,7 @@ std::size_t FirstHighOrNul(std::string_view bytes) {
     const bool zero = ((word - kOnes) & ~word & kHighs) != 0;
     if (high || zero) break;
   }
+#endif
   for (; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     if (b >= 0x80 || b == 0) return i;

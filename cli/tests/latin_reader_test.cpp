@@ -23,14 +23,14 @@ struct ReaderCase {
 // The whole text as the reader hands it on, cut at its NUL as the line
 // reader cuts it, or nothing when reading failed.
 std::optional<std::string> ReadAll(const std::string& content, std::size_t blockSize,
-                                   std::int64_t failAfter = -1, bool temporaryFile = true) {
+                                   std::int64_t failAfter = -1, bool temporaryFile = true,
+                                   std::size_t maxRead = 5) {
   std::size_t at = 0;
   std::ostringstream err;
   LatinReader reader(
       [&](char* buffer, std::size_t size) -> std::int64_t {
         if (failAfter >= 0 && at >= static_cast<std::size_t>(failAfter)) return -1;
-        const std::size_t n =
-            std::min({size, content.size() - at, std::size_t{5}});  // short reads too
+        const std::size_t n = std::min({size, content.size() - at, maxRead});  // short reads too
         std::copy_n(content.data() + at, n, buffer);
         at += n;
         return static_cast<std::int64_t>(n);
@@ -64,6 +64,24 @@ TEST_P(LatinReaderTest, AReadErrorIsAnError) {
   const std::string& content = GetParam().content;
   if (content.empty()) return;
   EXPECT_EQ(ReadAll(content, 4, 0), std::nullopt);
+}
+
+// A whole block read at once, ASCII up to the first byte that decides (a
+// Windows-1252 byte, a UTF-8 sequence) or ends the text (a NUL), at every
+// place of the 32 bytes that the reader looks at together and around them.
+TEST(LatinReaderWholeBlocksTest, FindsTheFirstHighByteOrNulWherever) {
+  for (const std::string& mark :
+       {std::string("\xE9"), std::string("\xC3\xA1"), std::string(1, '\0')}) {
+    for (std::size_t at = 0; at <= 100; ++at) {
+      std::string content(100, 'a');
+      content.insert(at, mark);
+      content += "b";
+      SCOPED_TRACE(at);
+      for (const std::size_t blockSize : {64, 1 << 16})
+        EXPECT_EQ(ReadAll(content, blockSize, -1, true, blockSize),
+                  text::LatinFileToWin1252(content));
+    }
+  }
 }
 
 std::string Repeat(const std::string& s, int n) {
