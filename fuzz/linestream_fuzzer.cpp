@@ -2,7 +2,8 @@
 // lumic's streaming line reader: the text cut into pieces of fuzzed sizes
 // (empty pieces, a CR at the end of one piece and its LF at the start of the
 // next, a NUL in any piece) gives exactly the lines of the whole-text reader,
-// none holding CR, LF or NUL.
+// none holding CR, LF or NUL. The line-end finder that both readers use
+// gives, from every position, the first CR or LF that a plain search finds.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -55,6 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {{"pieces, each followed by |", cuts},
          {"lines", Joined(lines)},
          {"expected", Joined(expected)}});
+  lumic::text::LineEndFinder finder(text);
+  for (std::size_t from = 0, plain = 0; from <= text.size(); ++from) {
+    plain = std::max(plain, from);
+    while (plain < text.size() && text[plain] != '\r' && text[plain] != '\n') ++plain;
+    const std::size_t found = finder.Next(from);
+    Check(found == plain, "the line-end finder finds the first CR or LF from each position",
+          {{"text", text},
+           {"from", std::to_string(from)},
+           {"found", std::to_string(found)},
+           {"expected", std::to_string(plain)}});
+  }
   Check(stream.Ended() == (text.find('\0') != std::string::npos),
         "the stream has ended exactly when it met a NUL", {{"pieces, each followed by |", cuts}});
   return 0;
