@@ -94,6 +94,24 @@ TEST(GeneratedLines, DecodeAsTheReferenceDoes) {
   }
 }
 
+// Lines of either side of the length up to which decoding goes through a
+// buffer on the stack, of any codes and of codes that each write three
+// bytes (NKV as NQU), appended after existing text.
+TEST(GeneratedLines, DecodeAsTheReferenceDoesAroundTheStackBuffer) {
+  std::mt19937 random(4);
+  for (std::size_t length = 500; length <= 530; ++length) {
+    for (const bool longest : {false, true}) {
+      SCOPED_TRACE(length);
+      std::string glyphs(length, 'v');
+      if (!longest)
+        for (char& c : glyphs) c = static_cast<char>(random() % 256);
+      std::string appended = "K";
+      GlyphLineToLatinInto(glyphs, appended);
+      ASSERT_EQ(appended, "K" + ReferenceGlyphLineToLatin(glyphs)) << Notation(glyphs);
+    }
+  }
+}
+
 // Decoding the encoder's output and encoding it again gives the same glyph
 // text, except where (a) the scan dropped a character between two letters,
 // which the decoded line then brings together (the reference scan reports

@@ -170,10 +170,12 @@ static_assert(EntriesFitTheirCopy());
 
 }  // namespace
 
-void GlyphLineToLatinInto(std::string_view glyphs, std::string& latin) {
-  const std::size_t start = latin.size();
-  latin.resize(start + glyphs.size() * kMaxBytesPerCode + sizeof(DecodeEntry::bytes));
-  char* const out = latin.data() + start;
+namespace {
+
+// Walks the decode table over `glyphs`, writing to `out`, which has room
+// for kMaxBytesPerCode bytes per code and one entry's copy more; returns
+// the count written.
+std::size_t DecodeInto(std::string_view glyphs, char* const out) {
   std::size_t n = 0;
   std::size_t row = StateOf(false, Tail::kEmpty) * 256;
   for (const char c : glyphs) {
@@ -187,7 +189,25 @@ void GlyphLineToLatinInto(std::string_view glyphs, std::string& latin) {
     }
     row = text::TakeLikely(entry.next, kLikelyRows[static_cast<unsigned char>(c)]);
   }
-  latin.resize(start + n);
+  return n;
+}
+
+// Up to this many codes a line is decoded on the stack and appended: the
+// result string is then not grown to the longest possible result (and
+// cleared) only to be cut back.
+constexpr std::size_t kShortLine = 512;
+
+}  // namespace
+
+void GlyphLineToLatinInto(std::string_view glyphs, std::string& latin) {
+  if (glyphs.size() <= kShortLine) {
+    char out[kShortLine * kMaxBytesPerCode + sizeof(DecodeEntry::bytes)];
+    latin.append(out, DecodeInto(glyphs, out));
+    return;
+  }
+  const std::size_t start = latin.size();
+  latin.resize(start + glyphs.size() * kMaxBytesPerCode + sizeof(DecodeEntry::bytes));
+  latin.resize(start + DecodeInto(glyphs, latin.data() + start));
 }
 
 std::string GlyphLineToLatin(std::string_view glyphs) {
