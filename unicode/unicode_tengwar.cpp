@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "text/cp1252.h"
 
@@ -117,13 +118,22 @@ const Utf8Table& Table() {
 
 void GlyphTextToUnicodeInto(std::string_view glyphs, std::string& out) {
   const Utf8Table& table = Table();
-  std::size_t size = 0;
-  for (const char glyph : glyphs) size += table[static_cast<unsigned char>(glyph)].size;
-  out.reserve(out.size() + size);
+  // Each character is copied whole (its three bytes, the unused ones
+  // overwritten by the next) into a buffer that is appended when nearly
+  // full: no call per glyph.
+  constexpr std::size_t kBuffer = 4096;
+  char buffer[kBuffer + sizeof(Utf8Char::bytes)];
+  std::size_t n = 0;
   for (const char glyph : glyphs) {
     const Utf8Char& ch = table[static_cast<unsigned char>(glyph)];
-    out.append(ch.bytes.data(), ch.size);
+    std::memcpy(buffer + n, ch.bytes.data(), sizeof(ch.bytes));
+    n += ch.size;
+    if (n >= kBuffer) {
+      out.append(buffer, n);
+      n = 0;
+    }
   }
+  out.append(buffer, n);
 }
 
 std::string GlyphTextToUnicode(std::string_view glyphs) {

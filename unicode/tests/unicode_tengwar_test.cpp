@@ -5,6 +5,7 @@
 
 #include <array>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,29 @@ TEST(LongTextTest, EveryByteGivesOneCharacter) {
   for (int round = 0; round < 1000; ++round)
     for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
   EXPECT_EQ(CodePoints(GlyphTextToUnicode(all)).size(), all.size());
+}
+
+// A long text, appended after existing text, is its glyphs' characters one
+// after the other: texts of one-, two- and three-byte characters and of
+// any bytes, of lengths whose characters fill the 4 KiB that the
+// conversion gathers before it appends, and cross it, at every offset.
+TEST(LongTextTest, IsEachGlyphsCharacterInTurn) {
+  std::mt19937 random(12);
+  for (const std::string_view kinds : {"1", " ", "\xE9", "1 \xE9", ""}) {
+    for (std::size_t length = 1360; length <= 1370; ++length) {
+      for (const std::size_t more : {std::size_t{0}, std::size_t{2731}, std::size_t{4096}}) {
+        std::string glyphs(length + more, '\0');
+        for (char& glyph : glyphs)
+          glyph =
+              kinds.empty() ? static_cast<char>(random() % 256) : kinds[random() % kinds.size()];
+        std::string expected = "x";
+        for (const char glyph : glyphs) expected += GlyphTextToUnicode(std::string(1, glyph));
+        std::string appended = "x";
+        GlyphTextToUnicodeInto(glyphs, appended);
+        ASSERT_EQ(appended, expected) << length + more;
+      }
+    }
+  }
 }
 
 }  // namespace
