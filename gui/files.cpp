@@ -15,21 +15,31 @@ QString FileFailure(const char* what, const QString& path, const QString& reason
       .arg(QLatin1String(what), QDir::toNativeSeparators(path), reason);
 }
 
+FileResult<> OpenForReading(QFile& file, QIODevice::OpenMode mode) {
+  const QString path = file.fileName();
+  if (QFileInfo(path).isDir())
+    return FileResult<>::Failed(FileFailure("open", path, QStringLiteral("it is a folder")));
+  if (!file.open(QIODevice::ReadOnly | mode))
+    return FileResult<>::Failed(FileFailure("open", path, file.errorString()));
+  return {};
+}
+
+QString NoMemoryToRead(const QString& path) {
+  return FileFailure("read", path, QStringLiteral("there is not enough memory for it"));
+}
+
 FileResult<std::string> ReadFileBytes(const QString& path) {
   using Result = FileResult<std::string>;
-  if (QFileInfo(path).isDir())
-    return Result::Failed(FileFailure("open", path, QStringLiteral("it is a folder")));
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return Result::Failed(FileFailure("open", path, file.errorString()));
+  if (const FileResult<> opened = OpenForReading(file); !opened.ok())
+    return Result::Failed(opened.error());
   try {
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
       return Result::Failed(FileFailure("read", path, file.errorString()));
     return content.toStdString();
   } catch (const std::bad_alloc&) {
-    return Result::Failed(
-        FileFailure("read", path, QStringLiteral("there is not enough memory for it")));
+    return Result::Failed(NoMemoryToRead(path));
   }
 }
 

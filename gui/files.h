@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include <QFile>
 #include <QString>
 
 namespace lumic::gui {
@@ -58,6 +59,13 @@ class [[nodiscard]] FileResult<void> {
 // The message for a file command that failed: "Cannot <what> file <path>:
 // <reason>", the path in the platform's own notation.
 QString FileFailure(const char* what, const QString& path, const QString& reason);
+
+// Opens `file` for reading with `mode` added; a folder, or a file that
+// cannot be opened, gives its message.
+FileResult<> OpenForReading(QFile& file, QIODevice::OpenMode mode = {});
+
+// The message for a read that ran out of memory.
+QString NoMemoryToRead(const QString& path);
 
 // The whole file's bytes. A folder, a file that cannot be opened or read,
 // and a file too large for memory each give their message.

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "text/textfile.h"
 
@@ -70,19 +69,17 @@ bool ReadLines(QFile& file, Lines& lines) {
 
 gui::FileResult<Lines> ReadDocument(const QString& path) {
   using Result = gui::FileResult<Lines>;
-  if (QFileInfo(path).isDir())
-    return Result::Failed(gui::FileFailure("open", path, QStringLiteral("it is a folder")));
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-    return Result::Failed(gui::FileFailure("open", path, file.errorString()));
+  if (const gui::FileResult<> opened = gui::OpenForReading(file, QIODevice::Unbuffered);
+      !opened.ok())
+    return Result::Failed(opened.error());
   try {
     Lines lines;
     if (!ReadLines(file, lines))
       return Result::Failed(gui::FileFailure("read", path, file.errorString()));
     return lines;
   } catch (const std::bad_alloc&) {
-    return Result::Failed(
-        gui::FileFailure("read", path, QStringLiteral("there is not enough memory for it")));
+    return Result::Failed(gui::NoMemoryToRead(path));
   }
 }
 
