@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "gui/dialogs.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 
 namespace lumic::gui {
 
@@ -23,6 +26,34 @@ QString RunFileDialog(QWidget* parent, const FileDialogOptions& options,
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
 }
+
+// Qt's progress dialog, counting in steps of at most INT_MAX / 2 so that a
+// total beyond int still fits. It shows itself once the task looks like
+// lasting more than half a second; advancing it lets the window repaint and
+// the Cancel button be pressed.
+class QtProgress final : public Progress {
+ public:
+  QtProgress(QWidget* parent, const QString& title, const QString& label, std::int64_t total)
+      : dialog_(label, QStringLiteral("Cancel"), 0, 0, parent),
+        scale_(std::max<std::int64_t>(1, total / (1 << 30) + 1)) {
+    dialog_.setWindowTitle(title);
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setMinimumDuration(500);
+    dialog_.setAutoReset(false);
+    dialog_.setAutoClose(false);
+    dialog_.setMaximum(static_cast<int>(std::max<std::int64_t>(1, total / scale_)));
+    dialog_.setValue(0);
+  }
+
+  bool advance(std::int64_t done) override {
+    dialog_.setValue(static_cast<int>(std::min<std::int64_t>(done / scale_, dialog_.maximum())));
+    return !dialog_.wasCanceled();
+  }
+
+ private:
+  QProgressDialog dialog_;
+  std::int64_t scale_;
+};
 
 }  // namespace
 
@@ -80,6 +111,11 @@ std::optional<int> QtDialogs::askPrintCopies(QWidget* parent, QPrinter& printer)
 void QtDialogs::setUpPrinter(QWidget* parent, QPrinter& printer) {
   QPageSetupDialog dialog(&printer, parent);
   dialog.exec();
+}
+
+std::unique_ptr<Progress> QtDialogs::startProgress(QWidget* parent, const QString& title,
+                                                   const QString& label, std::int64_t total) {
+  return std::make_unique<QtProgress>(parent, title, label, total);
 }
 
 }  // namespace lumic::gui

@@ -4,6 +4,8 @@
 // tests can answer them. QtDialogs is the real one; tests use
 // lumic::gui::testing::ScriptedDialogs.
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include <QMessageBox>
@@ -13,6 +15,17 @@ class QPrinter;
 class QWidget;
 
 namespace lumic::gui {
+
+// A long task's progress, shown to the user with a Cancel button while the
+// task runs (a real one appears only when the task lasts more than a
+// moment). Ends when destroyed.
+class Progress {
+ public:
+  virtual ~Progress() = default;
+  // `done` of the task's total steps are done; false once the user has
+  // cancelled, and the task then stops.
+  virtual bool advance(std::int64_t done) = 0;
+};
 
 struct FileDialogOptions {
   QString title;
@@ -53,6 +66,11 @@ class Dialogs {
   virtual std::optional<int> askPrintCopies(QWidget* parent, QPrinter& printer) = 0;
   // The printer set-up dialog for `printer`.
   virtual void setUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+
+  // Progress of a task of `total` steps, titled `title`, described by
+  // `label`.
+  virtual std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& title,
+                                                  const QString& label, std::int64_t total) = 0;
 };
 
 // The real dialogs: Qt's standard ones.
@@ -71,6 +89,8 @@ class QtDialogs final : public Dialogs {
                                int value, int minimum, int maximum) override;
   std::optional<int> askPrintCopies(QWidget* parent, QPrinter& printer) override;
   void setUpPrinter(QWidget* parent, QPrinter& printer) override;
+  std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& title,
+                                          const QString& label, std::int64_t total) override;
 };
 
 }  // namespace lumic::gui

@@ -65,4 +65,12 @@ std::string FoldAccents(std::string_view latin) {
   return out;
 }
 
+bool HasFoldableAccents(std::string_view latin) {
+  for (const char ch : latin) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= kFirstFolded && !kFolding[byte].empty()) return true;
+  }
+  return false;
+}
+
 }  // namespace lumic::text

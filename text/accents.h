@@ -19,4 +19,9 @@ namespace lumic::text {
 
 std::string FoldAccents(std::string_view latin);
 
+// Whether `latin` holds a letter FoldAccents would change: with the option
+// off, such a letter has no rule in either transcriber and is dropped, which
+// the windows point out.
+bool HasFoldableAccents(std::string_view latin);
+
 }  // namespace lumic::text

@@ -16,6 +16,18 @@ std::optional<T> Next(std::deque<T>& answers, int& unexpected) {
   return answer;
 }
 
+class ScriptedProgress final : public Progress {
+ public:
+  explicit ScriptedProgress(ScriptedDialogs& dialogs) : dialogs_(dialogs) {}
+  bool advance(std::int64_t done) override {
+    dialogs_.progressSteps.push_back(done);
+    return !(dialogs_.cancelProgressAt && done >= *dialogs_.cancelProgressAt);
+  }
+
+ private:
+  ScriptedDialogs& dialogs_;
+};
+
 }  // namespace
 
 std::vector<ScriptedDialogs::Shown> ScriptedDialogs::of(const QString& kind) const {
@@ -76,6 +88,13 @@ std::optional<int> ScriptedDialogs::askPrintCopies(QWidget*, QPrinter&) {
 
 void ScriptedDialogs::setUpPrinter(QWidget*, QPrinter&) {
   shown.push_back({"printer setup", {}, {}, {}});
+}
+
+std::unique_ptr<Progress> ScriptedDialogs::startProgress(QWidget*, const QString& title,
+                                                         const QString& label, std::int64_t total) {
+  shown.push_back({"progress", title, label, {}});
+  progressSteps.push_back(total);
+  return std::make_unique<ScriptedProgress>(*this);
 }
 
 }  // namespace lumic::gui::testing

@@ -18,7 +18,7 @@ class ScriptedDialogs final : public Dialogs {
  public:
   struct Shown {
     // "open", "save", "question", "error", "information", "message", "text",
-    // "number", "print", "printer setup"
+    // "number", "print", "printer setup", "progress"
     QString kind;
     QString title;
     QString text;  // message or prompt; for file dialogs the filter
@@ -31,6 +31,13 @@ class ScriptedDialogs final : public Dialogs {
   std::deque<std::optional<QString>> textAnswers;  // nullopt cancels
   std::deque<std::optional<int>> numberAnswers;    // nullopt cancels
   std::deque<std::optional<int>> printAnswers;     // copies; nullopt cancels
+
+  // A progress is never cancelled unless a test says at which step: the
+  // first advance() reaching `cancelProgressAt` answers "cancelled".
+  std::optional<std::int64_t> cancelProgressAt;
+  // The steps every progress reported, in order (for each progress, its
+  // total first).
+  std::vector<std::int64_t> progressSteps;
 
   std::vector<Shown> shown;
   int unexpected = 0;  // dialogs shown without a queued answer
@@ -51,6 +58,8 @@ class ScriptedDialogs final : public Dialogs {
                                int value, int minimum, int maximum) override;
   std::optional<int> askPrintCopies(QWidget* parent, QPrinter& printer) override;
   void setUpPrinter(QWidget* parent, QPrinter& printer) override;
+  std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& title,
+                                          const QString& label, std::int64_t total) override;
 };
 
 }  // namespace lumic::gui::testing

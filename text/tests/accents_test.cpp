@@ -43,6 +43,17 @@ TEST(FoldAccentsTest, EveryByteOfTheCodePage) {
   }
 }
 
+// The check says exactly whether folding would change the text, byte by
+// byte and inside a longer line.
+TEST(HasFoldableAccentsTest, AgreesWithFoldingOnEveryByte) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string line = "Elen " + std::string(1, static_cast<char>(b)) + " sila";
+    SCOPED_TRACE(b);
+    EXPECT_EQ(HasFoldableAccents(line), FoldAccents(line) != line);
+  }
+  EXPECT_FALSE(HasFoldableAccents(""));
+}
+
 struct WordCase {
   const char* name;
   std::u16string printed;
