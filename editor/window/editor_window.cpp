@@ -3,6 +3,8 @@
 
 #include "editor/window/editor_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -67,6 +70,48 @@ bool IsLineDeletion(int key, Qt::KeyboardModifiers modifiers) {
 bool IsLineDeletion(const QKeyEvent& event) {
   return IsLineDeletion(event.key(), event.modifiers());
 }
+
+// Ctrl+Y as well as the desktop's own redo key (Ctrl+Shift+Z on some).
+bool IsRedo(const QKeyEvent& event) {
+  return event.matches(QKeySequence::Redo) ||
+         (event.key() == Qt::Key_Y &&
+          (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier);
+}
+
+// Up, Down, Page Up and Page Down without modifiers: how many lines, and in
+// which direction, the line editor moves; 0 for any other key.
+int LinesToMove(const QKeyEvent& event, int page) {
+  if (event.modifiers() & ~Qt::KeypadModifier) return 0;
+  switch (event.key()) {
+    case Qt::Key_Up: return -1;
+    case Qt::Key_Down: return 1;
+    case Qt::Key_PageUp: return -page;
+    case Qt::Key_PageDown: return page;
+    default: return 0;
+  }
+}
+
+// Where pasted or dropped text breaks into lines.
+const QRegularExpression& LineEnd() {
+  static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
+  return lineEnd;
+}
+
+// The line model as undo and redo change it.
+class ModelLines final : public session::LineStore {
+ public:
+  explicit ModelLines(LineModel& model) : model_(model) {}
+  void replaceLine(std::size_t row, std::string bytes) override {
+    model_.setLine(static_cast<int>(row), std::move(bytes));
+  }
+  void insertLine(std::size_t row, std::string bytes) override {
+    model_.insertLine(static_cast<int>(row), std::move(bytes));
+  }
+  void removeLine(std::size_t row) override { model_.removeLine(static_cast<int>(row)); }
+
+ private:
+  LineModel& model_;
+};
 
 }  // namespace
 
@@ -142,6 +187,8 @@ void EditorWindow::createActions() {
   exitAction_ = make("MExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q));
   undoAction_ = make("MUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), "edit-undo",
                      standard(QStyle::SP_ArrowBack));
+  redoAction_ = make("MRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), "edit-redo",
+                     standard(QStyle::SP_ArrowForward));
   cutAction_ = make("MCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X), "edit-cut",
                     DrawToolIcon(ToolIcon::Cut));
   copyAction_ = make("MCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "edit-copy",
@@ -165,6 +212,8 @@ void EditorWindow::createActions() {
   connect(exitAction_, &QAction::triggered, this, &QWidget::close);
   connect(copyUnicodeAction_, &QAction::triggered, this, &EditorWindow::copyLineAsUnicode);
   connect(findAction_, &QAction::triggered, this, &EditorWindow::findText);
+  connect(undoAction_, &QAction::triggered, this, &EditorWindow::undo);
+  connect(redoAction_, &QAction::triggered, this, &EditorWindow::redo);
 }
 
 void EditorWindow::createMenus() {
@@ -176,8 +225,8 @@ void EditorWindow::createMenus() {
                     exitAction_});
   QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
   edit->setObjectName(QStringLiteral("MEdit"));
-  edit->addActions(
-      {undoAction_, cutAction_, copyAction_, pasteAction_, copyUnicodeAction_, findAction_});
+  edit->addActions({undoAction_, redoAction_, cutAction_, copyAction_, pasteAction_,
+                    copyUnicodeAction_, findAction_});
 }
 
 void EditorWindow::createToolBar() {
@@ -204,11 +253,15 @@ void EditorWindow::createLineList() {
   lineList_->setTextElideMode(Qt::ElideNone);
   lineList_->setWordWrap(false);
   lineList_->setFont(gui::TengwarFont(19));
+  lineModel_->setFont(lineList_->font());
+  // A line wider than the list scrolls sideways, smoothly.
+  lineList_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setCentralWidget(lineList_);
 
   lineList_->installEventFilter(this);
   connect(lineList_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
     if (!selectingByProgram_) loadCurrentLine();
+    refreshStatusBar();
   });
   connect(lineList_, &QAbstractItemView::clicked, this, &EditorWindow::loadCurrentLine);
   // The current line is always the highlighted one: a click below the last
@@ -235,8 +288,12 @@ void EditorWindow::createLineEditor() {
   // document at once: keys (Delete too), the Edit commands, the line
   // editor's own context menu, dropped text. Loading a line (setText) is no
   // such change.
-  connect(lineEditor_, &QLineEdit::textEdited, this, &EditorWindow::storeLineEditor);
-  connect(undoAction_, &QAction::triggered, lineEditor_, &QLineEdit::undo);
+  connect(lineEditor_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (text.contains(LineEnd()))
+      splitPastedLines();
+    else
+      storeLineEditor();
+  });
   connect(cutAction_, &QAction::triggered, lineEditor_, &QLineEdit::cut);
   connect(copyAction_, &QAction::triggered, lineEditor_, &QLineEdit::copy);
   connect(pasteAction_, &QAction::triggered, lineEditor_, &QLineEdit::paste);
@@ -291,9 +348,25 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
           deleteCurrentLine();
           return true;
         }
+        // Undo and redo are the document's, not the line editor's own
+        // (which would not know the lines it does not show).
+        if (key.matches(QKeySequence::Undo)) {
+          undo();
+          return true;
+        }
+        if (IsRedo(key)) {
+          redo();
+          return true;
+        }
+        // The up and down keys move between lines, as in a text editor.
+        const int page = std::max(1, lineList_->viewport()->height() / LineModel::kRowHeight);
+        if (const int delta = LinesToMove(key, page); delta != 0) {
+          moveToLine(delta);
+          return true;
+        }
         // A carriage return needs no swallowing: the line editor never
         // takes one into its text.
-        if (IsCharacterKey(key)) modified_ = true;
+        if (IsCharacterKey(key)) setModified(true);
         break;
       }
       case QEvent::KeyRelease: {
@@ -356,38 +429,110 @@ void EditorWindow::openStartDocument(const QString& startPath) {
     lineModel_->setLines(std::move(lines));
   }
   selectLine(0);
-  if (!lineModel_->line(0).empty()) loadCurrentLine();
-  modified_ = false;
+  loadCurrentLine();
+  setModified(false);
+  forgetHistory();
   ActivateEnglishKeyboardLayout();
 }
 
 void EditorWindow::insertLine() {
   const int current = currentLine();
-  if (lineEditor_->cursorPosition() != 0) {
-    lineModel_->insertLine(current + 1, {});
-    selectLine(current + 1);
+  const int inserted = lineEditor_->cursorPosition() != 0 ? current + 1 : std::max(current, 0);
+  if (inserted == current + 1) {
+    lineModel_->insertLine(inserted, {});
+    selectLine(inserted);
   } else {
     {
       // The selection follows the edited line down by one row.
       ProgramSelection selecting(selectingByProgram_);
-      lineModel_->insertLine(std::max(current, 0), {});
+      lineModel_->insertLine(inserted, {});
     }
     selectLine(currentLine());
   }
   loadCurrentLine();
-  modified_ = true;
+  history_.record(
+      {{{session::LineChange::Kind::Insert, static_cast<std::size_t>(inserted), {}, {}}},
+       current,
+       currentLine(),
+       false});
+  setModified(true);
 }
 
 void EditorWindow::deleteCurrentLine() {
   if (lineModel_->count() <= 1) return;
+  const int current = currentLine();
+  std::string removed = lineModel_->line(current);
   {
     ProgramSelection selecting(selectingByProgram_);
-    lineModel_->removeLine(currentLine());
+    lineModel_->removeLine(current);
   }
   // The first line becomes current, wherever the view moved its cursor.
   selectLine(0);
   loadCurrentLine();
-  modified_ = true;
+  history_.record({{{session::LineChange::Kind::Remove,
+                     static_cast<std::size_t>(current),
+                     std::move(removed),
+                     {}}},
+                   current,
+                   0,
+                   false});
+  setModified(true);
+}
+
+void EditorWindow::moveToLine(int delta) {
+  const int current = currentLine();
+  if (current < 0) return;
+  const int target = std::clamp(current + delta, 0, lineModel_->count() - 1);
+  if (target == current) return;
+  const int column = lineEditor_->cursorPosition();
+  selectLine(target);
+  loadCurrentLine();
+  lineEditor_->setCursorPosition(std::min(column, static_cast<int>(lineEditor_->text().size())));
+}
+
+void EditorWindow::splitPastedLines() {
+  const int row = currentLine();
+  if (row < 0 || row >= lineModel_->count() || lineEditorCut_) return;
+  const QString text = lineEditor_->text();
+  const QStringList pieces = text.split(LineEnd());
+  // The caret stands after the pasted text, so after the last line end.
+  const auto lastStart = text.size() - pieces.back().size();
+  const auto caret = std::max<qsizetype>(0, lineEditor_->cursorPosition() - lastStart);
+
+  session::Step step;
+  step.currentBefore = row;
+  step.currentAfter = row + static_cast<int>(pieces.size()) - 1;
+  std::vector<std::string> added;
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    std::string glyphs = i == 0 && pieces[0] == loadedLatin_
+                             ? loadedBytes_
+                             : LatinToGlyphLine(latinBytes(pieces[i]));
+    if (i == 0) {
+      step.changes.push_back({session::LineChange::Kind::Replace, static_cast<std::size_t>(row),
+                              lineModel_->line(row), glyphs});
+      ProgramSelection selecting(selectingByProgram_);
+      lineModel_->setLine(row, std::move(glyphs));
+    } else {
+      step.changes.push_back(
+          {session::LineChange::Kind::Insert, static_cast<std::size_t>(row + i), {}, glyphs});
+      added.push_back(std::move(glyphs));
+    }
+  }
+  {
+    ProgramSelection selecting(selectingByProgram_);
+    lineModel_->insertLines(row + 1, std::move(added));
+  }
+  selectLine(step.currentAfter);
+  loadCurrentLine();
+  // The line editor shows the last piece as it was pasted, as it shows what
+  // was typed.
+  if (!lineEditorCut_) {
+    lineEditor_->setText(pieces.back());
+    loadedLatin_ = lineEditor_->text();
+    lineEditor_->setCursorPosition(static_cast<int>(caret));
+  }
+  history_.record(std::move(step));
+  setModified(true);
 }
 
 // --- Operations ------------------------------------------------------------
@@ -408,6 +553,10 @@ void EditorWindow::loadCurrentLine() {
                        : QString());
   if (lineEditorCut_) latin.resize(room);
   lineEditor_->setText(gui::FromWin1252(latin));
+  loadedBytes_ = lineModel_->line(row);
+  loadedLatin_ = lineEditor_->text();
+  // Typing on this line starts an undo step of its own.
+  history_.seal();
 }
 
 void EditorWindow::setLineEditorCut(const QString& why) {
@@ -425,17 +574,70 @@ void EditorWindow::keepCurrentLineHighlighted() {
 void EditorWindow::storeLineEditor() {
   const int row = currentLine();
   if (row < 0 || row >= lineModel_->count() || lineEditorCut_) return;
-  std::string glyphs = LatinToGlyphLine(latinBytes(lineEditor_->text()));
+  // Text that is still what was loaded keeps the line's own bytes: a line
+  // that another program wrote is not rewritten by a click or a caret key,
+  // nor by a letter typed and rubbed out again.
+  const QString text = lineEditor_->text();
+  std::string glyphs = text == loadedLatin_ ? loadedBytes_ : LatinToGlyphLine(latinBytes(text));
   if (glyphs == lineModel_->line(row)) return;
+  history_.record({{{session::LineChange::Kind::Replace, static_cast<std::size_t>(row),
+                     lineModel_->line(row), glyphs}},
+                   row,
+                   row,
+                   true});
   lineModel_->setLine(row, std::move(glyphs));
   // A store that changes the document is a change like any other: pasted,
   // undone or deleted text must not be lost without the save question.
-  modified_ = true;
+  setModified(true);
+}
+
+void EditorWindow::setModified(bool modified) {
+  modified_ = modified;
+  refreshStatusBar();
 }
 
 void EditorWindow::refreshStatusBar() {
   statusPanels_[0]->setText(QStringLiteral("Line %1").arg(currentLine()));
   statusPanels_[1]->setText(modified_ ? QStringLiteral("Modified") : QString());
+  // "doc.txt* — Lumic Text Editor": the desktop puts the mark for [*].
+  const QString name =
+      fileName_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName_).fileName();
+  setWindowTitle(QStringLiteral("%1[*] \u2014 %2").arg(name, QString::fromLatin1(kTitle)));
+  setWindowModified(modified_);
+  undoAction_->setEnabled(history_.canUndo());
+  redoAction_->setEnabled(history_.canRedo());
+}
+
+void EditorWindow::forgetHistory() {
+  history_.reset(modified_);
+  refreshStatusBar();
+}
+
+void EditorWindow::undo() {
+  std::optional<int> row;
+  {
+    ProgramSelection selecting(selectingByProgram_);
+    ModelLines lines(*lineModel_);
+    row = history_.undo(lines);
+  }
+  showAfterHistory(row);
+}
+
+void EditorWindow::redo() {
+  std::optional<int> row;
+  {
+    ProgramSelection selecting(selectingByProgram_);
+    ModelLines lines(*lineModel_);
+    row = history_.redo(lines);
+  }
+  showAfterHistory(row);
+}
+
+void EditorWindow::showAfterHistory(std::optional<int> row) {
+  if (!row) return;
+  selectLine(std::clamp(*row, 0, lineModel_->count() - 1));
+  loadCurrentLine();
+  setModified(history_.modified());
 }
 
 std::string EditorWindow::latinBytes(const QString& latin) const {

@@ -5,7 +5,7 @@
 // Parts, top to bottom:
 //   menu bar     File (New, Open, Import Unicode..., Save, Save As..., Export
 //                Unicode..., Export Image..., Print..., Print setup..., Exit),
-//                Edit (Undo, Cut, Copy, Paste, Copy Unicode, Find) and Options
+//                Edit (Undo, Redo, Cut, Copy, Paste, Copy Unicode, Find) and Options
 //                (Accented vowels, remembered between runs in the program's
 //                QSettings: folds accented vowels into the apostrophe
 //                spelling before the line editor's text or the find text is
@@ -15,7 +15,9 @@
 //                shown in the Tengwar font
 //   line editor  a QLineEdit in a bar at the bottom, where the current line
 //                is edited in Latin letters
-//   status bar   "Line N" | "Modified" | (unused)
+//   status bar   "Line N" | "Modified" | (unused), refreshed whenever the
+//                current line or the modified flag changes; the title shows
+//                the file's name and a modified mark the same way
 //   print buffer a hidden rich-text control; printing goes through it
 //
 // Data flow: the document lives in LineModel as bytes. When the current line
@@ -23,7 +25,10 @@
 // (loadCurrentLine); whenever the user changes the line editor's text (keys,
 // the Edit commands, its context menu), and when a key is released there,
 // its Latin text goes through LatinToGlyphLine into the current line
-// (storeLineEditor), and the row repaints. Files are read and written by
+// (storeLineEditor), and the row repaints. Text that is still what was
+// loaded is not encoded again: the line keeps its bytes. Pasted text with
+// line ends becomes one line per pasted line. Every change of the lines is
+// recorded in a session::DocumentHistory, which Undo and Redo walk. Files are read and written by
 // document_file.h, printing by printing.h; every modal dialog goes through
 // gui::Dialogs.
 //
@@ -50,8 +55,10 @@
 //   MPrint          printAction_          printDocument()
 //   MPrintSetup     printSetupAction_     setUpPrinter()
 //   MExit           exitAction_           close()
-//   MUndo, MCut,    undoAction_, ...      the line editor's undo(), cut(),
-//   MCopy, MPaste                         copy(), paste()
+//   MUndo           undoAction_           undo()   (the document's history)
+//   MRedo           redoAction_           redo()
+//   MCut, MCopy,    cutAction_, ...       the line editor's cut(), copy(),
+//   MPaste                                paste()
 //   MCopyUnicode    copyUnicodeAction_    copyLineAsUnicode()
 //   MFind           findAction_           findText()
 //   MAccents        accentsAction_        rememberAccentedVowels()
@@ -63,6 +70,7 @@
 #include <QMainWindow>
 #include <QPrinter>
 
+#include "editor/session/document_history.h"
 #include "editor/window/printing.h"
 
 class QAction;
@@ -128,6 +136,9 @@ class EditorWindow final : public QMainWindow {
   void setUpPrinter();
   void findText();
   void rememberAccentedVowels(bool checked);
+  // The document's undo and redo.
+  void undo();
+  void redo();
 
  private:
   // Building the window.
@@ -144,6 +155,13 @@ class EditorWindow final : public QMainWindow {
   // The line editor's keys that edit the document rather than the line.
   void insertLine();         // Enter
   void deleteCurrentLine();  // Ctrl+Delete
+  // Up, Down, Page Up, Page Down: to the line `delta` lines away (within
+  // the document), the caret keeping its column.
+  void moveToLine(int delta);
+  // Text with line ends in the line editor (a paste, a drop): the line
+  // editor's text up to the first line end stays in the current line, each
+  // further piece becomes a line of its own after it, the last one current.
+  void splitPastedLines();
 
   // Reads the document at `path`; nothing, after the error message, when
   // that failed.
@@ -155,7 +173,14 @@ class EditorWindow final : public QMainWindow {
   // Operations the commands and events share.
   void loadCurrentLine();
   void storeLineEditor();
+  void setModified(bool modified);
+  // The status bar, the title and the Undo and Redo commands, after a change
+  // of the current line or the modified flag.
   void refreshStatusBar();
+  // A new document or one read from its file: nothing to undo.
+  void forgetHistory();
+  // After undo or redo: `row` current, its text in the line editor.
+  void showAfterHistory(std::optional<int> row);
   void selectLine(int row);
   // Latin text from the line editor or the find box as Windows-1252 bytes
   // for the encoder, accents folded when that option is on.
@@ -195,6 +220,7 @@ class EditorWindow final : public QMainWindow {
   QAction* printSetupAction_ = nullptr;
   QAction* exitAction_ = nullptr;
   QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
   QAction* cutAction_ = nullptr;
   QAction* copyAction_ = nullptr;
   QAction* pasteAction_ = nullptr;
@@ -203,6 +229,13 @@ class EditorWindow final : public QMainWindow {
   QAction* accentsAction_ = nullptr;
 
   bool modified_ = false;
+  session::DocumentHistory history_;
+  // The current line as it was loaded into the line editor, and the Latin
+  // text shown for it: while the line editor still shows that text, storing
+  // puts back these bytes rather than the encoder's (which may differ for a
+  // line another program wrote).
+  std::string loadedBytes_;
+  QString loadedLatin_;
   QString fileName_;
   int findStart_ = 0;
   // Set while the program itself moves the selection, which is not a click.

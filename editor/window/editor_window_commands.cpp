@@ -46,10 +46,11 @@ void EditorWindow::newDocument() {
   selectLine(0);
   findStart_ = 0;
   fileName_.clear();
-  // The modified flag and the line editor's text stay as they were; a line
-  // editor left read-only by a line too long for it is editable again, as
-  // the new line is not that line.
-  setLineEditorCut({});
+  // The line editor shows the new empty line: text left in it would be
+  // stored into the new document by the next key released. The modified
+  // flag stays as it was.
+  loadCurrentLine();
+  forgetHistory();
 }
 
 void EditorWindow::openDocument() {
@@ -61,7 +62,7 @@ void EditorWindow::openDocument() {
   // write this document over the file that could not be read.
   if (!lines) return;
   fileName_ = path;
-  modified_ = false;
+  setModified(false);
   replaceDocument(std::move(*lines));
 }
 
@@ -80,12 +81,14 @@ void EditorWindow::replaceDocument(Lines lines) {
   findStart_ = 0;
   selectLine(0);
   loadCurrentLine();
+  forgetHistory();
 }
 
 bool EditorWindow::saveDocument() {
   if (fileName_.isEmpty()) return saveDocumentAs();
   if (!writeTo(fileName_)) return false;
-  modified_ = false;
+  history_.markSaved();
+  setModified(false);
   return true;
 }
 
@@ -94,8 +97,12 @@ bool EditorWindow::saveDocumentAs() {
       dialogs_.saveFileName(this, TextFileOptions(QStringLiteral("Save As"), fileName_));
   if (path.isEmpty()) return false;
   fileName_ = path;
-  if (!writeTo(path)) return false;
-  modified_ = false;
+  if (!writeTo(path)) {
+    refreshStatusBar();  // the new name
+    return false;
+  }
+  history_.markSaved();
+  setModified(false);
   return true;
 }
 
@@ -174,7 +181,7 @@ void EditorWindow::importUnicode() {
   // glyph text over the Unicode file; modified, so that it is not lost
   // unasked.
   fileName_.clear();
-  modified_ = true;
+  setModified(true);
   replaceDocument(std::move(lines));
   if (dropped > 0)
     dialogs_.showInformation(this, Title(),

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "editor/window/line_model.h"
 
+#include <algorithm>
+
+#include <QFont>
+#include <QFontMetricsF>
 #include <QSize>
 
 #include "gui/cp1252_qt.h"
@@ -18,8 +22,8 @@ QVariant LineModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       return gui::FromWin1252(std::string_view(line(index.row())).substr(0, kShownBytes));
     case Qt::SizeHintRole:
-      // The width follows the view; only the height is fixed.
-      return QSize(0, kRowHeight);
+      // As wide as the widest line, so that the view scrolls to its end.
+      return QSize(widest_, kRowHeight);
     default: return {};
   }
 }
@@ -28,29 +32,97 @@ void LineModel::setLine(int row, std::string bytes) {
   if (row < 0 || row >= count()) return;
   auto& slot = lines_[static_cast<std::size_t>(row)];
   if (slot == bytes) return;
+  const double before = widthOf(slot);
+  const double after = widthOf(bytes);
   slot = std::move(bytes);
   const QModelIndex changed = index(row);
   emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+  if (after > before)
+    linesWidened(after);
+  else if (after < before)
+    lineNarrowed(before);
 }
 
 void LineModel::insertLine(int row, std::string bytes) {
   if (row < 0 || row > count()) return;
+  const double width = widthOf(bytes);
   beginInsertRows({}, row, row);
   lines_.insert(lines_.begin() + row, std::move(bytes));
   endInsertRows();
+  linesWidened(width);
+}
+
+void LineModel::insertLines(int row, std::vector<std::string> lines) {
+  if (row < 0 || row > count() || lines.empty()) return;
+  double widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, widthOf(line));
+  beginInsertRows({}, row, row + static_cast<int>(lines.size()) - 1);
+  lines_.insert(lines_.begin() + row, std::make_move_iterator(lines.begin()),
+                std::make_move_iterator(lines.end()));
+  endInsertRows();
+  linesWidened(widest);
 }
 
 void LineModel::removeLine(int row) {
   if (row < 0 || row >= count()) return;
+  const double width = widthOf(line(row));
   beginRemoveRows({}, row, row);
   lines_.erase(lines_.begin() + row);
   endRemoveRows();
+  lineNarrowed(width);
 }
 
 void LineModel::setLines(std::vector<std::string> lines) {
   beginResetModel();
   lines_ = std::move(lines);
   endResetModel();
+  measureAll();
+}
+
+void LineModel::setFont(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    advances_[static_cast<std::size_t>(byte)] =
+        metrics.horizontalAdvance(gui::FromWin1252(std::string_view(&c, 1)));
+  }
+  // The view's text margins on both sides and some room for the last
+  // glyph's overhang.
+  margin_ = static_cast<int>(metrics.averageCharWidth() * 2) + 8;
+  measureAll();
+}
+
+double LineModel::widthOf(std::string_view bytes) const {
+  double width = 0;
+  for (const char c : bytes.substr(0, kShownBytes))
+    width += advances_[static_cast<unsigned char>(c)];
+  return width;
+}
+
+void LineModel::linesWidened(double wider) {
+  if (wider <= widestLine_) return;
+  widestLine_ = wider;
+  setWidest(static_cast<int>(widestLine_) + margin_);
+}
+
+// Only the widest line narrowing can make the document narrower; then all
+// lines are measured again.
+void LineModel::lineNarrowed(double narrowed) {
+  if (narrowed >= widestLine_) measureAll();
+}
+
+void LineModel::measureAll() {
+  widestLine_ = 0;
+  for (const std::string& line : lines_) widestLine_ = std::max(widestLine_, widthOf(line));
+  setWidest(widestLine_ > 0 ? static_cast<int>(widestLine_) + margin_ : 0);
+}
+
+// Every row's size hint changes: the view lays its rows out again.
+void LineModel::setWidest(int widest) {
+  if (widest == widest_) return;
+  widest_ = widest;
+  emit layoutAboutToBeChanged();
+  emit layoutChanged();
 }
 
 }  // namespace lumic::editor

@@ -6,11 +6,20 @@
 // The model holds no widgets and caches nothing per row: a row's display
 // text is decoded from its bytes when the view asks for it, so a document of
 // a million lines costs little more than its bytes.
+//
+// Every row asks for the width of the widest line, so that the view can
+// scroll sideways to the end of any line. That width comes from the
+// advances of the font's 256 characters, summed per line (no layout of the
+// text), and is kept up to date as lines change.
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QAbstractListModel>
+
+class QFont;
 
 namespace lumic::editor {
 
@@ -31,11 +40,18 @@ class LineModel final : public QAbstractListModel {
   void setLine(int row, std::string bytes);
   // Inserts `bytes` so that it becomes line `row` (0 <= row <= count()).
   void insertLine(int row, std::string bytes);
+  // Inserts `lines` so that the first becomes line `row`.
+  void insertLines(int row, std::vector<std::string> lines);
   void removeLine(int row);
   void appendLine(std::string bytes) { insertLine(count(), std::move(bytes)); }
   // Replaces every line at once.
   void setLines(std::vector<std::string> lines);
   void clear() { setLines({}); }
+
+  // The font the view shows the lines in, for their widths.
+  void setFont(const QFont& font);
+  // The width in pixels of the widest line as shown, margins included.
+  int widestLine() const { return widest_; }
 
   // The height of every row, in pixels.
   static constexpr int kRowHeight = 31;
@@ -45,7 +61,19 @@ class LineModel final : public QAbstractListModel {
   static constexpr std::size_t kShownBytes = 1 << 16;
 
  private:
+  double widthOf(std::string_view bytes) const;
+  // After lines got wider (`wider`: the widest of them) or the line of
+  // width `narrowed` got narrower or went.
+  void linesWidened(double wider);
+  void lineNarrowed(double narrowed);
+  void measureAll();
+  void setWidest(int widest);
+
   std::vector<std::string> lines_;
+  std::array<double, 256> advances_{};
+  int margin_ = 0;
+  double widestLine_ = 0;  // without the margin
+  int widest_ = 0;
 };
 
 }  // namespace lumic::editor

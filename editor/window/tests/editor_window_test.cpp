@@ -166,7 +166,7 @@ class EditorWindowTest : public QObject, protected WindowFixture<EditorWindow> {
   void ctrlDeleteDeletesTheLine();
   void ctrlAndDeleteReleasesDoNotStore();
   void selectingALineLoadsIt();
-  void statusBarFollowsOnlyResizeAndLineListKeys();
+  void statusBarFollowsTheCurrentLine();
   void clipboardCommandsActOnTheLineEditor();
   void exportUnicodeWritesTheDocument_data();
   void exportUnicodeWritesTheDocument();
@@ -286,7 +286,11 @@ void EditorWindowTest::startsUp() {
   QCOMPARE(textLine_->text(), LatinOf(window_->lines()[0]));
   QCOMPARE(panel(0), QStringLiteral("Line 0"));
   QCOMPARE(panel(1), QString());
-  QCOMPARE(window_->windowTitle(), QStringLiteral("Lumic Text Editor"));
+  // The file's name, or "Untitled", before the program's caption.
+  QCOMPARE(window_->windowTitle(),
+           QStringLiteral("%1[*] \u2014 Lumic Text Editor")
+               .arg(titled ? QFileInfo(path).fileName() : QStringLiteral("Untitled")));
+  QVERIFY(!window_->isWindowModified());
   QCOMPARE(window_->size(), QSize(640, 480));
   if (name == "mixed.txt") QCOMPARE(window_->lines(), (Lines{"1", "2", "3", "4"}));
 }
@@ -482,10 +486,10 @@ void EditorWindowTest::ctrlDeleteDeletesTheLine() {
   if (count > 1) QCOMPARE(textLine_->text(), LatinOf(expected[0]));
 }
 
-// Storing re-encodes: a line the editor's encoder would write otherwise
-// ("1E", tinco with a vowel sign in letter form, which decoding drops)
-// changes when stored. Ctrl+Delete deletes a line and shows line 0 without
-// rewriting it, however its keys are released.
+// A line the editor's encoder would write otherwise ("1E", tinco with a
+// vowel sign in letter form, which decoding drops) is not rewritten by key
+// releases that change no text. Ctrl+Delete deletes a line and shows line 0
+// without rewriting it, however its keys are released.
 void EditorWindowTest::ctrlAndDeleteReleasesDoNotStore() {
   const Lines lines = {"1E", "q`C"};
   start(lines);
@@ -499,9 +503,10 @@ void EditorWindowTest::ctrlAndDeleteReleasesDoNotStore() {
   QCOMPARE(window_->lines(), Lines{"1E"});
   QCOMPARE(textLine_->text(), LatinOf("1E"));
 
-  QTest::keyClick(textLine_, Qt::Key_Shift);  // any other release stores
+  QTest::keyClick(textLine_, Qt::Key_Shift);  // nor does any other
+  QCOMPARE(window_->lines(), Lines{"1E"});
+  QTest::keyClick(textLine_, Qt::Key_A);  // a change stores the encoding
   QCOMPARE(window_->lines(), Lines{LatinToGlyphLine(lumic::gui::ToWin1252(textLine_->text()))});
-  QVERIFY(window_->lines() != Lines{"1E"});
 }
 
 void EditorWindowTest::selectingALineLoadsIt() {
@@ -516,21 +521,20 @@ void EditorWindowTest::selectingALineLoadsIt() {
   QVERIFY(!window_->isModified());
 }
 
-void EditorWindowTest::statusBarFollowsOnlyResizeAndLineListKeys() {
+void EditorWindowTest::statusBarFollowsTheCurrentLine() {
   start(Encoded({"tinco", "parma", "calma"}));
   QCOMPARE(panel(0), QStringLiteral("Line 0"));
   QTest::keyClick(textLine_, 'a');
+  QCOMPARE(panel(1), QStringLiteral("Modified"));
   QTest::keyClick(textLine_, Qt::Key_Return);
   QCOMPARE(window_->currentLine(), 1);
-  QCOMPARE(panel(0), QStringLiteral("Line 0"));
-  QCOMPARE(panel(1), QString());
+  QCOMPARE(panel(0), QStringLiteral("Line 1"));
 
   QTest::keyClick(textArea_, Qt::Key_Down);
   QCOMPARE(panel(0), QStringLiteral("Line 2"));
-  QCOMPARE(panel(1), QStringLiteral("Modified"));
 
   clickRow(0);
-  QCOMPARE(panel(0), QStringLiteral("Line 2"));
+  QCOMPARE(panel(0), QStringLiteral("Line 0"));
   window_->resize(700, 500);
   QCOMPARE(panel(0), QStringLiteral("Line 0"));
 }
@@ -654,7 +658,6 @@ void EditorWindowTest::saveQuestion() {
   const QString docPath = window_->fileName();
   QTest::keyClicks(textLine_, "parma");
   const Lines edited = window_->lines();
-  const QString editorText = textLine_->text();
 
   dialogs_->questionAnswers = {answer};
   if (!titled) dialogs_->saveAnswers = {""};
@@ -682,7 +685,8 @@ void EditorWindowTest::saveQuestion() {
     QCOMPARE(window_->fileName(), QString());
     QCOMPARE(window_->currentLine(), 0);
     QCOMPARE(window_->isModified(), !saved);  // New leaves the flag alone
-    QCOMPARE(textLine_->text(), editorText);  // and the line editor too
+    // The line editor shows the new empty line, not the old line's text.
+    QCOMPARE(textLine_->text(), QString());
   } else if (command == "open") {
     QCOMPARE(window_->lines(), other);
     QCOMPARE(window_->fileName(), otherPath);
@@ -1046,7 +1050,8 @@ void EditorWindowTest::everyEditReachesTheDocument() {
   Lines expected = lines;
   expected[1] = LatinToGlyphLine(lumic::gui::ToWin1252(edited));
   QCOMPARE(window_->lines(), expected);
-  QVERIFY(window_->isModified());
+  // Undo went back to the lines as they were read: not modified.
+  QCOMPARE(window_->isModified(), edit != "Edit Undo");
 
   QTest::keyClick(textArea_, Qt::Key_S, Qt::ControlModifier);
   QCOMPARE(ReadAll(dir_->filePath("doc.txt")), CrLf(expected));

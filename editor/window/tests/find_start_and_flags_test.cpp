@@ -16,11 +16,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "editor/translum/translum.h"
 #include "editor/window/editor_window.h"
 #include "gui/testing/scripted_dialogs.h"
 #include "gui/testing/window_fixture.h"
 
 using lumic::editor::EditorWindow;
+using lumic::editor::LatinToGlyphLine;
 using lumic::gui::testing::ScriptedDialogs;
 using lumic::gui::testing::WindowFixture;
 using Lines = std::vector<std::string>;
@@ -54,7 +56,7 @@ class FindStartAndFlagsTest : public QObject, protected WindowFixture<EditorWind
   void openAndNewStartFindingAtTheTop();
   void keysInTheLineList_data();
   void keysInTheLineList();
-  void aClickInTheLineEditorStoresIt();
+  void aClickInTheLineEditorKeepsAnUneditedLine();
   void aKeyPressAloneSetsTheModifiedFlag_data();
   void aKeyPressAloneSetsTheModifiedFlag();
 
@@ -144,16 +146,20 @@ void FindStartAndFlagsTest::keysInTheLineList() {
 }
 
 // A line the editor would write otherwise (the translator's letter-form A
-// sign, which the editor's table leaves empty) is re-encoded in the editor's
-// way as soon as the user clicks into the line editor, though no key changed
-// the text.
-void FindStartAndFlagsTest::aClickInTheLineEditorStoresIt() {
+// sign, which the editor's table leaves empty) keeps its bytes when the user
+// clicks into the line editor: no key changed the text. The first change
+// re-encodes it in the editor's way.
+void FindStartAndFlagsTest::aClickInTheLineEditorKeepsAnUneditedLine() {
   start({"1E"});  // TA as the translator writes it
   QCOMPARE(textLine_->text(), QStringLiteral("T"));
   QCOMPARE(window_->lines(), Lines{"1E"});
 
   QTest::mouseClick(textLine_, Qt::LeftButton);
-  QCOMPARE(window_->lines(), Lines{"1"});
+  QCOMPARE(window_->lines(), Lines{"1E"});
+  QVERIFY(!window_->isModified());
+  QTest::keyClick(textLine_, Qt::Key_End);
+  QTest::keyClick(textLine_, Qt::Key_A);
+  QCOMPARE(window_->lines(), Lines{LatinToGlyphLine("Ta")});
 }
 
 // The modified flag comes with the key press of a character, also of one
