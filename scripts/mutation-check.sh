@@ -20,7 +20,7 @@ if [ $# -gt 0 ] && [ -d "build/$1" ]; then preset="$1"; shift; fi
 build="build/$preset"
 
 translator_tests=(translator_translum_tests lumic_cli_tests lumtrans_window_test lumtrans_helpers_test)
-editor_tests=(lumedit_editor_window_test lumedit_find_start_and_flags_test lumedit_parts_test)
+editor_tests=(lumedit_editor_window_test lumedit_find_start_and_flags_test lumedit_parts_test lumedit_line_editing_test)
 
 # name | file | sed program | which tests
 faults=(
@@ -30,8 +30,10 @@ faults=(
   "mb-read-as-bm|translator/translum/glyphs.h|s/{'w', \"MB\"}/{'w', \"BM\"}/|translator"
   "open-keeps-find-start|editor/window/editor_window_commands.cpp|/^void EditorWindow::replaceDocument/,/^}/{/findStart_ = 0;/d}|editor"
   "new-keeps-find-start|editor/window/editor_window_commands.cpp|/^void EditorWindow::newDocument/,/^}/{/findStart_ = 0;/d}|editor"
-  "click-does-not-store|editor/window/editor_window.cpp|s/case QEvent::MouseButtonRelease: storeLineEditor(); break;/case QEvent::MouseButtonRelease: break;/|editor"
-  "key-press-not-modified|editor/window/editor_window.cpp|s/if (IsCharacterKey(key)) modified_ = true;//|editor"
+  "unedited-line-re-encoded|editor/window/editor_window.cpp|s/std::string glyphs = text == loadedLatin_ ? loadedBytes_ : LatinToGlyphLine/std::string glyphs = LatinToGlyphLine/|editor"
+  "paste-joins-lines|editor/window/editor_window.cpp|s/if (text.contains(LineEnd()))/if (false)/|editor"
+  "undo-keeps-modified|editor/window/editor_window.cpp|s/setModified(history_.modified());//|editor"
+  "key-press-not-modified|editor/window/editor_window.cpp|s/if (IsCharacterKey(key)) setModified(true);//|editor"
   "arrows-reset-find-start|editor/window/editor_window.cpp|s/event->type() == QEvent::KeyPress \&\& IsCharacterKey(static_cast<const QKeyEvent\&>(\*event))/event->type() == QEvent::KeyPress/|editor"
 )
 
