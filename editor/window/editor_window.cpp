@@ -14,11 +14,13 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -96,6 +98,33 @@ const QRegularExpression& LineEnd() {
   static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
   return lineEnd;
 }
+
+// Draws the rows as usual and, while the line list has the keyboard focus,
+// a dotted frame inside the current row: the styles' own focus marks are
+// faint or only follow the Tab key, and the user must see where the next key
+// goes.
+class FocusMarkDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!(option.state & QStyle::State_HasFocus)) return;
+    painter->save();
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->setPen(
+        QPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 1,
+             Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    // Inside the visible part of the row: rows are as wide as the widest
+    // line, the frame stays on screen.
+    QRect visible = option.rect;
+    if (const auto* view = qobject_cast<const QAbstractScrollArea*>(option.widget))
+      visible = visible.intersected(view->viewport()->rect());
+    painter->drawRect(visible.adjusted(1, 1, -2, -2));
+    painter->restore();
+  }
+};
 
 // The line model as undo and redo change it.
 class ModelLines final : public session::LineStore {
@@ -256,6 +285,7 @@ void EditorWindow::createLineList() {
   lineModel_->setFont(lineList_->font());
   // A line wider than the list scrolls sideways, smoothly.
   lineList_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  lineList_->setItemDelegate(new FocusMarkDelegate(lineList_));
   setCentralWidget(lineList_);
 
   lineList_->installEventFilter(this);

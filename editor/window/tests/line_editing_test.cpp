@@ -5,6 +5,8 @@
 // status bar and title, and the line list's scrolling. Real key and mouse
 // events on the real window, real files in a temporary folder.
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -48,6 +50,21 @@ QByteArray CrLf(const Lines& lines) {
   QByteArray bytes;
   for (const auto& line : lines) bytes += QByteArray::fromStdString(line) + "\r\n";
   return bytes;
+}
+
+// Whether two pictures of the same size differ in a way one can see: some
+// pixel changes by more than a shade.
+bool ClearlyDiffer(const QImage& a, const QImage& b) {
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y);
+      const QColor q = b.pixelColor(x, y);
+      if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+              std::abs(p.blue() - q.blue()) >
+          150)
+        return true;
+    }
+  return false;
 }
 
 // TA and NA with the vowel sign in letter form, as the translator writes
@@ -439,18 +456,20 @@ void LineEditingTest::aLongLineScrollsSideways() {
   QTRY_COMPARE(textArea_->horizontalScrollBar()->maximum(), 0);
 }
 
-// With the keyboard focus in the line list, the list shows it; clicking back
-// into the line editor takes the mark away.
+// With the keyboard focus in the line list, its current row shows it (a
+// click into the list gives the focus, so the next keys go there); back in
+// the line editor, the mark goes.
 void LineEditingTest::theFocusedLineListShowsIt() {
   start(Encoded({"tinco", "parma"}));
-  const QImage unfocused = textArea_->grab().toImage();
+  const QRect row = textArea_->visualRect(textArea_->currentIndex());
+  const auto currentRow = [&] { return textArea_->viewport()->grab(row).toImage(); };
+  const QImage unfocused = currentRow();
   textArea_->setFocus(Qt::MouseFocusReason);
   QTRY_VERIFY(textArea_->hasFocus());
-  const QImage focused = textArea_->grab().toImage();
-  QVERIFY(focused != unfocused);
+  QVERIFY(ClearlyDiffer(currentRow(), unfocused));
   textLine_->setFocus(Qt::MouseFocusReason);
   QTRY_VERIFY(textLine_->hasFocus());
-  QCOMPARE(textArea_->grab().toImage(), unfocused);
+  QCOMPARE(currentRow(), unfocused);
 }
 
 QTEST_MAIN(LineEditingTest)
