@@ -102,7 +102,7 @@ double LineModel::widthOf(std::string_view bytes) const {
 void LineModel::linesWidened(double wider) {
   if (wider <= widestLine_) return;
   widestLine_ = wider;
-  setWidest(static_cast<int>(widestLine_) + margin_);
+  setWidest(widestLine_);
 }
 
 // Only the widest line narrowing can make the document narrower; then all
@@ -114,11 +114,16 @@ void LineModel::lineNarrowed(double narrowed) {
 void LineModel::measureAll() {
   widestLine_ = 0;
   for (const std::string& line : lines_) widestLine_ = std::max(widestLine_, widthOf(line));
-  setWidest(widestLine_ > 0 ? static_cast<int>(widestLine_) + margin_ : 0);
+  setWidest(widestLine_);
 }
 
-// Every row's size hint changes: the view lays its rows out again.
-void LineModel::setWidest(int widest) {
+// Every row's size hint changes: the view lays all rows out again. So the
+// width grows in steps, not at every glyph typed at the end of the widest
+// line of a long document.
+void LineModel::setWidest(double widestLine) {
+  constexpr int kStep = 128;
+  const int widest =
+      widestLine > 0 ? (static_cast<int>(widestLine) + margin_ + kStep - 1) / kStep * kStep : 0;
   if (widest == widest_) return;
   widest_ = widest;
   emit layoutAboutToBeChanged();

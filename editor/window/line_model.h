@@ -50,7 +50,8 @@ class LineModel final : public QAbstractListModel {
 
   // The font the view shows the lines in, for their widths.
   void setFont(const QFont& font);
-  // The width in pixels of the widest line as shown, margins included.
+  // The width in pixels of the widest line as shown, margins included,
+  // rounded up to a step.
   int widestLine() const { return widest_; }
 
   // The height of every row, in pixels.
@@ -67,7 +68,7 @@ class LineModel final : public QAbstractListModel {
   void linesWidened(double wider);
   void lineNarrowed(double narrowed);
   void measureAll();
-  void setWidest(int widest);
+  void setWidest(double widestLine);
 
   std::vector<std::string> lines_;
   std::array<double, 256> advances_{};
