@@ -28,9 +28,9 @@
 // (storeLineEditor), and the row repaints. Text that is still what was
 // loaded is not encoded again: the line keeps its bytes. Pasted text with
 // line ends becomes one line per pasted line. Every change of the lines is
-// recorded in a session::DocumentHistory, which Undo and Redo walk. Files are read and written by
-// document_file.h, printing by printing.h; every modal dialog goes through
-// gui::Dialogs.
+// recorded in a session::DocumentHistory, which Undo and Redo walk. Files
+// are read and written by document_file.h, printing by printing.h; every
+// modal dialog goes through gui::Dialogs.
 //
 // Building the window and the line editing are in editor_window.cpp, the
 // menu commands in editor_window_commands.cpp.
