@@ -264,8 +264,8 @@ void EditorWindowTest::startsUp_data() {
   QTest::newRow("missing file") << "missing.txt" << QByteArray() << false << false << 1;
   QTest::newRow("empty file") << "empty.txt" << QByteArray() << true << true << 1;
   QTest::newRow("two lines") << "two.txt" << CrLf(Encoded({"tinco", "parma"})) << true << true << 2;
-  QTest::newRow("lone CR and LF, NUL ends")
-      << "mixed.txt" << QByteArray("1\r2\n3\r\n4\0005\r\n", 13) << true << true << 4;
+  QTest::newRow("lone CR and LF, NUL kept")
+      << "mixed.txt" << QByteArray("1\r2\n3\r\n4\0005\r\n", 12) << true << true << 4;
 }
 
 void EditorWindowTest::startsUp() {
@@ -288,7 +288,8 @@ void EditorWindowTest::startsUp() {
   QCOMPARE(panel(1), QString());
   QCOMPARE(window_->windowTitle(), QStringLiteral("Lumic Text Editor"));
   QCOMPARE(window_->size(), QSize(640, 480));
-  if (name == "mixed.txt") QCOMPARE(window_->lines(), (Lines{"1", "2", "3", "4"}));
+  if (name == "mixed.txt")
+    QCOMPARE(window_->lines(), (Lines{"1", "2", "3", std::string("4\0005", 3)}));
 }
 
 void EditorWindowTest::showsTheNamedControls() {
