@@ -5,7 +5,8 @@
 // Parts, top to bottom:
 //   menu bar     File (New, Open, Import Unicode..., Save, Save As..., Export
 //                Unicode..., Export Image..., Print..., Print setup..., Exit),
-//                Edit (Undo, Cut, Copy, Paste, Copy Unicode, Find) and Options
+//                Edit (Undo, Cut, Copy, Paste, Copy Unicode, Find, Find next)
+//                and Options
 //                (Accented vowels, remembered between runs in the program's
 //                QSettings: folds accented vowels into the apostrophe
 //                spelling before the line editor's text or the find text is
@@ -15,7 +16,8 @@
 //                shown in the Tengwar font
 //   line editor  a QLineEdit in a bar at the bottom, where the current line
 //                is edited in Latin letters
-//   status bar   "Line N" | "Modified" | (unused)
+//   status bar   "Line N" | "Modified" | a hint, once, when accented letters
+//                were left out with the accents option off
 //   print buffer a hidden rich-text control; printing goes through it
 //
 // Data flow: the document lives in LineModel as bytes. When the current line
@@ -54,6 +56,7 @@
 //   MCopy, MPaste                         copy(), paste()
 //   MCopyUnicode    copyUnicodeAction_    copyLineAsUnicode()
 //   MFind           findAction_           findText()
+//   MFindNext       findNextAction_       findNext()
 //   MAccents        accentsAction_        rememberAccentedVowels()
 
 #include <optional>
@@ -63,6 +66,7 @@
 #include <QMainWindow>
 #include <QPrinter>
 
+#include "editor/window/line_search.h"
 #include "editor/window/printing.h"
 
 class QAction;
@@ -101,7 +105,7 @@ class EditorWindow final : public QMainWindow {
   int currentLine() const;
   bool isModified() const { return modified_; }
   const QString& fileName() const { return fileName_; }
-  int findStart() const { return findStart_; }
+  int findStart() const { return static_cast<int>(search_.findStart()); }
 
   // The closing message, three lines.
   static QString ClosingMessage();
@@ -127,6 +131,7 @@ class EditorWindow final : public QMainWindow {
   void printDocument();
   void setUpPrinter();
   void findText();
+  void findNext();
   void rememberAccentedVowels(bool checked);
 
  private:
@@ -158,8 +163,17 @@ class EditorWindow final : public QMainWindow {
   void refreshStatusBar();
   void selectLine(int row);
   // Latin text from the line editor or the find box as Windows-1252 bytes
-  // for the encoder, accents folded when that option is on.
-  std::string latinBytes(const QString& latin) const;
+  // for the encoder, accents folded when that option is on. With the option
+  // off, the encoder drops accented letters: the first time that happens,
+  // the status bar says how to keep them.
+  std::string latinBytes(const QString& latin);
+  void showAccentsHint();
+  void clearAccentsHint();
+  // The search text from the Find box, which starts with the last one;
+  // nothing when the answer is empty or the box was cancelled.
+  std::optional<QString> askFindText();
+  // Makes the line found current, or says that nothing was found.
+  void showFound(std::optional<std::size_t> found);
   // Makes the line editor read-only, with `why` as its tool tip, or (with an
   // empty `why`) editable again.
   void setLineEditorCut(const QString& why);
@@ -200,17 +214,23 @@ class EditorWindow final : public QMainWindow {
   QAction* pasteAction_ = nullptr;
   QAction* copyUnicodeAction_ = nullptr;
   QAction* findAction_ = nullptr;
+  QAction* findNextAction_ = nullptr;
   QAction* accentsAction_ = nullptr;
 
   bool modified_ = false;
   QString fileName_;
-  int findStart_ = 0;
+  LineSearch search_;
+  // The text Find or Find next asked for last: the box starts with it, and
+  // Find next looks for it again.
+  QString findText_;
   // Set while the program itself moves the selection, which is not a click.
   bool selectingByProgram_ = false;
   // Set while the line editor shows only the start of a line too long for
   // it; such a line is not stored back from the line editor.
   bool lineEditorCut_ = false;
   bool shownOnce_ = false;
+  // Set once the accents hint has been shown, until the option is turned on.
+  bool accentsHintShown_ = false;
 };
 
 }  // namespace lumic::editor

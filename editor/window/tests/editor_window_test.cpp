@@ -365,6 +365,9 @@ void EditorWindowTest::menuItems_data() {
   QTest::newRow("MCopyUnicode") << "MEdit"
                                 << "MCopyUnicode"
                                 << "Copy Unicode" << QKeySequence("Ctrl+Shift+C");
+  QTest::newRow("MFindNext") << "MEdit"
+                             << "MFindNext"
+                             << "Find next" << QKeySequence("F3");
 }
 
 void EditorWindowTest::menuItems() {
@@ -376,7 +379,8 @@ void EditorWindowTest::menuItems() {
   auto* action = window_->findChild<QAction*>(name);
   QVERIFY(action);
   QVERIFY(window_->findChild<QMenu*>(menu)->actions().contains(action));
-  QCOMPARE(action->text(), caption);
+  // The caption with its Alt key's ampersand left out.
+  QCOMPARE(action->text().remove(QLatin1Char('&')), caption);
   QCOMPARE(action->shortcut(), shortcut);
 }
 

@@ -45,6 +45,8 @@ class PartsTest : public QObject {
 
   void findsGlyphText_data();
   void findsGlyphText();
+  void findAndFindNext_data();
+  void findAndFindNext();
 
   void modelShowsBytesAsWindows1252();
   void modelShowsControlBytesAsPictures();
@@ -163,6 +165,41 @@ void PartsTest::findsGlyphText() {
   QFETCH(int, found);
   const auto result = FindGlyphText(lines, static_cast<std::size_t>(start), glyphs.toStdString());
   QCOMPARE(result ? static_cast<int>(*result) : -1, found);
+}
+
+// A run of searches for "q`C" in one document: F is Find, N Find next, R a
+// restart (new document, a key typed in the line list); `found` lists what
+// each F and N found (-1: nothing), `start` the find start at the end.
+void PartsTest::findAndFindNext_data() {
+  QTest::addColumn<QString>("searches");
+  QTest::addColumn<QList<int>>("found");
+  QTest::addColumn<int>("start");
+  QTest::newRow("Find again finds the same line") << "FF" << QList<int>{0, 0} << 0;
+  QTest::newRow("Find next reaches every match") << "NNNN" << QList<int>{0, 2, 4, -1} << 4;
+  QTest::newRow("Find next after Find") << "FN" << QList<int>{0, 2} << 2;
+  QTest::newRow("Find after Find next stays") << "NNF" << QList<int>{0, 2, 2} << 2;
+  QTest::newRow("nothing found keeps the place") << "NNNNNF" << QList<int>{0, 2, 4, -1, -1, 4} << 4;
+  QTest::newRow("restart goes back to the top") << "NNRN" << QList<int>{0, 2, 0} << 0;
+  QTest::newRow("restart after the last match") << "NNNRF" << QList<int>{0, 2, 4, 0} << 0;
+}
+
+void PartsTest::findAndFindNext() {
+  QFETCH(QString, searches);
+  QFETCH(QList<int>, found);
+  QFETCH(int, start);
+  const Lines doc = {"q`C", "1`B", "Q`C5", "a`V", "q`C"};
+  lumic::editor::LineSearch search;
+  QList<int> got;
+  for (const QChar step : searches) {
+    if (step == u'R') {
+      search.restart();
+      continue;
+    }
+    const auto result = step == u'F' ? search.find(doc, "q`C") : search.findNext(doc, "q`C");
+    got << (result ? static_cast<int>(*result) : -1);
+  }
+  QCOMPARE(got, found);
+  QCOMPARE(static_cast<int>(search.findStart()), start);
 }
 
 void PartsTest::modelShowsBytesAsWindows1252() {

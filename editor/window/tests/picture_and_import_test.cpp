@@ -71,9 +71,10 @@ void PictureAndImportTest::menuHoldsTheCommands() {
     auto* action = window_->findChild<QAction*>(QString::fromLatin1(name));
     QVERIFY2(action && file.contains(action), name);
   }
-  QCOMPARE(window_->findChild<QAction*>("MExportImage")->text(), QStringLiteral("Export Image..."));
+  QCOMPARE(window_->findChild<QAction*>("MExportImage")->text(),
+           QStringLiteral("Export I&mage..."));
   QCOMPARE(window_->findChild<QAction*>("MImportUnicode")->text(),
-           QStringLiteral("Import Unicode..."));
+           QStringLiteral("&Import Unicode..."));
 }
 
 void PictureAndImportTest::exportImageDrawsTheDocument_data() {
