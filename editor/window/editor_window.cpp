@@ -21,6 +21,7 @@
 #include <QToolBar>
 
 #include "editor/translum/translum.h"
+#include "editor/window/control_bytes.h"
 #include "editor/window/document_file.h"
 #include "editor/window/keyboard_layout.h"
 #include "editor/window/line_model.h"
@@ -213,6 +214,7 @@ void EditorWindow::createLineList() {
   lineList_->setTextElideMode(Qt::ElideNone);
   lineList_->setWordWrap(false);
   lineList_->setFont(gui::TengwarFont(19));
+  lineList_->setItemDelegate(new ControlByteDelegate(lineList_));
   setCentralWidget(lineList_);
 
   lineList_->installEventFilter(this);
@@ -460,12 +462,13 @@ std::string EditorWindow::latinBytes(const QString& latin) {
 void EditorWindow::showAccentsHint() {
   accentsHintShown_ = true;
   QLabel* hint = statusPanels_[2];
-  const QString text = QStringLiteral(
-      "Accented letters are left out. To keep them, turn on Options > Accented vowels.");
-  // The panel takes the status bar's free width; a narrow window cuts the
-  // text, which the tool tip then shows whole.
+  // The line number's panel lends the hint the width its text does not use,
+  // so the hint shows whole in a window of the first size.
+  statusPanels_[0]->setFixedWidth(100);
   hint->setMinimumWidth(50);
   hint->setMaximumWidth(QWIDGETSIZE_MAX);
+  const QString text =
+      QStringLiteral("Accents are left out: Options > Accented vowels keeps them.");
   hint->setText(text);
   hint->setToolTip(text);
 }
@@ -475,6 +478,7 @@ void EditorWindow::clearAccentsHint() {
   statusPanels_[2]->clear();
   statusPanels_[2]->setToolTip({});
   statusPanels_[2]->setFixedWidth(50);
+  statusPanels_[0]->setFixedWidth(300);
 }
 
 void EditorWindow::selectLine(int row) {

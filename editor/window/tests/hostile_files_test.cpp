@@ -18,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
@@ -86,6 +87,7 @@ class HostileFilesTest : public QObject, protected WindowFixture<EditorWindow> {
   void savesInPlaceWhereOnlyTheFileMayBeWritten();
   void newAndOpenMakeTheLineEditorEditableAgain_data();
   void newAndOpenMakeTheLineEditorEditableAgain();
+  void aControlByteIsShownByItsName();
   void aNulByteSurvivesLookingAndSaving_data();
   void aNulByteSurvivesLookingAndSaving();
 
@@ -503,6 +505,24 @@ void HostileFilesTest::newAndOpenMakeTheLineEditorEditableAgain() {
   QCOMPARE(window_->lines(), Lines{LatinToGlyphLine("tinco")});
   QVERIFY(window_->isModified());
   dialogs_->openAnswers.clear();
+}
+
+// A control byte has no glyph in the Tengwar font: the row draws its name,
+// so a NUL, an ESC and no byte at all look different.
+void HostileFilesTest::aControlByteIsShownByItsName() {
+  openBy("Open", write("plain.txt", "1`B\r\n1`B\r\n1`B\r\n"));
+  std::vector<QImage> rows;
+  for (const std::string& line :
+       {std::string("1`B"), std::string("1`B\0", 4), std::string("1`B\x1b", 4)}) {
+    dialogs_->openAnswers = {write("row.txt", "5`C\r\n" + line + "\r\n")};
+    action("MOpen")->trigger();
+    QCOMPARE(window_->lines()[1], line);
+    const QRect row = textArea_->visualRect(textArea_->model()->index(1, 0));
+    rows.push_back(textArea_->viewport()->grab(row).toImage());
+  }
+  QVERIFY(rows[0] != rows[1]);
+  QVERIFY(rows[1] != rows[2]);
+  QVERIFY(rows[0] != rows[2]);
 }
 
 // A NUL byte inside a line is a byte like any other: the row shows it (as

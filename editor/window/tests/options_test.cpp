@@ -130,8 +130,8 @@ class OptionsTest : public QObject, protected WindowFixture<EditorWindow> {
   // the status bar says so once, with the way to keep them, beside the line
   // number and the modified state; and again only after the option was on.
   void droppedAccentsAreSaidOnce() {
-    const QString hint = QStringLiteral(
-        "Accented letters are left out. To keep them, turn on Options > Accented vowels.");
+    const QString hint =
+        QStringLiteral("Accents are left out: Options > Accented vowels keeps them.");
     textLine()->setFocus();
     Type(textLine(), QStringLiteral("tinco "));
     QCOMPARE(panel(2), QString());
