@@ -6,14 +6,15 @@
 //   menu bar     File (New, Open, Import Unicode..., Save, Save As..., Export
 //                Unicode..., Export Image..., Print..., Print setup..., Exit),
 //                Edit (Undo, Cut, Copy, Paste, Copy Unicode, Find, Find next)
-//                and Options
-//                (Accented vowels, remembered between runs in the program's
-//                QSettings: folds accented vowels into the apostrophe
-//                spelling before the line editor's text or the find text is
-//                encoded)
+//                and Options (Accented vowels, remembered between runs in
+//                the program's QSettings: folds accented vowels into the
+//                apostrophe spelling before the line editor's text or the
+//                find text is encoded); every menu and item has an Alt key,
+//                and F10 opens the File menu
 //   tool bar     New, Open, Save, Print | Undo, Cut, Copy, Paste
 //   line list    a QListView over LineModel, the document's glyph text lines
-//                shown in the Tengwar font
+//                shown in the Tengwar font, control bytes drawn by name
+//                (ControlByteDelegate)
 //   line editor  a QLineEdit in a bar at the bottom, where the current line
 //                is edited in Latin letters
 //   status bar   "Line N" | "Modified" | a hint, once, when accented letters
