@@ -86,9 +86,10 @@ void QtDialogs::showMessage(QWidget* parent, const QString& title, const QString
 }
 
 std::optional<QString> QtDialogs::askText(QWidget* parent, const QString& title,
-                                          const QString& prompt) {
+                                          const QString& prompt, const QString& preset) {
   bool ok = false;
-  const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, {}, &ok);
+  // The preset comes selected, so typing replaces it and Enter keeps it.
+  const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, preset, &ok);
   if (!ok) return std::nullopt;
   return text;
 }

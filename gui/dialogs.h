@@ -52,9 +52,10 @@ class Dialogs {
   // A plain message: no icon, one OK button.
   virtual void showMessage(QWidget* parent, const QString& title, const QString& text) = 0;
 
-  // A line of text from an input box; nothing when it was cancelled.
+  // A line of text from an input box that starts holding `preset`;
+  // nothing when it was cancelled.
   virtual std::optional<QString> askText(QWidget* parent, const QString& title,
-                                         const QString& prompt) = 0;
+                                         const QString& prompt, const QString& preset = {}) = 0;
 
   // A whole number from an input box, starting at `value`, within
   // [`minimum`, `maximum`]; nothing when it was cancelled.
@@ -83,8 +84,8 @@ class QtDialogs final : public Dialogs {
   void showError(QWidget* parent, const QString& title, const QString& text) override;
   void showInformation(QWidget* parent, const QString& title, const QString& text) override;
   void showMessage(QWidget* parent, const QString& title, const QString& text) override;
-  std::optional<QString> askText(QWidget* parent, const QString& title,
-                                 const QString& prompt) override;
+  std::optional<QString> askText(QWidget* parent, const QString& title, const QString& prompt,
+                                 const QString& preset = {}) override;
   std::optional<int> askNumber(QWidget* parent, const QString& title, const QString& prompt,
                                int value, int minimum, int maximum) override;
   std::optional<int> askPrintCopies(QWidget* parent, QPrinter& printer) override;

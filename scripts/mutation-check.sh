@@ -20,7 +20,7 @@ if [ $# -gt 0 ] && [ -d "build/$1" ]; then preset="$1"; shift; fi
 build="build/$preset"
 
 translator_tests=(translator_translum_tests lumic_cli_tests lumtrans_window_test lumtrans_helpers_test)
-editor_tests=(lumedit_editor_window_test lumedit_find_start_and_flags_test lumedit_parts_test lumedit_line_editing_test)
+editor_tests=(lumedit_editor_window_test lumedit_find_start_and_flags_test lumedit_parts_test lumedit_line_editing_test lumedit_find_next_and_menus_test)
 
 # name | file | sed program | which tests
 faults=(
@@ -28,8 +28,8 @@ faults=(
   "long-oo-sign|translator/translum/glyphs.h|s/\"~B\", \"~N\", \"~M\"}/\"~B\", \"~B\", \"~M\"}/|translator"
   "u-apostrophe-not-long|translator/translum/glyphs.h|s/\"U'\", \"AA\"/\"U~\", \"AA\"/|translator"
   "mb-read-as-bm|translator/translum/glyphs.h|s/{'w', \"MB\"}/{'w', \"BM\"}/|translator"
-  "open-keeps-find-start|editor/window/editor_window_commands.cpp|/^void EditorWindow::replaceDocument/,/^}/{/findStart_ = 0;/d}|editor"
-  "new-keeps-find-start|editor/window/editor_window_commands.cpp|/^void EditorWindow::newDocument/,/^}/{/findStart_ = 0;/d}|editor"
+  "open-keeps-find-start|editor/window/editor_window_commands.cpp|/^void EditorWindow::replaceDocument/,/^}/{/search_.restart();/d}|editor"
+  "new-keeps-find-start|editor/window/editor_window_commands.cpp|/^void EditorWindow::newDocument/,/^}/{/search_.restart();/d}|editor"
   "unedited-line-re-encoded|editor/window/editor_window.cpp|s/std::string glyphs = text == loadedLatin_ ? loadedBytes_ : LatinToGlyphLine/std::string glyphs = LatinToGlyphLine/|editor"
   "paste-joins-lines|editor/window/editor_window.cpp|s/if (text.contains(LineEnd()))/if (false)/|editor"
   "undo-keeps-modified|editor/window/editor_window.cpp|s/setModified(history_.modified());//|editor"

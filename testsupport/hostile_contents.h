@@ -25,9 +25,10 @@ inline std::string Repeated(std::string_view unit, std::size_t times) {
 }
 
 // The lines of a file's content, as copies.
-inline std::vector<std::string> LinesOf(std::string_view content) {
+inline std::vector<std::string> LinesOf(std::string_view content,
+                                        text::NulByte nul = text::NulByte::EndsText) {
   std::vector<std::string> lines;
-  for (const std::string_view line : text::SplitTextLines(content)) lines.emplace_back(line);
+  for (const std::string_view line : text::SplitTextLines(content, nul)) lines.emplace_back(line);
   return lines;
 }
 

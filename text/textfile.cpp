@@ -9,9 +9,10 @@
 
 namespace lumic::text {
 
-std::vector<std::string_view> SplitTextLines(std::string_view content) {
+std::vector<std::string_view> SplitTextLines(std::string_view content, NulByte nul) {
   std::vector<std::string_view> lines;
-  ForEachTextLine(content, [&lines](std::string_view line) { lines.push_back(line); });
+  ForEachTextLine(
+      content, [&lines](std::string_view line) { lines.push_back(line); }, nul);
   return lines;
 }
 

@@ -15,14 +15,20 @@
 
 namespace lumic::text {
 
-// The lines of a file's content, as views into `content`. No line holds CR,
-// LF or NUL.
-std::vector<std::string_view> SplitTextLines(std::string_view content);
+// What a NUL byte means to a reader. By the text-file rule it ends the text;
+// a reader that must give back every byte it was handed (an editor that
+// saves the file over itself) keeps it as a byte of its line instead.
+enum class NulByte { EndsText, KeptInLine };
+
+// The lines of a file's content, as views into `content`. No line holds CR
+// or LF, nor NUL unless `nul` keeps it.
+std::vector<std::string_view> SplitTextLines(std::string_view content,
+                                             NulByte nul = NulByte::EndsText);
 
 // Calls `onLine(std::string_view)` for each line, in order, without building
 // a list: the bulk path for large files.
 template <typename OnLine>
-void ForEachTextLine(std::string_view content, OnLine&& onLine);
+void ForEachTextLine(std::string_view content, OnLine&& onLine, NulByte nul = NulByte::EndsText);
 
 // Finds the line ends (CR or LF) of a text in order, `from` never going
 // back. It marks the line ends of 64 bytes at a time in a bit mask (16
@@ -72,9 +78,10 @@ std::string JoinLinesCrLf(const Lines& lines) {
 }
 
 template <typename OnLine>
-void ForEachTextLine(std::string_view content, OnLine&& onLine) {
-  if (const auto nul = content.find('\0'); nul != std::string_view::npos)
-    content = content.substr(0, nul);
+void ForEachTextLine(std::string_view content, OnLine&& onLine, NulByte nul) {
+  if (nul == NulByte::EndsText)
+    if (const auto end = content.find('\0'); end != std::string_view::npos)
+      content = content.substr(0, end);
   std::size_t start = 0;
   const std::size_t n = content.size();
   LineEndFinder lineEnds(content);

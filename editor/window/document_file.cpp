@@ -42,14 +42,15 @@ bool ReadLines(QFile& file, Lines& lines) {
     if (got < 0) return false;
     buffer.resize(carried + static_cast<std::size_t>(got));
     std::string_view view(buffer);
-    // A NUL byte ends the text.
-    const std::size_t nul = view.find('\0', carried);
-    if (got == 0 || nul != std::string_view::npos) {
-      text::ForEachTextLine(view.substr(0, nul), addLine);
+    // A NUL byte is kept as a byte of its line: the document is saved over
+    // the file it was read from, and ending the text at the NUL would cut
+    // off everything after it on disk.
+    if (got == 0) {
+      text::ForEachTextLine(view, addLine, text::NulByte::KeptInLine);
       return true;
     }
     const std::size_t complete = CompleteLinesEnd(view, carried == 0 ? 0 : carried - 1);
-    text::ForEachTextLine(view.substr(0, complete), addLine);
+    text::ForEachTextLine(view.substr(0, complete), addLine, text::NulByte::KeptInLine);
     buffer.erase(0, complete);
     if (first) {
       // Room for the whole file at the first block's density of lines, so

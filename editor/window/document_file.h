@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Reading and writing documents: text files of glyph text, byte for byte.
-// A file line is a document line; writing puts CR LF after every line, the
-// last one too.
+// A file line is a document line; a NUL byte is a byte of its line like any
+// other, so that saving gives back every byte that was read. Writing puts CR
+// LF after every line, the last one too.
 
 #include <string>
 #include <vector>

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -25,6 +26,7 @@
 #include <QToolBar>
 
 #include "editor/translum/translum.h"
+#include "editor/window/control_bytes.h"
 #include "editor/window/document_file.h"
 #include "editor/window/keyboard_layout.h"
 #include "editor/window/line_model.h"
@@ -99,16 +101,16 @@ const QRegularExpression& LineEnd() {
   return lineEnd;
 }
 
-// Draws the rows as usual and, while the line list has the keyboard focus,
-// a dotted frame inside the current row: the styles' own focus marks are
-// faint or only follow the Tab key, and the user must see where the next key
-// goes.
-class FocusMarkDelegate final : public QStyledItemDelegate {
+// Draws the rows as usual (control bytes by name) and, while the line list
+// has the keyboard focus, a dotted frame inside the current row: the styles'
+// own focus marks are faint or only follow the Tab key, and the user must see
+// where the next key goes.
+class FocusMarkDelegate final : public ControlByteDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using ControlByteDelegate::ControlByteDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
+    ControlByteDelegate::paint(painter, option, index);
     if (!(option.state & QStyle::State_HasFocus)) return;
     painter->save();
     const bool selected = option.state & QStyle::State_Selected;
@@ -185,6 +187,8 @@ void EditorWindow::createActions() {
   const auto standard = [this](QStyle::StandardPixmap pixmap) {
     return style()->standardIcon(pixmap);
   };
+  // A caption marks its Alt key with an ampersand ("Save &As..."), which
+  // the tool tip leaves out.
   const auto make = [this](const char* name, const char* caption, QKeySequence shortcut,
                            const char* themeIcon = nullptr, const QIcon& fallback = {}) {
     auto* action = new QAction(QString::fromLatin1(caption), this);
@@ -192,41 +196,42 @@ void EditorWindow::createActions() {
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     if (themeIcon) action->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon), fallback));
-    QString tip = action->text();
+    QString tip = action->text().remove(QLatin1Char('&'));
     if (!shortcut.isEmpty())
       tip += QStringLiteral(" (%1)").arg(shortcut.toString(QKeySequence::NativeText));
     action->setToolTip(tip);
     return action;
   };
   const QKeySequence none;
-  newAction_ = make("MCreate", "New", QKeySequence(Qt::CTRL | Qt::Key_N), "document-new",
+  newAction_ = make("MCreate", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), "document-new",
                     standard(QStyle::SP_FileIcon));
-  openAction_ = make("MOpen", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), "document-open",
+  openAction_ = make("MOpen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), "document-open",
                      standard(QStyle::SP_DialogOpenButton));
-  importUnicodeAction_ = make("MImportUnicode", "Import Unicode...", none);
-  saveAction_ = make("MSave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), "document-save",
+  importUnicodeAction_ = make("MImportUnicode", "&Import Unicode...", none);
+  saveAction_ = make("MSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), "document-save",
                      standard(QStyle::SP_DialogSaveButton));
-  saveAsAction_ = make("MSaveAs", "Save As...", none);
+  saveAsAction_ = make("MSaveAs", "Save &As...", none);
   exportUnicodeAction_ =
-      make("MExportUnicode", "Export Unicode...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-  exportImageAction_ = make("MExportImage", "Export Image...", none);
-  printAction_ = make("MPrint", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P), "document-print",
+      make("MExportUnicode", "&Export Unicode...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  exportImageAction_ = make("MExportImage", "Export I&mage...", none);
+  printAction_ = make("MPrint", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), "document-print",
                       DrawToolIcon(ToolIcon::Print));
-  printSetupAction_ = make("MPrintSetup", "Print setup...", none);
-  exitAction_ = make("MExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q));
-  undoAction_ = make("MUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), "edit-undo",
+  printSetupAction_ = make("MPrintSetup", "Print se&tup...", none);
+  exitAction_ = make("MExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+  undoAction_ = make("MUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), "edit-undo",
                      standard(QStyle::SP_ArrowBack));
   redoAction_ = make("MRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), "edit-redo",
                      standard(QStyle::SP_ArrowForward));
-  cutAction_ = make("MCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X), "edit-cut",
+  cutAction_ = make("MCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), "edit-cut",
                     DrawToolIcon(ToolIcon::Cut));
-  copyAction_ = make("MCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "edit-copy",
+  copyAction_ = make("MCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "edit-copy",
                      DrawToolIcon(ToolIcon::Copy));
-  pasteAction_ = make("MPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "edit-paste",
+  pasteAction_ = make("MPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "edit-paste",
                       DrawToolIcon(ToolIcon::Paste));
   copyUnicodeAction_ =
-      make("MCopyUnicode", "Copy Unicode", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  findAction_ = make("MFind", "Find", QKeySequence(Qt::CTRL | Qt::Key_F));
+      make("MCopyUnicode", "Cop&y Unicode", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  findAction_ = make("MFind", "&Find", QKeySequence(Qt::CTRL | Qt::Key_F));
+  findNextAction_ = make("MFindNext", "Find &next", QKeySequence(Qt::Key_F3));
 
   // The Edit commands act on the line editor: connected where it is made.
   connect(newAction_, &QAction::triggered, this, &EditorWindow::newDocument);
@@ -241,21 +246,26 @@ void EditorWindow::createActions() {
   connect(exitAction_, &QAction::triggered, this, &QWidget::close);
   connect(copyUnicodeAction_, &QAction::triggered, this, &EditorWindow::copyLineAsUnicode);
   connect(findAction_, &QAction::triggered, this, &EditorWindow::findText);
+  connect(findNextAction_, &QAction::triggered, this, &EditorWindow::findNext);
   connect(undoAction_, &QAction::triggered, this, &EditorWindow::undo);
   connect(redoAction_, &QAction::triggered, this, &EditorWindow::redo);
 }
 
 void EditorWindow::createMenus() {
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("MFile"));
   file->addActions({newAction_, openAction_, importUnicodeAction_, saveAction_, saveAsAction_,
                     exportUnicodeAction_, exportImageAction_, printAction_, printSetupAction_,
                     exitAction_});
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("MEdit"));
   edit->addActions({undoAction_, redoAction_, cutAction_, copyAction_, pasteAction_,
-                    copyUnicodeAction_, findAction_});
+                    copyUnicodeAction_, findAction_, findNextAction_});
+  // F10 takes the keyboard to the menu bar, as in other desktop programs:
+  // the File menu opens, and the arrow keys go on from there.
+  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+          [this, file] { menuBar()->setActiveAction(file->menuAction()); });
 }
 
 void EditorWindow::createToolBar() {
@@ -337,7 +347,8 @@ void EditorWindow::createStatusBar() {
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     panel->setFixedWidth(widths[i]);
     if (i == 1) panel->setAlignment(Qt::AlignCenter);
-    statusBar()->addWidget(panel);
+    // The last panel may grow to hold the accents hint.
+    statusBar()->addWidget(panel, i == 2 ? 1 : 0);
     statusPanels_[i] = panel;
   }
 }
@@ -351,13 +362,13 @@ void EditorWindow::createPrintBuffer() {
 
 // The accents option starts as it was left, off the first time.
 void EditorWindow::createOptionsMenu() {
-  accentsAction_ = new QAction(QStringLiteral("Accented vowels (\u00E1 = a')"), this);
+  accentsAction_ = new QAction(QStringLiteral("&Accented vowels (\u00E1 = a')"), this);
   accentsAction_->setObjectName(QStringLiteral("MAccents"));
   accentsAction_->setCheckable(true);
   accentsAction_->setChecked(
       QSettings().value(QStringLiteral("options/accentedVowels"), false).toBool());
   connect(accentsAction_, &QAction::toggled, this, &EditorWindow::rememberAccentedVowels);
-  QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
+  QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("MOptions"));
   options->addAction(accentsAction_);
 }
@@ -410,7 +421,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == lineList_) {
     // A key that types (not an arrow key) starts the next Find at the top.
     if (event->type() == QEvent::KeyPress && IsCharacterKey(static_cast<const QKeyEvent&>(*event)))
-      findStart_ = 0;
+      search_.restart();
     else if (event->type() == QEvent::KeyRelease)
       refreshStatusBar();
   }
@@ -670,9 +681,35 @@ void EditorWindow::showAfterHistory(std::optional<int> row) {
   setModified(history_.modified());
 }
 
-std::string EditorWindow::latinBytes(const QString& latin) const {
+std::string EditorWindow::latinBytes(const QString& latin) {
   std::string bytes = gui::ToWin1252(latin);
-  return accentsAction_->isChecked() ? text::FoldAccents(bytes) : bytes;
+  if (accentsAction_->isChecked()) return text::FoldAccents(bytes);
+  if (!accentsHintShown_ && text::HasFoldableAccents(bytes)) showAccentsHint();
+  return bytes;
+}
+
+// The hint goes to the third panel, which is otherwise empty, so the line
+// number and the modified state stay in view; said once, not at every key.
+void EditorWindow::showAccentsHint() {
+  accentsHintShown_ = true;
+  QLabel* hint = statusPanels_[2];
+  // The line number's panel lends the hint the width its text does not use,
+  // so the hint shows whole in a window of the first size.
+  statusPanels_[0]->setFixedWidth(100);
+  hint->setMinimumWidth(50);
+  hint->setMaximumWidth(QWIDGETSIZE_MAX);
+  const QString text =
+      QStringLiteral("Accents are left out: Options > Accented vowels keeps them.");
+  hint->setText(text);
+  hint->setToolTip(text);
+}
+
+void EditorWindow::clearAccentsHint() {
+  accentsHintShown_ = false;
+  statusPanels_[2]->clear();
+  statusPanels_[2]->setToolTip({});
+  statusPanels_[2]->setFixedWidth(50);
+  statusPanels_[0]->setFixedWidth(300);
 }
 
 void EditorWindow::selectLine(int row) {

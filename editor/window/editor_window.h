@@ -5,19 +5,22 @@
 // Parts, top to bottom:
 //   menu bar     File (New, Open, Import Unicode..., Save, Save As..., Export
 //                Unicode..., Export Image..., Print..., Print setup..., Exit),
-//                Edit (Undo, Redo, Cut, Copy, Paste, Copy Unicode, Find) and Options
-//                (Accented vowels, remembered between runs in the program's
-//                QSettings: folds accented vowels into the apostrophe
-//                spelling before the line editor's text or the find text is
-//                encoded)
+//                Edit (Undo, Redo, Cut, Copy, Paste, Copy Unicode, Find,
+//                Find next) and Options (Accented vowels, remembered between
+//                runs in the program's QSettings: folds accented vowels into
+//                the apostrophe spelling before the line editor's text or the
+//                find text is encoded); every menu and item has an Alt key,
+//                and F10 opens the File menu
 //   tool bar     New, Open, Save, Print | Undo, Cut, Copy, Paste
 //   line list    a QListView over LineModel, the document's glyph text lines
-//                shown in the Tengwar font
+//                shown in the Tengwar font, control bytes drawn by name
+//                (ControlByteDelegate)
 //   line editor  a QLineEdit in a bar at the bottom, where the current line
 //                is edited in Latin letters
-//   status bar   "Line N" | "Modified" | (unused), refreshed whenever the
-//                current line or the modified flag changes; the title shows
-//                the file's name and a modified mark the same way
+//   status bar   "Line N" | "Modified" | a hint, once, when accented letters
+//                were left out with the accents option off; refreshed
+//                whenever the current line or the modified flag changes; the
+//                title shows the file's name and a modified mark the same way
 //   print buffer a hidden rich-text control; printing goes through it
 //
 // Data flow: the document lives in LineModel as bytes. When the current line
@@ -61,6 +64,7 @@
 //   MPaste                                paste()
 //   MCopyUnicode    copyUnicodeAction_    copyLineAsUnicode()
 //   MFind           findAction_           findText()
+//   MFindNext       findNextAction_       findNext()
 //   MAccents        accentsAction_        rememberAccentedVowels()
 
 #include <optional>
@@ -71,6 +75,7 @@
 #include <QPrinter>
 
 #include "editor/session/document_history.h"
+#include "editor/window/line_search.h"
 #include "editor/window/printing.h"
 
 class QAction;
@@ -109,7 +114,7 @@ class EditorWindow final : public QMainWindow {
   int currentLine() const;
   bool isModified() const { return modified_; }
   const QString& fileName() const { return fileName_; }
-  int findStart() const { return findStart_; }
+  int findStart() const { return static_cast<int>(search_.findStart()); }
 
   // The closing message, three lines.
   static QString ClosingMessage();
@@ -135,6 +140,7 @@ class EditorWindow final : public QMainWindow {
   void printDocument();
   void setUpPrinter();
   void findText();
+  void findNext();
   void rememberAccentedVowels(bool checked);
   // The document's undo and redo.
   void undo();
@@ -183,8 +189,17 @@ class EditorWindow final : public QMainWindow {
   void showAfterHistory(std::optional<int> row);
   void selectLine(int row);
   // Latin text from the line editor or the find box as Windows-1252 bytes
-  // for the encoder, accents folded when that option is on.
-  std::string latinBytes(const QString& latin) const;
+  // for the encoder, accents folded when that option is on. With the option
+  // off, the encoder drops accented letters: the first time that happens,
+  // the status bar says how to keep them.
+  std::string latinBytes(const QString& latin);
+  void showAccentsHint();
+  void clearAccentsHint();
+  // The search text from the Find box, which starts with the last one;
+  // nothing when the answer is empty or the box was cancelled.
+  std::optional<QString> askFindText();
+  // Makes the line found current, or says that nothing was found.
+  void showFound(std::optional<std::size_t> found);
   // Makes the line editor read-only, with `why` as its tool tip, or (with an
   // empty `why`) editable again.
   void setLineEditorCut(const QString& why);
@@ -226,6 +241,7 @@ class EditorWindow final : public QMainWindow {
   QAction* pasteAction_ = nullptr;
   QAction* copyUnicodeAction_ = nullptr;
   QAction* findAction_ = nullptr;
+  QAction* findNextAction_ = nullptr;
   QAction* accentsAction_ = nullptr;
 
   bool modified_ = false;
@@ -237,13 +253,18 @@ class EditorWindow final : public QMainWindow {
   std::string loadedBytes_;
   QString loadedLatin_;
   QString fileName_;
-  int findStart_ = 0;
+  LineSearch search_;
+  // The text Find or Find next asked for last: the box starts with it, and
+  // Find next looks for it again.
+  QString findText_;
   // Set while the program itself moves the selection, which is not a click.
   bool selectingByProgram_ = false;
   // Set while the line editor shows only the start of a line too long for
   // it; such a line is not stored back from the line editor.
   bool lineEditorCut_ = false;
   bool shownOnce_ = false;
+  // Set once the accents hint has been shown, until the option is turned on.
+  bool accentsHintShown_ = false;
 };
 
 }  // namespace lumic::editor

@@ -44,7 +44,7 @@ void EditorWindow::newDocument() {
   if (!askToSave()) return;
   lineModel_->setLines({std::string()});
   selectLine(0);
-  findStart_ = 0;
+  search_.restart();
   fileName_.clear();
   // The line editor shows the new empty line: text left in it would be
   // stored into the new document by the next key released. The modified
@@ -78,7 +78,7 @@ std::optional<Lines> EditorWindow::readDocument(const QString& path) {
 void EditorWindow::replaceDocument(Lines lines) {
   if (lines.empty()) lines.emplace_back();
   lineModel_->setLines(std::move(lines));
-  findStart_ = 0;
+  search_.restart();
   selectLine(0);
   loadCurrentLine();
   forgetHistory();
@@ -204,20 +204,34 @@ void EditorWindow::copyLineAsUnicode() {
 
 // --- Find -------------------------------------------------------------------
 
+std::optional<QString> EditorWindow::askFindText() {
+  const std::optional<QString> answer = dialogs_.askText(
+      this, QStringLiteral("Строка поиска"), QStringLiteral("Введите строку поиска:"), findText_);
+  if (!answer || answer->isEmpty()) return std::nullopt;
+  findText_ = *answer;
+  return answer;
+}
+
+// Find starts at the find start, which it leaves on the line found, so the
+// same Find finds the same line again; Find next goes on past it.
 void EditorWindow::findText() {
-  const std::optional<QString> answer = dialogs_.askText(this, QStringLiteral("Строка поиска"),
-                                                         QStringLiteral("Введите строку поиска:"));
-  if (!answer || answer->isEmpty()) return;
-  const std::string glyphs = LatinToGlyphLine(latinBytes(*answer));
-  const std::optional<std::size_t> found =
-      FindGlyphText(lineModel_->lines(), static_cast<std::size_t>(findStart_), glyphs);
+  const std::optional<QString> text = askFindText();
+  if (!text) return;
+  showFound(search_.find(lineModel_->lines(), LatinToGlyphLine(latinBytes(*text))));
+}
+
+void EditorWindow::findNext() {
+  const std::optional<QString> text = findText_.isEmpty() ? askFindText() : findText_;
+  if (!text) return;
+  showFound(search_.findNext(lineModel_->lines(), LatinToGlyphLine(latinBytes(*text))));
+}
+
+void EditorWindow::showFound(std::optional<std::size_t> found) {
   if (!found) {
     dialogs_.showInformation(this, Title(), QStringLiteral("Строка не найдена."));
     return;
   }
-  // The next Find starts at this line, so it finds the same line again.
-  findStart_ = static_cast<int>(*found);
-  selectLine(findStart_);
+  selectLine(static_cast<int>(*found));
   loadCurrentLine();
 }
 
@@ -227,6 +241,9 @@ void EditorWindow::findText() {
 // option applies from the next key stroke on.
 void EditorWindow::rememberAccentedVowels(bool checked) {
   QSettings().setValue(QStringLiteral("options/accentedVowels"), checked);
+  // The hint has done its work; if the option goes off again, the next
+  // dropped accent brings it back.
+  if (checked) clearAccentsHint();
 }
 
 }  // namespace lumic::editor

@@ -11,6 +11,25 @@
 
 namespace lumic::editor {
 
+namespace {
+
+// The Tengwar font has no glyph for a control byte (NUL, tab, ESC, DEL, ...),
+// which would show as nothing or as a gap: the row shows the byte's control
+// picture instead (NUL as U+2400), while the line keeps the byte itself.
+QString ShownText(std::string_view bytes) {
+  QString shown = gui::FromWin1252(bytes);
+  for (QChar& c : shown) {
+    const char16_t code = c.unicode();
+    if (code < 0x20)
+      c = QChar(static_cast<char16_t>(0x2400 + code));
+    else if (code == 0x7F)
+      c = QChar(u'\u2421');
+  }
+  return shown;
+}
+
+}  // namespace
+
 LineModel::LineModel(QObject* parent) : QAbstractListModel(parent) {}
 
 int LineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
@@ -19,8 +38,7 @@ QVariant LineModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= count()) return {};
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-      return gui::FromWin1252(std::string_view(line(index.row())).substr(0, kShownBytes));
+    case Qt::EditRole: return ShownText(std::string_view(line(index.row())).substr(0, kShownBytes));
     case Qt::SizeHintRole:
       // As wide as the widest line, so that the view scrolls to its end.
       return QSize(widest_, kRowHeight);

@@ -21,4 +21,25 @@ std::optional<std::size_t> FindGlyphText(const std::vector<std::string>& lines, 
   return std::nullopt;
 }
 
+std::optional<std::size_t> LineSearch::find(const std::vector<std::string>& lines,
+                                            std::string_view glyphs) {
+  return findFrom(start_, lines, glyphs);
+}
+
+std::optional<std::size_t> LineSearch::findNext(const std::vector<std::string>& lines,
+                                                std::string_view glyphs) {
+  return findFrom(foundAtStart_ ? start_ + 1 : start_, lines, glyphs);
+}
+
+std::optional<std::size_t> LineSearch::findFrom(std::size_t from,
+                                                const std::vector<std::string>& lines,
+                                                std::string_view glyphs) {
+  const std::optional<std::size_t> found = FindGlyphText(lines, from, glyphs);
+  if (found) {
+    start_ = *found;
+    foundAtStart_ = true;
+  }
+  return found;
+}
+
 }  // namespace lumic::editor

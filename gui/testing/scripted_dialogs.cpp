@@ -66,8 +66,8 @@ void ScriptedDialogs::showMessage(QWidget*, const QString& title, const QString&
 }
 
 std::optional<QString> ScriptedDialogs::askText(QWidget*, const QString& title,
-                                                const QString& prompt) {
-  shown.push_back({"text", title, prompt, {}});
+                                                const QString& prompt, const QString& preset) {
+  shown.push_back({"text", title, prompt, {}, preset});
   return Next(textAnswers, unexpected).value_or(std::nullopt);
 }
 

@@ -23,6 +23,7 @@ class ScriptedDialogs final : public Dialogs {
     QString title;
     QString text;  // message or prompt; for file dialogs the filter
     FileDialogOptions file;
+    QString preset = {};  // the text an input box started with
   };
 
   std::deque<QString> openAnswers;  // "" cancels
@@ -52,8 +53,8 @@ class ScriptedDialogs final : public Dialogs {
   void showError(QWidget* parent, const QString& title, const QString& text) override;
   void showInformation(QWidget* parent, const QString& title, const QString& text) override;
   void showMessage(QWidget* parent, const QString& title, const QString& text) override;
-  std::optional<QString> askText(QWidget* parent, const QString& title,
-                                 const QString& prompt) override;
+  std::optional<QString> askText(QWidget* parent, const QString& title, const QString& prompt,
+                                 const QString& preset = {}) override;
   std::optional<int> askNumber(QWidget* parent, const QString& title, const QString& prompt,
                                int value, int minimum, int maximum) override;
   std::optional<int> askPrintCopies(QWidget* parent, QPrinter& printer) override;

@@ -86,6 +86,29 @@ INSTANTIATE_TEST_SUITE_P(
                 }()}),
     [](const auto& info) { return info.param.name; });
 
+// A reader that keeps NUL bytes gets every byte but the line ends back.
+class NulKeptInLineTest : public ::testing::TestWithParam<Reading> {};
+
+TEST_P(NulKeptInLineTest, KeepsTheNulAsAByteOfItsLine) {
+  const Reading& r = GetParam();
+  EXPECT_EQ(Owned(SplitTextLines(r.content, NulByte::KeptInLine)), r.lines);
+  std::vector<std::string_view> visited;
+  ForEachTextLine(
+      r.content, [&visited](std::string_view line) { visited.push_back(line); },
+      NulByte::KeptInLine);
+  EXPECT_EQ(Owned(visited), r.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kept, NulKeptInLineTest,
+    ::testing::Values(Reading{"NulInsideALine", "nama\0rie"s, {"nama\0rie"s}},
+                      Reading{"NulAfterALine", "namarie\r\n\0kept\r\n"s, {"namarie", "\0kept"s}},
+                      Reading{"NulFirst", "\0namarie\r\n"s, {"\0namarie"s}},
+                      Reading{"OnlyNuls", std::string(64, '\0'), {std::string(64, '\0')}},
+                      Reading{"NulBeforeCrLf", "a\0\r\nb"s, {"a\0"s, "b"}},
+                      Reading{"NoNul", "a\rb\nc", {"a", "b", "c"}}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(SplitTextLinesLongLineTest, ALineOfMillionsOfCharactersIsOneLine) {
   const std::size_t length = (std::size_t{1} << 24) + 3;  // far beyond 16-bit positions
   std::string content(length, 'a');

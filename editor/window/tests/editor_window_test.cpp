@@ -264,8 +264,8 @@ void EditorWindowTest::startsUp_data() {
   QTest::newRow("missing file") << "missing.txt" << QByteArray() << false << false << 1;
   QTest::newRow("empty file") << "empty.txt" << QByteArray() << true << true << 1;
   QTest::newRow("two lines") << "two.txt" << CrLf(Encoded({"tinco", "parma"})) << true << true << 2;
-  QTest::newRow("lone CR and LF, NUL ends")
-      << "mixed.txt" << QByteArray("1\r2\n3\r\n4\0005\r\n", 13) << true << true << 4;
+  QTest::newRow("lone CR and LF, NUL kept")
+      << "mixed.txt" << QByteArray("1\r2\n3\r\n4\0005\r\n", 12) << true << true << 4;
 }
 
 void EditorWindowTest::startsUp() {
@@ -292,7 +292,8 @@ void EditorWindowTest::startsUp() {
                .arg(titled ? QFileInfo(path).fileName() : QStringLiteral("Untitled")));
   QVERIFY(!window_->isWindowModified());
   QCOMPARE(window_->size(), QSize(640, 480));
-  if (name == "mixed.txt") QCOMPARE(window_->lines(), (Lines{"1", "2", "3", "4"}));
+  if (name == "mixed.txt")
+    QCOMPARE(window_->lines(), (Lines{"1", "2", "3", std::string("4\0005", 3)}));
 }
 
 void EditorWindowTest::showsTheNamedControls() {
@@ -368,6 +369,9 @@ void EditorWindowTest::menuItems_data() {
   QTest::newRow("MCopyUnicode") << "MEdit"
                                 << "MCopyUnicode"
                                 << "Copy Unicode" << QKeySequence("Ctrl+Shift+C");
+  QTest::newRow("MFindNext") << "MEdit"
+                             << "MFindNext"
+                             << "Find next" << QKeySequence("F3");
 }
 
 void EditorWindowTest::menuItems() {
@@ -379,7 +383,8 @@ void EditorWindowTest::menuItems() {
   auto* action = window_->findChild<QAction*>(name);
   QVERIFY(action);
   QVERIFY(window_->findChild<QMenu*>(menu)->actions().contains(action));
-  QCOMPARE(action->text(), caption);
+  // The caption with its Alt key's ampersand left out.
+  QCOMPARE(action->text().remove(QLatin1Char('&')), caption);
   QCOMPARE(action->shortcut(), shortcut);
 }
 

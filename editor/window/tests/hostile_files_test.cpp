@@ -18,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
@@ -86,6 +87,9 @@ class HostileFilesTest : public QObject, protected WindowFixture<EditorWindow> {
   void savesInPlaceWhereOnlyTheFileMayBeWritten();
   void newAndOpenMakeTheLineEditorEditableAgain_data();
   void newAndOpenMakeTheLineEditorEditableAgain();
+  void aControlByteIsShownByItsName();
+  void aNulByteSurvivesLookingAndSaving_data();
+  void aNulByteSurvivesLookingAndSaving();
 
  private:
   QString write(const QString& name, const std::string& bytes);
@@ -155,7 +159,7 @@ void HostileFilesTest::readsHostileContentAndSavesItsLines_data() {
   contents.push_back({"only CRs", std::string(100'000, '\r')});
   for (const char* how : {"Open", "start-up"}) {
     for (const auto& [name, bytes] : contents) {
-      Lines lines = LinesOf(bytes);
+      Lines lines = LinesOf(bytes, lumic::text::NulByte::KeptInLine);
       if (lines.empty()) lines.emplace_back();
       QTest::addRow("%s, %s", how, name.c_str())
           << how << QByteArray::fromStdString(bytes)
@@ -170,7 +174,7 @@ void HostileFilesTest::readsHostileContentAndSavesItsLines() {
   QFETCH(QString, how);
   QFETCH(QByteArray, content);
   QFETCH(QByteArray, saved);
-  Lines lines = LinesOf(content.toStdString());
+  Lines lines = LinesOf(content.toStdString(), lumic::text::NulByte::KeptInLine);
   if (lines.empty()) lines.emplace_back();
   const QString path = write("hostile.txt", content.toStdString());
 
@@ -181,7 +185,8 @@ void HostileFilesTest::readsHostileContentAndSavesItsLines() {
   QCOMPARE(window_->fileName(), path);
   QCOMPARE(window_->currentLine(), 0);
   QVERIFY(!window_->isModified());
-  QCOMPARE(textLine_->text(), FromWin1252(GlyphLineToLatin(lines[0])));
+  // (A line longer than the line editor holds shows its start.)
+  QCOMPARE(textLine_->text(), FromWin1252(GlyphLineToLatin(lines[0])).left(textLine_->maxLength()));
   QVERIFY(!window_->grab().isNull());
 
   action("MSave")->trigger();
@@ -500,6 +505,61 @@ void HostileFilesTest::newAndOpenMakeTheLineEditorEditableAgain() {
   QCOMPARE(window_->lines(), Lines{LatinToGlyphLine("tinco")});
   QVERIFY(window_->isModified());
   dialogs_->openAnswers.clear();
+}
+
+// A control byte has no glyph in the Tengwar font: the row draws its name,
+// so a NUL, an ESC and no byte at all look different.
+void HostileFilesTest::aControlByteIsShownByItsName() {
+  openBy("Open", write("plain.txt", "1`B\r\n1`B\r\n1`B\r\n"));
+  std::vector<QImage> rows;
+  for (const std::string& line :
+       {std::string("1`B"), std::string("1`B\0", 4), std::string("1`B\x1b", 4)}) {
+    dialogs_->openAnswers = {write("row.txt", "5`C\r\n" + line + "\r\n")};
+    action("MOpen")->trigger();
+    QCOMPARE(window_->lines()[1], line);
+    const QRect row = textArea_->visualRect(textArea_->model()->index(1, 0));
+    rows.push_back(textArea_->viewport()->grab(row).toImage());
+  }
+  QVERIFY(rows[0] != rows[1]);
+  QVERIFY(rows[1] != rows[2]);
+  QVERIFY(rows[0] != rows[2]);
+}
+
+// A NUL byte inside a line is a byte like any other: the row shows it (as
+// its control picture), the line editor holds it, and a save writes the file
+// back byte for byte, also after the user has gone through the lines.
+void HostileFilesTest::aNulByteSurvivesLookingAndSaving_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<bool>("lookAtIt");
+  for (const char* how : {"Open", "start-up"})
+    for (const bool look : {false, true})
+      QTest::addRow("%s, %s", how, look ? "gone through" : "untouched") << how << look;
+}
+
+void HostileFilesTest::aNulByteSurvivesLookingAndSaving() {
+  QFETCH(QString, how);
+  QFETCH(bool, lookAtIt);
+  const std::string nulLine = std::string("1`B", 3) + '\0' + "q`C";
+  const std::string content = "5`C\r\n" + nulLine + "\r\n" + std::string(1, '\0') + "\r\nj`V\r\n";
+  const QString path = write("nul.txt", content);
+  openBy(how, path);
+  QVERIFY(dialogs_->of("error").empty());
+  QCOMPARE(window_->lines(), (Lines{"5`C", nulLine, std::string(1, '\0'), "j`V"}));
+  QVERIFY(textArea_->model()->index(1, 0).data().toString().contains(QChar(0x2400)));
+  if (lookAtIt) {
+    textArea_->setFocus();
+    for (int row : {1, 2, 3}) {
+      QTest::keyClick(textArea_, Qt::Key_Down);
+      QCOMPARE(window_->currentLine(), row);
+      QCOMPARE(textLine_->text(), FromWin1252(GlyphLineToLatin(window_->lines()[row])));
+    }
+    QTest::keyClick(textArea_, Qt::Key_Up);
+    QTest::keyClick(textArea_, Qt::Key_Up);
+    QVERIFY(textLine_->text().contains(QChar(0)));
+  }
+  action("MSave")->trigger();
+  QVERIFY(dialogs_->of("error").empty());
+  QCOMPARE(ReadAll(path), QByteArray::fromStdString(content));
 }
 
 QTEST_MAIN(HostileFilesTest)

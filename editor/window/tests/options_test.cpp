@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -48,6 +49,9 @@ class OptionsTest : public QObject, protected WindowFixture<EditorWindow> {
  private:
   lumic::gui::testing::TestSettings settings_;
 
+  QString panel(int i) const {
+    return window_->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i))->text();
+  }
   QLineEdit* textLine() const { return window_->findChild<QLineEdit*>(QStringLiteral("TextLine")); }
   QAction* accents() const { return window_->findChild<QAction*>(QStringLiteral("MAccents")); }
 
@@ -76,9 +80,9 @@ class OptionsTest : public QObject, protected WindowFixture<EditorWindow> {
   void menuHoldsTheOptionOff() {
     auto* options = window_->findChild<QMenu*>(QStringLiteral("MOptions"));
     QVERIFY(options);
-    QCOMPARE(options->title(), QStringLiteral("Options"));
+    QCOMPARE(options->title(), QStringLiteral("&Options"));
     QCOMPARE(options->actions(), QList<QAction*>{accents()});
-    QCOMPARE(accents()->text(), QStringLiteral("Accented vowels (\u00e1 = a')"));
+    QCOMPARE(accents()->text(), QStringLiteral("&Accented vowels (\u00e1 = a')"));
     QVERIFY(accents()->isCheckable());
     QVERIFY(!accents()->isChecked());
   }
@@ -120,6 +124,45 @@ class OptionsTest : public QObject, protected WindowFixture<EditorWindow> {
     QCOMPARE(window_->lines(), Lines{LatinToGlyphLine(sameAs.toStdString())});
     // The line editor keeps the text as typed.
     QCOMPARE(textLine()->text(), typed);
+  }
+
+  // With the option off, accented letters typed are left out of the line:
+  // the status bar says so once, with the way to keep them, beside the line
+  // number and the modified state; and again only after the option was on.
+  void droppedAccentsAreSaidOnce() {
+    const QString hint =
+        QStringLiteral("Accents are left out: Options > Accented vowels keeps them.");
+    textLine()->setFocus();
+    Type(textLine(), QStringLiteral("tinco "));
+    QCOMPARE(panel(2), QString());
+    Type(textLine(), QStringLiteral("Nam\u00e1"));
+    QCOMPARE(panel(2), hint);
+    // Not said again at every key: a cleared panel stays clear.
+    window_->findChild<QLabel*>(QStringLiteral("StatusPanel2"))->clear();
+    Type(textLine(), QStringLiteral("ri\u00eb"));
+    QCOMPARE(panel(2), QString());
+    window_->resize(800, 480);  // a refresh of the status bar
+    QTRY_COMPARE(panel(0), QStringLiteral("Line 0"));
+    QCOMPARE(panel(1), QStringLiteral("Modified"));
+
+    // On: accents are kept, and there is nothing to say.
+    chooseAccents();
+    QCOMPARE(panel(2), QString());
+    textLine()->setFocus();
+    Type(textLine(), QStringLiteral("\u00e1"));
+    QCOMPARE(panel(2), QString());
+    // Off again: the next dropped accent is said again.
+    chooseAccents();
+    textLine()->setFocus();
+    Type(textLine(), QStringLiteral("\u00e9"));
+    QCOMPARE(panel(2), hint);
+  }
+
+  // An accented find text with the option off: said as well.
+  void droppedAccentsInTheFindTextAreSaid() {
+    dialogs_->textAnswers = {QStringLiteral("m\u00e1r")};
+    QTest::keyClick(window_.get(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(panel(2).contains(QStringLiteral("Options > Accented vowels")));
   }
 
   // The find text is folded as typed text is, so an accented search finds

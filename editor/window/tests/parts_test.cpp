@@ -45,8 +45,11 @@ class PartsTest : public QObject {
 
   void findsGlyphText_data();
   void findsGlyphText();
+  void findAndFindNext_data();
+  void findAndFindNext();
 
   void modelShowsBytesAsWindows1252();
+  void modelShowsControlBytesAsPictures();
 };
 
 void PartsTest::readsTextFiles_data() {
@@ -57,7 +60,10 @@ void PartsTest::readsTextFiles_data() {
   QTest::newRow("no final line end") << QByteArray("a\r\nb") << Lines{"a", "b"};
   QTest::newRow("lone CR, lone LF") << QByteArray("a\rb\nc") << Lines{"a", "b", "c"};
   QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << Lines{"", "", "x"};
-  QTest::newRow("NUL ends the text") << QByteArray("a\r\nb\0c\r\nd", 10) << Lines{"a", "b"};
+  QTest::newRow("NUL kept in its line")
+      << QByteArray("a\r\nb\0c\r\nd", 9) << Lines{"a", std::string("b\0c", 3), "d"};
+  QTest::newRow("NUL first, NULs only")
+      << QByteArray("\0a\r\n\0\0", 6) << Lines{std::string("\0a", 2), std::string(2, '\0')};
   QTest::newRow("high bytes kept") << QByteArray("\x8c\xcd\xff\x81") << Lines{"\x8c\xcd\xff\x81"};
 }
 
@@ -73,7 +79,7 @@ void PartsTest::readsTextFiles() {
 }
 
 // Files of more than one read block, checked against the text-file rules
-// applied to the whole content at once.
+// (NUL bytes kept) applied to the whole content at once.
 void PartsTest::readsLargeFilesLikeTheTextFileRules_data() {
   QTest::addColumn<QByteArray>("content");
   const qsizetype block = 1 << 20;
@@ -94,7 +100,8 @@ void PartsTest::readsLargeFilesLikeTheTextFileRules() {
   QVERIFY(WriteAll(path, content));
   Lines expected;
   for (std::string_view line : lumic::text::SplitTextLines(
-           std::string_view(content.constData(), static_cast<std::size_t>(content.size()))))
+           std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
+           lumic::text::NulByte::KeptInLine))
     expected.emplace_back(line);
   const auto read = ReadDocument(path);
   QVERIFY(read.ok());
@@ -160,6 +167,41 @@ void PartsTest::findsGlyphText() {
   QCOMPARE(result ? static_cast<int>(*result) : -1, found);
 }
 
+// A run of searches for "q`C" in one document: F is Find, N Find next, R a
+// restart (new document, a key typed in the line list); `found` lists what
+// each F and N found (-1: nothing), `start` the find start at the end.
+void PartsTest::findAndFindNext_data() {
+  QTest::addColumn<QString>("searches");
+  QTest::addColumn<QList<int>>("found");
+  QTest::addColumn<int>("start");
+  QTest::newRow("Find again finds the same line") << "FF" << QList<int>{0, 0} << 0;
+  QTest::newRow("Find next reaches every match") << "NNNN" << QList<int>{0, 2, 4, -1} << 4;
+  QTest::newRow("Find next after Find") << "FN" << QList<int>{0, 2} << 2;
+  QTest::newRow("Find after Find next stays") << "NNF" << QList<int>{0, 2, 2} << 2;
+  QTest::newRow("nothing found keeps the place") << "NNNNNF" << QList<int>{0, 2, 4, -1, -1, 4} << 4;
+  QTest::newRow("restart goes back to the top") << "NNRN" << QList<int>{0, 2, 0} << 0;
+  QTest::newRow("restart after the last match") << "NNNRF" << QList<int>{0, 2, 4, 0} << 0;
+}
+
+void PartsTest::findAndFindNext() {
+  QFETCH(QString, searches);
+  QFETCH(QList<int>, found);
+  QFETCH(int, start);
+  const Lines doc = {"q`C", "1`B", "Q`C5", "a`V", "q`C"};
+  lumic::editor::LineSearch search;
+  QList<int> got;
+  for (const QChar step : searches) {
+    if (step == u'R') {
+      search.restart();
+      continue;
+    }
+    const auto result = step == u'F' ? search.find(doc, "q`C") : search.findNext(doc, "q`C");
+    got << (result ? static_cast<int>(*result) : -1);
+  }
+  QCOMPARE(got, found);
+  QCOMPARE(static_cast<int>(search.findStart()), start);
+}
+
 void PartsTest::modelShowsBytesAsWindows1252() {
   LineModel model;
   model.setLines({"a\x80", "\x8d"});
@@ -167,6 +209,16 @@ void PartsTest::modelShowsBytesAsWindows1252() {
   QCOMPARE(model.data(model.index(0)).toString(), QStringLiteral("a\u20ac"));
   QCOMPARE(model.data(model.index(1)).toString(), QString(QChar(0x8d)));
   QCOMPARE(model.data(model.index(0), Qt::SizeHintRole).toSize().height(), 31);
+}
+
+// A control byte has no glyph: its row shows the byte's control picture,
+// and the line keeps the byte.
+void PartsTest::modelShowsControlBytesAsPictures() {
+  const std::string line("1\0q\t\x1b\x7f", 6);
+  LineModel model;
+  model.setLines({line});
+  QCOMPARE(model.data(model.index(0)).toString(), QStringLiteral("1\u2400q\u2409\u241b\u2421"));
+  QVERIFY(model.line(0) == line);
 }
 
 QTEST_MAIN(PartsTest)

@@ -45,6 +45,7 @@ class PictureAndImportTest : public QObject, protected WindowFixture<EditorWindo
   void importReadsUnicodeIntoAnUntitledDocument();
   void importAsksTheSaveQuestionFirst();
   void failingImportKeepsTheDocument();
+  void importKeepsWhatFollowsANul();
 
  private:
   void start(const QByteArray& documentBytes);
@@ -70,9 +71,10 @@ void PictureAndImportTest::menuHoldsTheCommands() {
     auto* action = window_->findChild<QAction*>(QString::fromLatin1(name));
     QVERIFY2(action && file.contains(action), name);
   }
-  QCOMPARE(window_->findChild<QAction*>("MExportImage")->text(), QStringLiteral("Export Image..."));
+  QCOMPARE(window_->findChild<QAction*>("MExportImage")->text(),
+           QStringLiteral("Export I&mage..."));
   QCOMPARE(window_->findChild<QAction*>("MImportUnicode")->text(),
-           QStringLiteral("Import Unicode..."));
+           QStringLiteral("&Import Unicode..."));
 }
 
 void PictureAndImportTest::exportImageDrawsTheDocument_data() {
@@ -204,6 +206,20 @@ void PictureAndImportTest::failingImportKeepsTheDocument() {
   QCOMPARE(window_->lines(), (Lines{"1E"}));
   QCOMPARE(window_->fileName(), name);
   QVERIFY(!window_->isModified());
+}
+
+// A NUL in the Unicode file is a character like the others: it and what
+// follows it, on its line and after, come into the document.
+void PictureAndImportTest::importKeepsWhatFollowsANul() {
+  start("old\r\n");
+  const QByteArray unicode(
+      "\xEE\x80\x80\0\xEE\x80\x82\r\n"  // U+E000 NUL U+E002
+      "\xEE\x80\xAE\r\n",               // U+E02E
+      12);
+  dialogs_->openAnswers = {file("unicode.txt", unicode)};
+  trigger("MImportUnicode");
+  QCOMPARE(window_->lines(), (Lines{std::string("1\0a", 3), "`"}));
+  QVERIFY(dialogs_->of("information").empty());
 }
 
 QTEST_MAIN(PictureAndImportTest)
