@@ -25,6 +25,7 @@
 #include "text/textfile.h"
 #include "translator/window/latin_file.h"
 #include "translator/window/live_translation.h"
+#include "translator/window/text_pane.h"
 #include "translator/window/transcribe_pane.h"
 #include "unicode/unicode_tengwar.h"
 
@@ -50,7 +51,7 @@ gui::FileDialogOptions TextFileDialog(const QString& title) {
 
 QPlainTextEdit* MakePane(const char* name, const QFont& font, const QColor& textColour,
                          QWidget* parent) {
-  auto* pane = new QPlainTextEdit(parent);
+  auto* pane = new TextPane(parent);
   pane->setObjectName(QString::fromLatin1(name));
   pane->setFont(font);
   pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -116,21 +117,21 @@ void TranslatorWindow::createPanes() {
 }
 
 void TranslatorWindow::createActions() {
-  newAction_ = MakeAction(this, "New1", "New", QKeySequence(Qt::CTRL | Qt::Key_N));
-  openAction_ = MakeAction(this, "Open1", "Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
-  saveAsAction_ = MakeAction(this, "Save1", "Save as...", QKeySequence(Qt::CTRL | Qt::Key_S));
-  exportAction_ = MakeAction(this, "Export1", "Export...", QKeySequence(Qt::CTRL | Qt::Key_E));
-  exportUnicodeAction_ = MakeAction(this, "ExportUnicode1", "Export Unicode...",
+  newAction_ = MakeAction(this, "New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
+  openAction_ = MakeAction(this, "Open1", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
+  saveAsAction_ = MakeAction(this, "Save1", "&Save as...", QKeySequence(Qt::CTRL | Qt::Key_S));
+  exportAction_ = MakeAction(this, "Export1", "&Export...", QKeySequence(Qt::CTRL | Qt::Key_E));
+  exportUnicodeAction_ = MakeAction(this, "ExportUnicode1", "Export &Unicode...",
                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-  exportImageAction_ = MakeAction(this, "ExportImage1", "Export Image...", QKeySequence());
-  exitAction_ = MakeAction(this, "Exit1", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q));
-  undoAction_ = MakeAction(this, "Undo1", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
-  cutAction_ = MakeAction(this, "Cut1", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
-  copyAction_ = MakeAction(this, "Copy1", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
-  pasteAction_ = MakeAction(this, "Paste1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
-  copyUnicodeAction_ = MakeAction(this, "CopyUnicode1", "Copy Unicode",
+  exportImageAction_ = MakeAction(this, "ExportImage1", "Export &Image...", QKeySequence());
+  exitAction_ = MakeAction(this, "Exit1", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+  undoAction_ = MakeAction(this, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+  cutAction_ = MakeAction(this, "Cut1", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X));
+  copyAction_ = MakeAction(this, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+  pasteAction_ = MakeAction(this, "Paste1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+  copyUnicodeAction_ = MakeAction(this, "CopyUnicode1", "Copy U&nicode",
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  translateAction_ = MakeAction(this, "Translate1", "Translate!", QKeySequence(Qt::Key_F5));
+  translateAction_ = MakeAction(this, "Translate1", "&Translate!", QKeySequence(Qt::Key_F5));
 
   connect(newAction_, &QAction::triggered, this, &TranslatorWindow::newText);
   connect(openAction_, &QAction::triggered, this, &TranslatorWindow::openLatinText);
@@ -152,20 +153,29 @@ void TranslatorWindow::createMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
 
-  fileMenu_ = bar->addMenu(QStringLiteral("File"));
+  fileMenu_ = bar->addMenu(QStringLiteral("&File"));
   fileMenu_->setObjectName(QStringLiteral("File1"));
   fileMenu_->addActions({newAction_, openAction_, saveAsAction_, exportAction_,
                          exportUnicodeAction_, exportImageAction_});
   fileMenu_->addSeparator();
   fileMenu_->addAction(exitAction_);
 
-  editMenu_ = bar->addMenu(QStringLiteral("Edit"));
+  editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
   editMenu_->setObjectName(QStringLiteral("Edit1"));
   editMenu_->addActions({undoAction_, cutAction_, copyAction_, pasteAction_});
   editMenu_->addSeparator();
   editMenu_->addAction(copyUnicodeAction_);
 
   bar->addAction(translateAction_);
+
+  // F10 takes the keyboard to the menu bar, as in other desktop programs:
+  // it opens the first menu, where the arrow keys go on.
+  auto* toMenuBar = new QAction(this);
+  toMenuBar->setObjectName(QStringLiteral("MenuBarKey"));
+  toMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
+  connect(toMenuBar, &QAction::triggered, this,
+          [this] { menuBar()->setActiveAction(fileMenu_->menuAction()); });
+  addAction(toMenuBar);
 }
 
 // Both options start as they were left, off the first time.
@@ -173,13 +183,13 @@ void TranslatorWindow::createOptions() {
   liveTranslation_ = new LiveTranslation(inputPane_, outputPane_, glyphLines_, this);
 
   accentsAction_ = MakeAction(this, "AccentedVowels1", "", QKeySequence());
-  accentsAction_->setText(QStringLiteral("Accented vowels (\u00E1 = a')"));
+  accentsAction_->setText(QStringLiteral("&Accented vowels (\u00E1 = a')"));
   accentsAction_->setCheckable(true);
   translateAsYouTypeAction_ =
-      MakeAction(this, "TranslateAsYouType1", "Translate as you type", QKeySequence());
+      MakeAction(this, "TranslateAsYouType1", "Translate as &you type", QKeySequence());
   translateAsYouTypeAction_->setCheckable(true);
 
-  optionsMenu_ = new QMenu(QStringLiteral("Options"), this);
+  optionsMenu_ = new QMenu(QStringLiteral("&Options"), this);
   optionsMenu_->setObjectName(QStringLiteral("Options1"));
   optionsMenu_->addActions({accentsAction_, translateAsYouTypeAction_});
   optionsMenu_->addSeparator();

@@ -148,13 +148,13 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
   void menuStartsWithBothOptionsOff() {
     auto* options = window_->findChild<QMenu*>(QStringLiteral("Options1"));
     QVERIFY(options);
-    QCOMPARE(options->title(), QStringLiteral("Options"));
+    QCOMPARE(options->title(), QStringLiteral("&Options"));
     const QList<QAction*> items = options->actions();
     QCOMPARE(items.size(), 4);
     QCOMPARE(items[0], action("AccentedVowels1"));
-    QCOMPARE(items[0]->text(), QStringLiteral("Accented vowels (\u00e1 = a')"));
+    QCOMPARE(items[0]->text(), QStringLiteral("&Accented vowels (\u00e1 = a')"));
     QCOMPARE(items[1], action("TranslateAsYouType1"));
-    QCOMPARE(items[1]->text(), QStringLiteral("Translate as you type"));
+    QCOMPARE(items[1]->text(), QStringLiteral("Translate as &you type"));
     QVERIFY(items[2]->isSeparator());
     // Translate! is on the bar and in the menu, where its F5 shows.
     QCOMPARE(items[3], action("Translate1"));

@@ -10,11 +10,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -702,8 +706,8 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QVERIFY(file && edit);
     QVERIFY(file->actions().contains(action("ExportUnicode1")));
     QVERIFY(edit->actions().contains(action("CopyUnicode1")));
-    QCOMPARE(action("ExportUnicode1")->text(), QStringLiteral("Export Unicode..."));
-    QCOMPARE(action("CopyUnicode1")->text(), QStringLiteral("Copy Unicode"));
+    QCOMPARE(action("ExportUnicode1")->text(), QStringLiteral("Export &Unicode..."));
+    QCOMPARE(action("CopyUnicode1")->text(), QStringLiteral("Copy U&nicode"));
   }
 
   // Tab in the input pane moves on to the next control; it types nothing.
@@ -714,6 +718,115 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QTest::keyClick(in(), Qt::Key_Tab);
     QTRY_VERIFY(out()->hasFocus());
     QCOMPARE(in()->toPlainText(), QStringLiteral("tinco"));
+  }
+
+  // --- Pasting data without text -----------------------------------------
+
+  // A clipboard, selection or drag that holds no text (a program copied a
+  // picture, or copied and closed) pastes nothing: the pane keeps its text
+  // and the program goes on.
+  void pasteWithoutText_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("formats");  // what the data holds; each with a byte
+    for (const char* how : {"Ctrl+V", "Edit > Paste", "middle click", "drop"}) {
+      QTest::addRow("%s, no data at all", how) << QString::fromLatin1(how) << QStringList();
+      QTest::addRow("%s, only a picture", how)
+          << QString::fromLatin1(how) << QStringList{QStringLiteral("image/png")};
+    }
+  }
+  void pasteWithoutText() {
+    QFETCH(QString, how);
+    QFETCH(QStringList, formats);
+    auto* data = new QMimeData;
+    for (const QString& format : formats) data->setData(format, QByteArray("x"));
+    const bool selection = how == QLatin1String("middle click");
+    if (selection && !QGuiApplication::clipboard()->supportsSelection())
+      QSKIP("this platform has no selection to paste from");
+
+    Type(in(), QStringLiteral("OLD"));
+    in()->document()->setModified(false);
+    if (how == QLatin1String("drop")) {
+      const QPoint at = in()->viewport()->rect().center();
+      QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(in()->viewport(), &enter);
+      QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(in()->viewport(), &drop);
+      delete data;
+    } else {
+      QGuiApplication::clipboard()->setMimeData(
+          data, selection ? QClipboard::Selection : QClipboard::Clipboard);
+      if (how == QLatin1String("Ctrl+V"))
+        QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
+      else if (how == QLatin1String("Edit > Paste"))
+        action("Paste1")->trigger();
+      else
+        QTest::mouseClick(in()->viewport(), Qt::MiddleButton, {},
+                          in()->viewport()->rect().center());
+    }
+    QCOMPARE(in()->toPlainText(), QStringLiteral("OLD"));
+    QVERIFY(!in()->document()->isModified());
+    // Text pastes as before.
+    QGuiApplication::clipboard()->setText(QStringLiteral("!"));
+    QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(in()->toPlainText(), QStringLiteral("OLD!"));
+  }
+
+  // --- Menu keys ---------------------------------------------------------
+
+  // Every menu and item has an Alt key, no two alike in one menu, and the
+  // captions are as before apart from the ampersand.
+  void everyMenuItemHasAnAltKey() {
+    QMenuBar* bar = window_->menuBar();
+    QList<QList<QAction*>> menus{bar->actions()};
+    for (QAction* item : bar->actions())
+      if (item->menu()) menus << item->menu()->actions();
+    for (const QList<QAction*>& items : menus) {
+      QSet<QKeySequence> keys;
+      for (QAction* item : items) {
+        if (item->isSeparator()) continue;
+        const QKeySequence key = QKeySequence::mnemonic(item->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(item->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(item->text()));
+        keys.insert(key);
+      }
+    }
+    QCOMPARE(action("Translate1")->text().remove(QLatin1Char('&')), QStringLiteral("Translate!"));
+    QCOMPARE(action("Save1")->text().remove(QLatin1Char('&')), QStringLiteral("Save as..."));
+  }
+
+  // Alt+letter opens its menu (or runs Translate!) and types nothing; F10
+  // reaches the menu bar; an Alt key no menu has types nothing either.
+  void menuKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("menu");  // the menu that opens; "" for none
+    QTest::addColumn<bool>("translates");
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << int(Qt::AltModifier) << "File1" << false;
+    QTest::newRow("Alt+E") << int(Qt::Key_E) << int(Qt::AltModifier) << "Edit1" << false;
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier) << "Options1" << false;
+    QTest::newRow("Alt+T") << int(Qt::Key_T) << int(Qt::AltModifier) << "" << true;
+    QTest::newRow("Alt+K, no menu's") << int(Qt::Key_K) << int(Qt::AltModifier) << "" << false;
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "File1" << false;
+  }
+  void menuKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, menu);
+    QFETCH(bool, translates);
+    Type(in(), QStringLiteral("tinco"));
+    in()->document()->setModified(false);
+    QTest::keyClick(in(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (!menu.isEmpty()) {
+      auto* opened = window_->findChild<QMenu*>(menu);
+      QVERIFY(opened);
+      QTRY_COMPARE(QApplication::activePopupWidget(), opened);
+      opened->close();
+    } else {
+      QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+    QCOMPARE(in()->toPlainText(), QStringLiteral("tinco"));
+    QVERIFY(!in()->document()->isModified());
+    QCOMPARE(out()->toPlainText().isEmpty(), !translates);
   }
 
   // --- Latin files -------------------------------------------------------
