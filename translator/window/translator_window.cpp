@@ -203,6 +203,7 @@ void TranslatorWindow::createOptions() {
   liveTranslation_->setFoldAccents(accentsAction_->isChecked());
   if (translateAsYouTypeAction_->isChecked()) setTranslateAsYouType(true);
 
+  connect(liveTranslation_, &LiveTranslation::statusChanged, this, &TranslatorWindow::showStatus);
   connect(accentsAction_, &QAction::toggled, this, &TranslatorWindow::setAccentedVowels);
   connect(translateAsYouTypeAction_, &QAction::toggled, this,
           &TranslatorWindow::setTranslateAsYouType);
@@ -218,20 +219,34 @@ void TranslatorWindow::centreOnScreen() {
 
 void TranslatorWindow::setAccentedVowels(bool checked) {
   QSettings().setValue(QString::fromLatin1(kAccentsKey), checked);
+  // The note spoke of the last translation, made the other way.
+  translationNote_.clear();
   liveTranslation_->setFoldAccents(checked);
+  showStatus();
 }
 
 void TranslatorWindow::setTranslateAsYouType(bool checked) {
   QSettings().setValue(QString::fromLatin1(kLiveKey), checked);
-  if (checked && statusLine_ == nullptr) {
+  translationNote_.clear();
+  liveTranslation_->setEnabled(checked);
+  showStatus();
+}
+
+// Translation as you type speaks in the status line while it is on;
+// otherwise the last Translate! or Open does, with its note. The status
+// line shows only while translation as you type is on or there is
+// something for it to say.
+void TranslatorWindow::showStatus() {
+  const bool live = liveTranslation_->isEnabled();
+  const QString text = live ? liveTranslation_->status() : translationNote_;
+  if (statusLine_ == nullptr) {
+    if (!live && text.isEmpty()) return;
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName(QStringLiteral("StatusLine"));
     statusBar()->addWidget(statusLine_, 1);
-    connect(liveTranslation_, &LiveTranslation::statusChanged, statusLine_, &QLabel::setText);
   }
-  // The status line shows only while there is something for it to say.
-  if (statusLine_ != nullptr) statusBar()->setVisible(checked);
-  liveTranslation_->setEnabled(checked);
+  statusLine_->setText(text);
+  statusBar()->setVisible(live || !text.isEmpty());
 }
 
 void TranslatorWindow::openLatinText() {
@@ -336,8 +351,10 @@ void TranslatorWindow::loadLatinFile(const QString& path) {
     return;
   }
   LatinText latin = DecodeLatinFile(content.value());
-  const LiveTranslation::Pause opening(*liveTranslation_);  // translated in full below
-  inputPane_->setPlainText(latin.text);
+  {
+    const LiveTranslation::Pause opening(*liveTranslation_);  // translated in full below
+    inputPane_->setPlainText(latin.text);
+  }
   inputPane_->document()->setModified(false);
   latinEncoding_ = latin.encoding;
   clearOutput();
@@ -345,9 +362,18 @@ void TranslatorWindow::loadLatinFile(const QString& path) {
 }
 
 void TranslatorWindow::translateAll() {
-  PaneTranscription result = TranscribePane(latinForTranslation());
+  const std::string latin = gui::ToWin1252(inputText());
+  const bool foldAccents = accentsAction_->isChecked();
+  PaneTranscription result = TranscribePane(foldAccents ? text::FoldAccents(latin) : latin);
   glyphLines_ = std::move(result.lines);
   showGlyphLines();
+  // Translation as you type goes on from this translation rather than
+  // making its own at the next key (a long text takes seconds).
+  if (!result.error) liveTranslation_->adoptWhole();
+  translationNote_ = !foldAccents && text::HasFoldableAccents(latin)
+                         ? QString::fromLatin1(kAccentsDroppedNote)
+                         : QString();
+  showStatus();
   if (result.error) showError(gui::FromWin1252(*result.error));
 }
 
@@ -362,6 +388,8 @@ void TranslatorWindow::clearInput() {
 void TranslatorWindow::clearOutput() {
   glyphLines_.clear();
   showGlyphLines();
+  translationNote_.clear();
+  showStatus();
 }
 
 // Shows glyphLines_ in outputPane_, set as one text rather than line by line, so
@@ -384,11 +412,6 @@ QString TranslatorWindow::inputText() const {
        {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
     text.replace(lineBreak, QLatin1Char('\n'));
   return text;
-}
-
-std::string TranslatorWindow::latinForTranslation() const {
-  std::string latin = gui::ToWin1252(inputText());
-  return accentsAction_->isChecked() ? text::FoldAccents(latin) : latin;
 }
 
 bool TranslatorWindow::writeFile(const QString& path, const std::string& bytes) {
