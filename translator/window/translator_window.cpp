@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "translator/window/translator_window.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <QAction>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -25,6 +28,7 @@
 #include "text/textfile.h"
 #include "translator/window/latin_file.h"
 #include "translator/window/live_translation.h"
+#include "translator/window/placement.h"
 #include "translator/window/text_pane.h"
 #include "translator/window/transcribe_pane.h"
 #include "unicode/unicode_tengwar.h"
@@ -37,6 +41,8 @@ constexpr QColor kWindowColour(139, 90, 7);
 constexpr QColor kPaneColour(211, 205, 171);
 constexpr QColor kGlyphColour(255, 128, 64);
 constexpr int kOutputHeight = 225;
+// What the input pane keeps at least when the output pane takes its height.
+constexpr int kMinInputHeight = 60;
 
 const char* const kLatinQuestion = "Do you want to save Latin text?";
 const char* const kTengwarQuestion = "Do you want to save Tengwar text?";
@@ -62,6 +68,22 @@ QPlainTextEdit* MakePane(const char* name, const QFont& font, const QColor& text
   return pane;
 }
 
+// A splitter that tells when it has laid out its panes for a new size.
+class PaneSplitter : public QSplitter {
+ public:
+  PaneSplitter(Qt::Orientation orientation, QWidget* parent, std::function<void()> resized)
+      : QSplitter(orientation, parent), resized_(std::move(resized)) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QSplitter::resizeEvent(event);
+    resized_();
+  }
+
+ private:
+  std::function<void()> resized_;
+};
+
 QAction* MakeAction(QMainWindow* window, const char* name, const char* caption,
                     const QKeySequence& shortcut) {
   auto* action = new QAction(QString::fromLatin1(caption), window);
@@ -86,7 +108,7 @@ TranslatorWindow::TranslatorWindow(gui::Dialogs& dialogs, QWidget* parent)
 // --- Building the window -------------------------------------------------
 
 void TranslatorWindow::createPanes() {
-  splitter_ = new QSplitter(Qt::Vertical, this);
+  splitter_ = new PaneSplitter(Qt::Vertical, this, [this] { keepOutputHeight(); });
   splitter_->setObjectName(QStringLiteral("Splitter1"));
   splitter_->setHandleWidth(2);
   splitter_->setChildrenCollapsible(false);
@@ -110,7 +132,10 @@ void TranslatorWindow::createPanes() {
   splitter_->addWidget(outputPane_);
   splitter_->setStretchFactor(0, 1);
   splitter_->setStretchFactor(1, 0);
+  outputHeight_ = kOutputHeight;
   splitter_->setSizes({484 - kOutputHeight, kOutputHeight});
+  connect(splitter_, &QSplitter::splitterMoved, this,
+          [this] { outputHeight_ = splitter_->sizes().value(1, kOutputHeight); });
   setCentralWidget(splitter_);
   setTabOrder(inputPane_, outputPane_);
   inputPane_->setFocus();
@@ -209,10 +234,33 @@ void TranslatorWindow::createOptions() {
           &TranslatorWindow::setTranslateAsYouType);
 }
 
+// Before the window is first shown it has no frame yet; the frame that a
+// window manager will add is guessed from the style, so that the title bar
+// too stays on the screen.
 void TranslatorWindow::centreOnScreen() {
-  if (const QScreen* s = screen())
-    setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
+  const QScreen* s = screen();
+  if (s == nullptr) return;
+  QMargins frame(
+      frameGeometry().left() - geometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  if (frame.isNull()) {
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    frame = QMargins(border, titleBar + border, border, border);
+  }
+  setGeometry(CentredClientRect(size(), frame, s->availableGeometry()));
+}
+
+// The splitter shrinks both panes when the window gets small, but gives
+// all the room it gains back to the input pane, whose stretch it is; the
+// output pane takes back its own height (the default or where the user
+// last dragged the border) as soon as there is room for it.
+void TranslatorWindow::keepOutputHeight() {
+  const QList<int> sizes = splitter_->sizes();
+  if (sizes.size() != 2) return;
+  const int total = sizes[0] + sizes[1];
+  const int output = std::max(0, std::min(outputHeight_, total - kMinInputHeight));
+  if (total > 0 && sizes[1] != output) splitter_->setSizes({total - output, output});
 }
 
 // --- Commands ------------------------------------------------------------

@@ -102,6 +102,7 @@ class TranslatorWindow : public QMainWindow {
   void createMenus();
   void createOptions();  // the Options menu, set as last remembered
   void centreOnScreen();
+  void keepOutputHeight();
 
   // The save questions. Yes saves (or exports) and then, when asked to,
   // empties the pane; No empties it; Cancel, or a save that did not happen,
@@ -126,6 +127,7 @@ class TranslatorWindow : public QMainWindow {
   QPlainTextEdit* inputPane_ = nullptr;
   QSplitter* splitter_ = nullptr;
   QPlainTextEdit* outputPane_ = nullptr;
+  int outputHeight_ = 225;        // the output pane's height, while there is room for it
   QLabel* statusLine_ = nullptr;  // made when it first has something to say
   QString translationNote_;       // what the last Translate! or Open has to say, or empty
 

@@ -720,6 +720,26 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QCOMPARE(in()->toPlainText(), QStringLiteral("tinco"));
   }
 
+  // --- The window's size -------------------------------------------------
+
+  // The output pane is 225 pixels high, and is so again after the window
+  // was dragged small (to about 120 x 120) and large again.
+  void outputPaneKeepsItsHeight() {
+    window_->resize(696, 484);
+    QTRY_COMPARE(out()->height(), 225);
+    for (int step = 1; step <= 8; ++step) {  // the last step is 120 x 124
+      window_->resize(696 - step * 72, 484 - step * 45);
+      QTest::qWait(1);
+    }
+    QTRY_VERIFY(out()->height() < 120);
+    for (int step = 7; step >= 0; --step) {
+      window_->resize(696 - step * 72, 484 - step * 45);
+      QTest::qWait(1);
+    }
+    QTRY_COMPARE(out()->height(), 225);
+    QVERIFY(in()->height() > 100);
+  }
+
   // --- Pasting data without text -----------------------------------------
 
   // A clipboard, selection or drag that holds no text (a program copied a
