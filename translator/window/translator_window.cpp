@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -25,6 +27,7 @@
 #include "gui/picture_export.h"
 #include "gui/tengwar_font.h"
 #include "text/accents.h"
+#include "text/latin_content.h"
 #include "text/textfile.h"
 #include "translator/window/latin_file.h"
 #include "translator/window/live_translation.h"
@@ -379,9 +382,22 @@ QMessageBox::StandardButton TranslatorWindow::ask(const char* question) {
 bool TranslatorWindow::saveLatinTextAs() {
   const QString path = askSaveFileName(QStringLiteral("Save as"));
   if (path.isEmpty()) return false;
+  if (!confirmOverAlteredFile(path)) return false;
   if (!writeFile(path, EncodeLatinFile(inputText(), latinEncoding_))) return false;
   inputPane_->document()->setModified(false);
+  if (QFileInfo(path).canonicalFilePath() == alteredFile_) alteredFile_.clear();
   return true;
+}
+
+// The file the pane was opened from held NUL bytes or was UTF-16: writing
+// the pane over it changes it in more than the user's edits, which only
+// Yes allows.
+bool TranslatorWindow::confirmOverAlteredFile(const QString& path) {
+  if (alteredFile_.isEmpty() || QFileInfo(path).canonicalFilePath() != alteredFile_) return true;
+  return dialogs_.askYesNoCancel(
+             this, QString::fromLatin1(kApplicationTitle),
+             tr("%1 was opened with changes: %2. Saving over it keeps them. Save over it anyway?")
+                 .arg(QDir::toNativeSeparators(path), alteredHow_)) == QMessageBox::Yes;
 }
 
 bool TranslatorWindow::exportGlyphText() {
@@ -398,15 +414,34 @@ void TranslatorWindow::loadLatinFile(const QString& path) {
     showError(content.error());
     return;
   }
-  LatinText latin = DecodeLatinFile(content.value());
+  const text::ReadableLatin readable = text::MakeLatinReadable(content.value());
+  LatinText latin = DecodeLatinFile(readable.bytes);
   {
     const LiveTranslation::Pause opening(*liveTranslation_);  // translated in full below
     inputPane_->setPlainText(latin.text);
   }
   inputPane_->document()->setModified(false);
   latinEncoding_ = latin.encoding;
+  if (readable.altered()) {
+    alteredFile_ = QFileInfo(path).canonicalFilePath();
+    alteredHow_ = readable.nulBytes > 0 ? tr("its NUL bytes were left out")
+                                        : tr("it was UTF-16 text, which is saved as UTF-8 or "
+                                             "Windows-1252");
+  }
   clearOutput();
   translateAll();
+  if (readable.nulBytes > 0)
+    dialogs_.showInformation(
+        this, QString::fromLatin1(kApplicationTitle),
+        (readable.nulBytes == 1
+             ? tr("%1: line %2 holds a NUL byte, which is no text. It was left out and the text "
+                  "after it kept.")
+             : tr("%1: line %2 holds a NUL byte, which is no text. All %3 NUL bytes of the file "
+                  "were left out and the text after them kept.")
+                   .arg(QStringLiteral("%1"), QStringLiteral("%2"),
+                        QString::number(readable.nulBytes)))
+            .arg(QDir::toNativeSeparators(path))
+            .arg(readable.firstNulLine));
 }
 
 void TranslatorWindow::translateAll() {
@@ -431,6 +466,7 @@ void TranslatorWindow::clearInput() {
   inputPane_->clear();
   inputPane_->document()->setModified(false);
   latinEncoding_ = LatinEncoding::Windows1252;
+  alteredFile_.clear();
 }
 
 void TranslatorWindow::clearOutput() {

@@ -117,12 +117,17 @@ class TranslatorWindow : public QMainWindow {
   void showGlyphLines();
   QString inputText() const;
   bool writeFile(const QString& path, const std::string& bytes);
+  bool confirmOverAlteredFile(const QString& path);
   QString askSaveFileName(const QString& title);
   void showError(const QString& message);
 
   gui::Dialogs& dialogs_;
   std::vector<std::string> glyphLines_;  // the output pane's lines, byte for byte
   LatinEncoding latinEncoding_ = LatinEncoding::Windows1252;  // what the input came in
+  // The file the input pane was opened from, when reading it changed its
+  // bytes (NULs left out, UTF-16): Save as over it asks first.
+  QString alteredFile_;
+  QString alteredHow_;  // what reading it changed, for the question
 
   QPlainTextEdit* inputPane_ = nullptr;
   QSplitter* splitter_ = nullptr;

@@ -869,8 +869,16 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QTest::newRow("line ends") << QByteArray("a\nb\rc\r\n\r\nd\r\n")
                                << QStringLiteral("a\nb\nc\n\nd")
                                << QByteArray("a\r\nb\r\nc\r\n\r\nd");
-    QTest::newRow("nul ends the text")
-        << QByteArray("a\r\nb\0c", 6) << QStringLiteral("a\nb") << QByteArray("a\r\nb");
+    // A NUL is no text: it is left out, the text after it kept (see
+    // nulBytesAreNamed).
+    QTest::newRow("nul left out") << QByteArray("a\r\nb\0c", 6) << QStringLiteral("a\nbc")
+                                  << QByteArray("a\r\nbc");
+    QTest::newRow("utf-16 with a byte-order mark")
+        << QByteArray(
+               "\xff\xfe"
+               "E\0l\0\r\0\n\0\xe1\0",
+               12)
+        << QStringLiteral("El\n\u00e1") << QByteArray("El\r\n\xc3\xa1");
   }
   void latinRoundTrip() {
     QFETCH(QByteArray, file);
@@ -885,6 +893,47 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     action("Save1")->trigger();
     QCOMPARE(ReadAll(path("back.txt")), saved);
     QVERIFY(!in()->document()->isModified());
+  }
+
+  // A file with NUL bytes: they are left out, the rest kept, and a message
+  // names the file and the line of the first. Save as over that file asks
+  // first, since it would lose the NULs; No leaves the file as it was.
+  void nulBytesAreNamed_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("Save over it: No") << QMessageBox::No;
+    QTest::newRow("Save over it: Yes") << QMessageBox::Yes;
+  }
+  void nulBytesAreNamed() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    const QByteArray bytes("Elen sila\r\nlu\0menn'\0\r\nomentielvo", 32);
+    const QString original = file(QStringLiteral("nul.txt"), bytes);
+    dialogs_->openAnswers.push_back(original);
+    action("Open1")->trigger();
+    QCOMPARE(in()->toPlainText(), QStringLiteral("Elen sila\nlumenn'\nomentielvo"));
+    QCOMPARE(out()->toPlainText(), ShownOf({"Elen sila", "lumenn'", "omentielvo"}));
+    const auto messages = dialogs_->of(QStringLiteral("information"));
+    QCOMPARE(messages.size(), std::size_t{1});
+    QVERIFY2(messages[0].text.contains(QDir::toNativeSeparators(original)) &&
+                 messages[0].text.contains(QStringLiteral("line 2")) &&
+                 messages[0].text.contains(QStringLiteral("2 NUL bytes")),
+             qPrintable(messages[0].text));
+
+    // Save as elsewhere asks nothing.
+    dialogs_->saveAnswers.push_back(path(QStringLiteral("copy.txt")));
+    action("Save1")->trigger();
+    QVERIFY(dialogs_->of(QStringLiteral("question")).empty());
+    QCOMPARE(ReadAll(path(QStringLiteral("copy.txt"))),
+             QByteArray("Elen sila\r\nlumenn'\r\nomentielvo"));
+
+    dialogs_->saveAnswers.push_back(original);
+    dialogs_->questionAnswers.push_back(answer);
+    action("Save1")->trigger();
+    const auto questions = dialogs_->of(QStringLiteral("question"));
+    QCOMPARE(questions.size(), std::size_t{1});
+    QVERIFY2(questions[0].text.contains(QDir::toNativeSeparators(original)),
+             qPrintable(questions[0].text));
+    QCOMPARE(ReadAll(original),
+             answer == QMessageBox::Yes ? QByteArray("Elen sila\r\nlumenn'\r\nomentielvo") : bytes);
   }
 
   // Typed or pasted text is saved as Windows-1252 unless it holds a
