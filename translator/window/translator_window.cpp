@@ -428,20 +428,22 @@ void TranslatorWindow::loadLatinFile(const QString& path) {
                                         : tr("it was UTF-16 text, which is saved as UTF-8 or "
                                              "Windows-1252");
   }
-  clearOutput();
-  translateAll();
-  if (readable.nulBytes > 0)
+  // Said before the translation, whose own messages may follow.
+  if (readable.nulBytes > 0) {
+    const QString file = QDir::toNativeSeparators(path);
+    const QString line = QString::number(readable.firstNulLine);
     dialogs_.showInformation(
         this, QString::fromLatin1(kApplicationTitle),
-        (readable.nulBytes == 1
-             ? tr("%1: line %2 holds a NUL byte, which is no text. It was left out and the text "
-                  "after it kept.")
-             : tr("%1: line %2 holds a NUL byte, which is no text. All %3 NUL bytes of the file "
-                  "were left out and the text after them kept.")
-                   .arg(QStringLiteral("%1"), QStringLiteral("%2"),
-                        QString::number(readable.nulBytes)))
-            .arg(QDir::toNativeSeparators(path))
-            .arg(readable.firstNulLine));
+        readable.nulBytes == 1
+            ? tr("%1: line %2 holds a NUL byte, which is no text. It was left out and the text "
+                 "after it kept.")
+                  .arg(file, line)
+            : tr("%1: line %2 holds a NUL byte, which is no text. All %3 NUL bytes of the file "
+                 "were left out and the text after them kept.")
+                  .arg(file, line, QString::number(readable.nulBytes)));
+  }
+  clearOutput();
+  translateAll();
 }
 
 void TranslatorWindow::translateAll() {
