@@ -394,10 +394,10 @@ bool TranslatorWindow::saveLatinTextAs() {
 // Yes allows.
 bool TranslatorWindow::confirmOverAlteredFile(const QString& path) {
   if (alteredFile_.isEmpty() || QFileInfo(path).canonicalFilePath() != alteredFile_) return true;
-  return dialogs_.askYesNoCancel(
-             this, QString::fromLatin1(kApplicationTitle),
-             tr("%1 was opened with changes: %2. Saving over it keeps them. Save over it anyway?")
-                 .arg(QDir::toNativeSeparators(path), alteredHow_)) == QMessageBox::Yes;
+  return dialogs_.askYesNoCancel(this, QString::fromLatin1(kApplicationTitle),
+                                 tr("%1\n\n%2 Save over it anyway?")
+                                     .arg(QDir::toNativeSeparators(path), alteredHow_)) ==
+         QMessageBox::Yes;
 }
 
 bool TranslatorWindow::exportGlyphText() {
@@ -424,9 +424,11 @@ void TranslatorWindow::loadLatinFile(const QString& path) {
   latinEncoding_ = latin.encoding;
   if (readable.altered()) {
     alteredFile_ = QFileInfo(path).canonicalFilePath();
-    alteredHow_ = readable.nulBytes > 0 ? tr("its NUL bytes were left out")
-                                        : tr("it was UTF-16 text, which is saved as UTF-8 or "
-                                             "Windows-1252");
+    alteredHow_ = readable.nulBytes > 0
+                      ? tr("Its NUL bytes were left out when it was opened; saving over it "
+                           "loses them.")
+                      : tr("It is UTF-16 text; saving over it writes it as UTF-8 or "
+                           "Windows-1252 instead.");
   }
   // Said before the translation, whose own messages may follow.
   if (readable.nulBytes > 0) {
