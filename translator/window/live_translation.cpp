@@ -339,7 +339,7 @@ void LiveTranslation::finishUpdate() {
                  .arg(gui::FromWin1252(lines.at(static_cast<std::size_t>(lineInBlock)).error));
   }
   if (accentLines_ > 0) {
-    if (!status.isEmpty()) status += QLatin1Char(' ');
+    if (!status.isEmpty()) status += QStringLiteral(". ");
     status += QString::fromLatin1(kAccentsDroppedNote);
   }
   if (status != status_) {

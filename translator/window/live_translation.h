@@ -34,7 +34,7 @@ namespace lumic::translator {
 // What the status line says when a translation left accented letters out,
 // and how to keep them.
 inline constexpr const char* kAccentsDroppedNote =
-    "Accented letters were left out; to keep them, turn on Options > Accented vowels.";
+    "Accented letters were left out (Options > Accented vowels keeps them).";
 
 class LiveTranslation : public QObject {
   Q_OBJECT

@@ -297,6 +297,7 @@ void TranslatorWindow::showStatus() {
     statusBar()->addWidget(statusLine_, 1);
   }
   statusLine_->setText(text);
+  statusLine_->setToolTip(text);  // the whole of it, where the window is narrow
   statusBar()->setVisible(live || !text.isEmpty());
 }
 

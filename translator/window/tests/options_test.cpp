@@ -466,6 +466,18 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
     QCOMPARE(statusLine()->text(), QStringLiteral("Line 2: ") + kTooLarge);
   }
 
+  // A line that fails and accented letters left out: the status line says
+  // both, the failing line first.
+  void liveStatusSaysBoth() {
+    chooseOption("TranslateAsYouType1");
+    in()->setFocus();
+    Type(in(), QStringLiteral("2147483648\n") + kNamarie);
+    QCOMPARE(statusLine()->text(),
+             QStringLiteral("Line 1: ") + kTooLarge +
+                 QStringLiteral(". Accented letters were left out (Options > Accented vowels "
+                                "keeps them)."));
+  }
+
   // A file opened with translation as you type on is translated once: the
   // first key after it changes only its own line of the output pane.
   void liveOpenTranslatesOnce() {
@@ -521,8 +533,8 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
       Type(in(), twoLines);
       if (!live) QTest::keyClick(in(), Qt::Key_F5);
     }
-    const QString note = QStringLiteral(
-        "Accented letters were left out; to keep them, turn on Options > Accented vowels.");
+    const QString note =
+        QStringLiteral("Accented letters were left out (Options > Accented vowels keeps them).");
     QCOMPARE(statusLine() ? statusLine()->text() : QString(), noted ? note : QString());
     QCOMPARE(statusLine() != nullptr && window_->statusBar()->isVisible(), noted || live);
     QVERIFY(dialogs_->of(QStringLiteral("error")).empty());
