@@ -21,9 +21,10 @@ struct LatinText {
 };
 
 // A file's content as pane text. Lines end at CR LF, CR or LF, and a NUL
-// byte ends the text, as in every text file. The text has '\n' between the
-// lines, and one more after an empty last line, so that its pane lines
-// (SplitPaneLines) are the file's lines.
+// byte ends the text, as in every text file (Open hands it the content
+// through text::MakeLatinReadable, which leaves NULs out and reads UTF-16).
+// The text has '\n' between the lines, and one more after an empty last
+// line, so that its pane lines (SplitPaneLines) are the file's lines.
 LatinText DecodeLatinFile(std::string_view content);
 
 // The encoding Save as writes `text` in, given the one it came in.

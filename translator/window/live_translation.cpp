@@ -77,25 +77,66 @@ void LiveTranslation::setFoldAccents(bool on) {
   if (enabled_) translateWhole();
 }
 
-int LiveTranslation::translateBlock(const QTextBlock& block, std::vector<LineResult>& lines) const {
+template <typename Take>
+int LiveTranslation::forEachLatinLine(const QTextBlock& block, Take take) {
   const QString text = block.text();
   int extra = 0;
   qsizetype start = 0;
   for (qsizetype i = 0; i <= text.size(); ++i) {
     if (i < text.size() && !EndsLine(text[i])) continue;
-    std::string latin = gui::ToWin1252(text.mid(start, i - start));
-    if (foldAccents_) latin = text::FoldAccents(latin);
+    take(gui::ToWin1252(text.mid(start, i - start)));
+    if (i < text.size()) ++extra;
+    start = i + 1;
+  }
+  return extra;
+}
+
+bool LiveTranslation::dropsAccents(const std::string& latin) const {
+  return !foldAccents_ && text::HasFoldableAccents(latin);
+}
+
+int LiveTranslation::translateBlock(const QTextBlock& block, std::vector<LineResult>& lines) const {
+  return forEachLatinLine(block, [&](std::string latin) {
     LineResult result;
+    result.accentsDropped = dropsAccents(latin);
+    if (foldAccents_) latin = text::FoldAccents(latin);
     try {
       result.glyphs = TranscribeLine(latin);
     } catch (const std::exception& e) {  // ConversionError, or running out of memory
       result.error = e.what();
     }
     lines.push_back(std::move(result));
-    if (i < text.size()) ++extra;
-    start = i + 1;
+  });
+}
+
+void LiveTranslation::adoptWhole() {
+  if (!enabled_) return;
+  QTextDocument* document = input_->document();
+  breaks_.clear();
+  extraLines_ = 0;
+  accents_.clear();
+  int i = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i) {
+    const int extra = forEachLatinLine(
+        block, [&](const std::string& latin) { accents_.push_back(dropsAccents(latin) ? 1 : 0); });
+    if (extra > 0) {
+      breaks_.push_back({i, extra});
+      extraLines_ += extra;
+    }
   }
-  return extra;
+  const int lines = inputLineCount();
+  if (glyphLines_.size() != static_cast<std::size_t>(lines)) {
+    inSync_ = false;  // not the whole pane after all: the next edit translates it
+    return;
+  }
+  accents_.resize(static_cast<std::size_t>(lines));
+  accentLines_ = static_cast<std::size_t>(std::count(accents_.begin(), accents_.end(), 1));
+  failed_.assign(static_cast<std::size_t>(lines), 0);
+  failures_ = 0;
+  lines_ = lines;
+  blocks_ = document->blockCount();
+  inSync_ = true;
+  finishUpdate();
 }
 
 int LiveTranslation::firstLineOf(int block) const {
@@ -195,12 +236,17 @@ void LiveTranslation::translateWhole() {
   results.resize(static_cast<std::size_t>(lines));
   glyphLines_.clear();
   failed_.clear();
+  accents_.clear();
   glyphLines_.reserve(results.size());
   failed_.reserve(results.size());
+  accents_.reserve(results.size());
   failures_ = 0;
+  accentLines_ = 0;
   for (LineResult& result : results) {
     failures_ += result.error.empty() ? 0 : 1;
     failed_.push_back(result.error.empty() ? 0 : 1);
+    accentLines_ += result.accentsDropped ? 1 : 0;
+    accents_.push_back(result.accentsDropped ? 1 : 0);
     glyphLines_.push_back(std::move(result.glyphs));
   }
   output_->setPlainText(gui::FromWin1252(JoinPaneLines(glyphLines_)));
@@ -213,9 +259,11 @@ void LiveTranslation::translateWhole() {
 void LiveTranslation::replaceLines(int first, int oldEnd, std::vector<LineResult>& fresh) {
   std::vector<std::string> glyphs;
   std::vector<char> failed;
+  std::vector<char> accents;
   glyphs.reserve(fresh.size());
   for (LineResult& result : fresh) {
     failed.push_back(result.error.empty() ? 0 : 1);
+    accents.push_back(result.accentsDropped ? 1 : 0);
     glyphs.push_back(std::move(result.glyphs));
   }
   replaceOutputText(first, oldEnd, glyphs);
@@ -225,17 +273,23 @@ void LiveTranslation::replaceLines(int first, int oldEnd, std::vector<LineResult
   failures_ -=
       static_cast<std::size_t>(std::count(failed_.begin() + at, failed_.begin() + at + removed, 1));
   failures_ += static_cast<std::size_t>(std::count(failed.begin(), failed.end(), 1));
+  accentLines_ -= static_cast<std::size_t>(
+      std::count(accents_.begin() + at, accents_.begin() + at + removed, 1));
+  accentLines_ += static_cast<std::size_t>(std::count(accents.begin(), accents.end(), 1));
   const auto kept = std::min(removed, static_cast<std::ptrdiff_t>(glyphs.size()));
   std::move(glyphs.begin(), glyphs.begin() + kept, glyphLines_.begin() + at);
   std::copy(failed.begin(), failed.begin() + kept, failed_.begin() + at);
+  std::copy(accents.begin(), accents.begin() + kept, accents_.begin() + at);
   if (removed > kept) {
     glyphLines_.erase(glyphLines_.begin() + at + kept, glyphLines_.begin() + at + removed);
     failed_.erase(failed_.begin() + at + kept, failed_.begin() + at + removed);
+    accents_.erase(accents_.begin() + at + kept, accents_.begin() + at + removed);
   } else {
     glyphLines_.insert(glyphLines_.begin() + at + kept,
                        std::make_move_iterator(glyphs.begin() + kept),
                        std::make_move_iterator(glyphs.end()));
     failed_.insert(failed_.begin() + at + kept, failed.begin() + kept, failed.end());
+    accents_.insert(accents_.begin() + at + kept, accents.begin() + kept, accents.end());
   }
 }
 
@@ -276,11 +330,17 @@ void LiveTranslation::finishUpdate() {
   // Only while some line fails is there a line to look for.
   if (const void* found =
           failures_ == 0 ? nullptr : std::memchr(failed_.data(), 1, failed_.size())) {
-    const auto [block, lineInBlock] =
-        blockOfLine(static_cast<int>(static_cast<const char*>(found) - failed_.data()));
+    const int line = static_cast<int>(static_cast<const char*>(found) - failed_.data());
+    const auto [block, lineInBlock] = blockOfLine(line);
     std::vector<LineResult> lines;
     translateBlock(input_->document()->findBlockByNumber(block), lines);
-    status = gui::FromWin1252(lines.at(static_cast<std::size_t>(lineInBlock)).error);
+    status = tr("Line %1: %2")
+                 .arg(line + 1)
+                 .arg(gui::FromWin1252(lines.at(static_cast<std::size_t>(lineInBlock)).error));
+  }
+  if (accentLines_ > 0) {
+    if (!status.isEmpty()) status += QStringLiteral(". ");
+    status += QString::fromLatin1(kAccentsDroppedNote);
   }
   if (status != status_) {
     status_ = status;

@@ -7,8 +7,10 @@
 //
 // The output is what Translate! gives for the whole pane, line for line,
 // with one difference: a line that cannot be translated (a number over
-// 2,147,483,647) gets an empty output line, and the conversion error's text
-// goes to the status line instead of a message box at every key. The output
+// 2,147,483,647) gets an empty output line, and the conversion error's text,
+// with the line's number, goes to the status line instead of a message box
+// at every key. While accented letters are left out (the accents option is
+// off and some line holds one), the status line says so too. The output
 // pane's modified flag follows the rule of Translate!: set when the pane
 // holds translated lines, clear when it is empty.
 //
@@ -29,6 +31,11 @@ class QTextBlock;
 
 namespace lumic::translator {
 
+// What the status line says when a translation left accented letters out,
+// and how to keep them.
+inline constexpr const char* kAccentsDroppedNote =
+    "Accented letters were left out (Options > Accented vowels keeps them).";
+
 class LiveTranslation : public QObject {
   Q_OBJECT
 
@@ -45,8 +52,14 @@ class LiveTranslation : public QObject {
   // translation on, the whole pane is translated again.
   void setFoldAccents(bool on);
 
-  // The conversion error of the first line that cannot be translated, or
-  // empty.
+  // The glyph lines were just written for the whole pane as it stands, with
+  // no line failing (Translate!, Open): follow edits from here on without
+  // translating the pane again.
+  void adoptWhole();
+
+  // What the status line shows: the conversion error of the first line
+  // that cannot be translated, after its number, and the accents note
+  // while accented letters are left out; or empty.
   const QString& status() const { return status_; }
 
   // While one lives, changes of the input pane are the window's own (a file
@@ -72,7 +85,8 @@ class LiveTranslation : public QObject {
  private:
   struct LineResult {
     std::string glyphs;
-    std::string error;  // the conversion error's message; empty when the line translated
+    std::string error;            // the conversion error's message; empty when the line translated
+    bool accentsDropped = false;  // it held accented letters, which the translation left out
   };
   // A block of the input pane is one line, or more when it holds line
   // separators or NELs (a block of QPlainTextEdit ends at a paragraph
@@ -87,6 +101,13 @@ class LiveTranslation : public QObject {
   // Appends the results of the lines of `block` to `lines`; returns how
   // many more lines than one the block holds.
   int translateBlock(const QTextBlock& block, std::vector<LineResult>& lines) const;
+  // The lines of `block` as translation reads them (Windows-1252 bytes,
+  // accents not yet folded), each handed to `take`; returns how many more
+  // lines than one the block holds.
+  template <typename Take>
+  static int forEachLatinLine(const QTextBlock& block, Take take);
+  // Whether translating `latin` leaves accented letters out.
+  bool dropsAccents(const std::string& latin) const;
   // The index of the first line of `block`, by breaks_.
   int firstLineOf(int block) const;
   // The block and the line within it of line `line`, by breaks_.
@@ -105,6 +126,8 @@ class LiveTranslation : public QObject {
   std::vector<std::string>& glyphLines_;
   std::vector<char> failed_;         // per line: its translation failed
   std::size_t failures_ = 0;         // lines whose translation failed
+  std::vector<char> accents_;        // per line: its accented letters were left out
+  std::size_t accentLines_ = 0;      // lines whose accented letters were left out
   std::vector<BlockBreaks> breaks_;  // the blocks of more than one line, in order
   int extraLines_ = 0;               // their extra lines, summed
   bool enabled_ = false;

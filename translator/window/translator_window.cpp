@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "translator/window/translator_window.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -22,9 +27,12 @@
 #include "gui/picture_export.h"
 #include "gui/tengwar_font.h"
 #include "text/accents.h"
+#include "text/latin_content.h"
 #include "text/textfile.h"
 #include "translator/window/latin_file.h"
 #include "translator/window/live_translation.h"
+#include "translator/window/placement.h"
+#include "translator/window/text_pane.h"
 #include "translator/window/transcribe_pane.h"
 #include "unicode/unicode_tengwar.h"
 
@@ -36,6 +44,8 @@ constexpr QColor kWindowColour(139, 90, 7);
 constexpr QColor kPaneColour(211, 205, 171);
 constexpr QColor kGlyphColour(255, 128, 64);
 constexpr int kOutputHeight = 225;
+// What the input pane keeps at least when the output pane takes its height.
+constexpr int kMinInputHeight = 60;
 
 const char* const kLatinQuestion = "Do you want to save Latin text?";
 const char* const kTengwarQuestion = "Do you want to save Tengwar text?";
@@ -50,7 +60,7 @@ gui::FileDialogOptions TextFileDialog(const QString& title) {
 
 QPlainTextEdit* MakePane(const char* name, const QFont& font, const QColor& textColour,
                          QWidget* parent) {
-  auto* pane = new QPlainTextEdit(parent);
+  auto* pane = new TextPane(parent);
   pane->setObjectName(QString::fromLatin1(name));
   pane->setFont(font);
   pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -60,6 +70,22 @@ QPlainTextEdit* MakePane(const char* name, const QFont& font, const QColor& text
   pane->setPalette(palette);
   return pane;
 }
+
+// A splitter that tells when it has laid out its panes for a new size.
+class PaneSplitter : public QSplitter {
+ public:
+  PaneSplitter(Qt::Orientation orientation, QWidget* parent, std::function<void()> resized)
+      : QSplitter(orientation, parent), resized_(std::move(resized)) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QSplitter::resizeEvent(event);
+    resized_();
+  }
+
+ private:
+  std::function<void()> resized_;
+};
 
 QAction* MakeAction(QMainWindow* window, const char* name, const char* caption,
                     const QKeySequence& shortcut) {
@@ -85,7 +111,7 @@ TranslatorWindow::TranslatorWindow(gui::Dialogs& dialogs, QWidget* parent)
 // --- Building the window -------------------------------------------------
 
 void TranslatorWindow::createPanes() {
-  splitter_ = new QSplitter(Qt::Vertical, this);
+  splitter_ = new PaneSplitter(Qt::Vertical, this, [this] { keepOutputHeight(); });
   splitter_->setObjectName(QStringLiteral("Splitter1"));
   splitter_->setHandleWidth(2);
   splitter_->setChildrenCollapsible(false);
@@ -109,28 +135,31 @@ void TranslatorWindow::createPanes() {
   splitter_->addWidget(outputPane_);
   splitter_->setStretchFactor(0, 1);
   splitter_->setStretchFactor(1, 0);
+  outputHeight_ = kOutputHeight;
   splitter_->setSizes({484 - kOutputHeight, kOutputHeight});
+  connect(splitter_, &QSplitter::splitterMoved, this,
+          [this] { outputHeight_ = splitter_->sizes().value(1, kOutputHeight); });
   setCentralWidget(splitter_);
   setTabOrder(inputPane_, outputPane_);
   inputPane_->setFocus();
 }
 
 void TranslatorWindow::createActions() {
-  newAction_ = MakeAction(this, "New1", "New", QKeySequence(Qt::CTRL | Qt::Key_N));
-  openAction_ = MakeAction(this, "Open1", "Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
-  saveAsAction_ = MakeAction(this, "Save1", "Save as...", QKeySequence(Qt::CTRL | Qt::Key_S));
-  exportAction_ = MakeAction(this, "Export1", "Export...", QKeySequence(Qt::CTRL | Qt::Key_E));
-  exportUnicodeAction_ = MakeAction(this, "ExportUnicode1", "Export Unicode...",
+  newAction_ = MakeAction(this, "New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
+  openAction_ = MakeAction(this, "Open1", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
+  saveAsAction_ = MakeAction(this, "Save1", "&Save as...", QKeySequence(Qt::CTRL | Qt::Key_S));
+  exportAction_ = MakeAction(this, "Export1", "&Export...", QKeySequence(Qt::CTRL | Qt::Key_E));
+  exportUnicodeAction_ = MakeAction(this, "ExportUnicode1", "Export &Unicode...",
                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-  exportImageAction_ = MakeAction(this, "ExportImage1", "Export Image...", QKeySequence());
-  exitAction_ = MakeAction(this, "Exit1", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q));
-  undoAction_ = MakeAction(this, "Undo1", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
-  cutAction_ = MakeAction(this, "Cut1", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
-  copyAction_ = MakeAction(this, "Copy1", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
-  pasteAction_ = MakeAction(this, "Paste1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
-  copyUnicodeAction_ = MakeAction(this, "CopyUnicode1", "Copy Unicode",
+  exportImageAction_ = MakeAction(this, "ExportImage1", "Export &Image...", QKeySequence());
+  exitAction_ = MakeAction(this, "Exit1", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+  undoAction_ = MakeAction(this, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+  cutAction_ = MakeAction(this, "Cut1", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X));
+  copyAction_ = MakeAction(this, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+  pasteAction_ = MakeAction(this, "Paste1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+  copyUnicodeAction_ = MakeAction(this, "CopyUnicode1", "Copy U&nicode",
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  translateAction_ = MakeAction(this, "Translate1", "Translate!", QKeySequence(Qt::Key_F5));
+  translateAction_ = MakeAction(this, "Translate1", "&Translate!", QKeySequence(Qt::Key_F5));
 
   connect(newAction_, &QAction::triggered, this, &TranslatorWindow::newText);
   connect(openAction_, &QAction::triggered, this, &TranslatorWindow::openLatinText);
@@ -152,20 +181,29 @@ void TranslatorWindow::createMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
 
-  fileMenu_ = bar->addMenu(QStringLiteral("File"));
+  fileMenu_ = bar->addMenu(QStringLiteral("&File"));
   fileMenu_->setObjectName(QStringLiteral("File1"));
   fileMenu_->addActions({newAction_, openAction_, saveAsAction_, exportAction_,
                          exportUnicodeAction_, exportImageAction_});
   fileMenu_->addSeparator();
   fileMenu_->addAction(exitAction_);
 
-  editMenu_ = bar->addMenu(QStringLiteral("Edit"));
+  editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
   editMenu_->setObjectName(QStringLiteral("Edit1"));
   editMenu_->addActions({undoAction_, cutAction_, copyAction_, pasteAction_});
   editMenu_->addSeparator();
   editMenu_->addAction(copyUnicodeAction_);
 
   bar->addAction(translateAction_);
+
+  // F10 takes the keyboard to the menu bar, as in other desktop programs:
+  // it opens the first menu, where the arrow keys go on.
+  auto* toMenuBar = new QAction(this);
+  toMenuBar->setObjectName(QStringLiteral("MenuBarKey"));
+  toMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
+  connect(toMenuBar, &QAction::triggered, this,
+          [this] { menuBar()->setActiveAction(fileMenu_->menuAction()); });
+  addAction(toMenuBar);
 }
 
 // Both options start as they were left, off the first time.
@@ -173,13 +211,13 @@ void TranslatorWindow::createOptions() {
   liveTranslation_ = new LiveTranslation(inputPane_, outputPane_, glyphLines_, this);
 
   accentsAction_ = MakeAction(this, "AccentedVowels1", "", QKeySequence());
-  accentsAction_->setText(QStringLiteral("Accented vowels (\u00E1 = a')"));
+  accentsAction_->setText(QStringLiteral("&Accented vowels (\u00E1 = a')"));
   accentsAction_->setCheckable(true);
   translateAsYouTypeAction_ =
-      MakeAction(this, "TranslateAsYouType1", "Translate as you type", QKeySequence());
+      MakeAction(this, "TranslateAsYouType1", "Translate as &you type", QKeySequence());
   translateAsYouTypeAction_->setCheckable(true);
 
-  optionsMenu_ = new QMenu(QStringLiteral("Options"), this);
+  optionsMenu_ = new QMenu(QStringLiteral("&Options"), this);
   optionsMenu_->setObjectName(QStringLiteral("Options1"));
   optionsMenu_->addActions({accentsAction_, translateAsYouTypeAction_});
   optionsMenu_->addSeparator();
@@ -193,35 +231,74 @@ void TranslatorWindow::createOptions() {
   liveTranslation_->setFoldAccents(accentsAction_->isChecked());
   if (translateAsYouTypeAction_->isChecked()) setTranslateAsYouType(true);
 
+  connect(liveTranslation_, &LiveTranslation::statusChanged, this, &TranslatorWindow::showStatus);
   connect(accentsAction_, &QAction::toggled, this, &TranslatorWindow::setAccentedVowels);
   connect(translateAsYouTypeAction_, &QAction::toggled, this,
           &TranslatorWindow::setTranslateAsYouType);
 }
 
+// Before the window is first shown it has no frame yet; the frame that a
+// window manager will add is guessed from the style, so that the title bar
+// too stays on the screen.
 void TranslatorWindow::centreOnScreen() {
-  if (const QScreen* s = screen())
-    setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
+  const QScreen* s = screen();
+  if (s == nullptr) return;
+  QMargins frame(
+      frameGeometry().left() - geometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  if (frame.isNull()) {
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    frame = QMargins(border, titleBar + border, border, border);
+  }
+  setGeometry(CentredClientRect(size(), frame, s->availableGeometry()));
+}
+
+// The splitter shrinks both panes when the window gets small, but gives
+// all the room it gains back to the input pane, whose stretch it is; the
+// output pane takes back its own height (the default or where the user
+// last dragged the border) as soon as there is room for it.
+void TranslatorWindow::keepOutputHeight() {
+  const QList<int> sizes = splitter_->sizes();
+  if (sizes.size() != 2) return;
+  const int total = sizes[0] + sizes[1];
+  const int output = std::max(0, std::min(outputHeight_, total - kMinInputHeight));
+  if (total > 0 && sizes[1] != output) splitter_->setSizes({total - output, output});
 }
 
 // --- Commands ------------------------------------------------------------
 
 void TranslatorWindow::setAccentedVowels(bool checked) {
   QSettings().setValue(QString::fromLatin1(kAccentsKey), checked);
+  // The note spoke of the last translation, made the other way.
+  translationNote_.clear();
   liveTranslation_->setFoldAccents(checked);
+  showStatus();
 }
 
 void TranslatorWindow::setTranslateAsYouType(bool checked) {
   QSettings().setValue(QString::fromLatin1(kLiveKey), checked);
-  if (checked && statusLine_ == nullptr) {
+  translationNote_.clear();
+  liveTranslation_->setEnabled(checked);
+  showStatus();
+}
+
+// Translation as you type speaks in the status line while it is on;
+// otherwise the last Translate! or Open does, with its note. The status
+// line shows only while translation as you type is on or there is
+// something for it to say.
+void TranslatorWindow::showStatus() {
+  const bool live = liveTranslation_->isEnabled();
+  const QString text = live ? liveTranslation_->status() : translationNote_;
+  if (statusLine_ == nullptr) {
+    if (!live && text.isEmpty()) return;
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName(QStringLiteral("StatusLine"));
     statusBar()->addWidget(statusLine_, 1);
-    connect(liveTranslation_, &LiveTranslation::statusChanged, statusLine_, &QLabel::setText);
   }
-  // The status line shows only while there is something for it to say.
-  if (statusLine_ != nullptr) statusBar()->setVisible(checked);
-  liveTranslation_->setEnabled(checked);
+  statusLine_->setText(text);
+  statusLine_->setToolTip(text);  // the whole of it, where the window is narrow
+  statusBar()->setVisible(live || !text.isEmpty());
 }
 
 void TranslatorWindow::openLatinText() {
@@ -306,9 +383,22 @@ QMessageBox::StandardButton TranslatorWindow::ask(const char* question) {
 bool TranslatorWindow::saveLatinTextAs() {
   const QString path = askSaveFileName(QStringLiteral("Save as"));
   if (path.isEmpty()) return false;
+  if (!confirmOverAlteredFile(path)) return false;
   if (!writeFile(path, EncodeLatinFile(inputText(), latinEncoding_))) return false;
   inputPane_->document()->setModified(false);
+  if (QFileInfo(path).canonicalFilePath() == alteredFile_) alteredFile_.clear();
   return true;
+}
+
+// The file the pane was opened from held NUL bytes or was UTF-16: writing
+// the pane over it changes it in more than the user's edits, which only
+// Yes allows.
+bool TranslatorWindow::confirmOverAlteredFile(const QString& path) {
+  if (alteredFile_.isEmpty() || QFileInfo(path).canonicalFilePath() != alteredFile_) return true;
+  return dialogs_.askYesNoCancel(this, QString::fromLatin1(kApplicationTitle),
+                                 tr("%1\n\n%2 Save over it anyway?")
+                                     .arg(QDir::toNativeSeparators(path), alteredHow_)) ==
+         QMessageBox::Yes;
 }
 
 bool TranslatorWindow::exportGlyphText() {
@@ -325,19 +415,53 @@ void TranslatorWindow::loadLatinFile(const QString& path) {
     showError(content.error());
     return;
   }
-  LatinText latin = DecodeLatinFile(content.value());
-  const LiveTranslation::Pause opening(*liveTranslation_);  // translated in full below
-  inputPane_->setPlainText(latin.text);
+  const text::ReadableLatin readable = text::MakeLatinReadable(content.value());
+  LatinText latin = DecodeLatinFile(readable.bytes);
+  {
+    const LiveTranslation::Pause opening(*liveTranslation_);  // translated in full below
+    inputPane_->setPlainText(latin.text);
+  }
   inputPane_->document()->setModified(false);
   latinEncoding_ = latin.encoding;
+  if (readable.altered()) {
+    alteredFile_ = QFileInfo(path).canonicalFilePath();
+    alteredHow_ = readable.nulBytes > 0
+                      ? tr("Its NUL bytes were left out when it was opened; saving over it "
+                           "loses them.")
+                      : tr("It is UTF-16 text; saving over it writes it as UTF-8 or "
+                           "Windows-1252 instead.");
+  }
+  // Said before the translation, whose own messages may follow.
+  if (readable.nulBytes > 0) {
+    const QString file = QDir::toNativeSeparators(path);
+    const QString line = QString::number(readable.firstNulLine);
+    dialogs_.showInformation(
+        this, QString::fromLatin1(kApplicationTitle),
+        readable.nulBytes == 1
+            ? tr("%1: line %2 holds a NUL byte, which is no text. It was left out and the text "
+                 "after it kept.")
+                  .arg(file, line)
+            : tr("%1: line %2 holds a NUL byte, which is no text. All %3 NUL bytes of the file "
+                 "were left out and the text after them kept.")
+                  .arg(file, line, QString::number(readable.nulBytes)));
+  }
   clearOutput();
   translateAll();
 }
 
 void TranslatorWindow::translateAll() {
-  PaneTranscription result = TranscribePane(latinForTranslation());
+  const std::string latin = gui::ToWin1252(inputText());
+  const bool foldAccents = accentsAction_->isChecked();
+  PaneTranscription result = TranscribePane(foldAccents ? text::FoldAccents(latin) : latin);
   glyphLines_ = std::move(result.lines);
   showGlyphLines();
+  // Translation as you type goes on from this translation rather than
+  // making its own at the next key (a long text takes seconds).
+  if (!result.error) liveTranslation_->adoptWhole();
+  translationNote_ = !foldAccents && text::HasFoldableAccents(latin)
+                         ? QString::fromLatin1(kAccentsDroppedNote)
+                         : QString();
+  showStatus();
   if (result.error) showError(gui::FromWin1252(*result.error));
 }
 
@@ -347,11 +471,14 @@ void TranslatorWindow::clearInput() {
   inputPane_->clear();
   inputPane_->document()->setModified(false);
   latinEncoding_ = LatinEncoding::Windows1252;
+  alteredFile_.clear();
 }
 
 void TranslatorWindow::clearOutput() {
   glyphLines_.clear();
   showGlyphLines();
+  translationNote_.clear();
+  showStatus();
 }
 
 // Shows glyphLines_ in outputPane_, set as one text rather than line by line, so
@@ -374,11 +501,6 @@ QString TranslatorWindow::inputText() const {
        {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
     text.replace(lineBreak, QLatin1Char('\n'));
   return text;
-}
-
-std::string TranslatorWindow::latinForTranslation() const {
-  std::string latin = gui::ToWin1252(inputText());
-  return accentsAction_->isChecked() ? text::FoldAccents(latin) : latin;
 }
 
 bool TranslatorWindow::writeFile(const QString& path, const std::string& bytes) {

@@ -26,9 +26,10 @@
 // Options (remembered between runs in the program's QSettings): accented
 // vowels are folded into the apostrophe spelling before translation;
 // translation as you type hands the panes to a LiveTranslation, which
-// follows every edit of the input pane and shows a line's conversion error
-// in the status line. Translate! (F5) also sits at the end of the Options
-// menu, where its shortcut shows.
+// follows every edit of the input pane and shows a line's conversion error,
+// with its number, in the status line. With accented vowels off, a
+// translation that leaves accented letters out says so in the status line. Translate! (F5) also
+// sits at the end of the Options menu, where its shortcut shows.
 //
 // Object names (what tests and the window's users see) and the code behind
 // them:
@@ -93,6 +94,7 @@ class TranslatorWindow : public QMainWindow {
   void translateAll();
   void setAccentedVowels(bool on);
   void setTranslateAsYouType(bool on);
+  void showStatus();
 
  private:
   void createPanes();
@@ -100,6 +102,7 @@ class TranslatorWindow : public QMainWindow {
   void createMenus();
   void createOptions();  // the Options menu, set as last remembered
   void centreOnScreen();
+  void keepOutputHeight();
 
   // The save questions. Yes saves (or exports) and then, when asked to,
   // empties the pane; No empties it; Cancel, or a save that did not happen,
@@ -113,21 +116,25 @@ class TranslatorWindow : public QMainWindow {
   void clearOutput();
   void showGlyphLines();
   QString inputText() const;
-  // The input pane's text as Windows-1252 bytes, accents folded when that
-  // option is on.
-  std::string latinForTranslation() const;
   bool writeFile(const QString& path, const std::string& bytes);
+  bool confirmOverAlteredFile(const QString& path);
   QString askSaveFileName(const QString& title);
   void showError(const QString& message);
 
   gui::Dialogs& dialogs_;
   std::vector<std::string> glyphLines_;  // the output pane's lines, byte for byte
   LatinEncoding latinEncoding_ = LatinEncoding::Windows1252;  // what the input came in
+  // The file the input pane was opened from, when reading it changed its
+  // bytes (NULs left out, UTF-16): Save as over it asks first.
+  QString alteredFile_;
+  QString alteredHow_;  // what reading it changed, for the question
 
   QPlainTextEdit* inputPane_ = nullptr;
   QSplitter* splitter_ = nullptr;
   QPlainTextEdit* outputPane_ = nullptr;
-  QLabel* statusLine_ = nullptr;  // made when translation as you type is first turned on
+  int outputHeight_ = 225;        // the output pane's height, while there is room for it
+  QLabel* statusLine_ = nullptr;  // made when it first has something to say
+  QString translationNote_;       // what the last Translate! or Open has to say, or empty
 
   QMenu* fileMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;

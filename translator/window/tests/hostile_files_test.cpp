@@ -26,6 +26,7 @@
 #include "testsupport/file_listing.h"
 #include "testsupport/hostile_files.h"
 #include "testsupport/unprivileged.h"
+#include "text/latin_content.h"
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
 #include "translator/window/translator_window.h"
@@ -120,7 +121,7 @@ void HostileFilesTest::expectOneErrorNaming(const QString& path, int reason) {
 }
 
 // Binary files, a file of only CRs and lines holding every byte value: the
-// input pane gets the file's lines, every one gives one output line, Export
+// input pane gets the file's lines (without their NULs), every one gives one output line, Export
 // writes the transcriptions byte for byte, and Save as writes a file that
 // reads back as the same lines.
 void HostileFilesTest::opensAndTranslatesHostileContent_data() {
@@ -135,7 +136,8 @@ void HostileFilesTest::opensAndTranslatesHostileContent_data() {
 
 void HostileFilesTest::opensAndTranslatesHostileContent() {
   QFETCH(QByteArray, content);
-  const Lines lines = LinesOf(content.toStdString());
+  // NUL bytes are left out (with a message), the text after them kept.
+  const Lines lines = LinesOf(lumic::text::MakeLatinReadable(content.toStdString()).bytes);
   open(write("hostile.txt", content.toStdString()));
 
   QVERIFY(dialogs_->of("error").empty());

@@ -17,10 +17,12 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
@@ -148,13 +150,13 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
   void menuStartsWithBothOptionsOff() {
     auto* options = window_->findChild<QMenu*>(QStringLiteral("Options1"));
     QVERIFY(options);
-    QCOMPARE(options->title(), QStringLiteral("Options"));
+    QCOMPARE(options->title(), QStringLiteral("&Options"));
     const QList<QAction*> items = options->actions();
     QCOMPARE(items.size(), 4);
     QCOMPARE(items[0], action("AccentedVowels1"));
-    QCOMPARE(items[0]->text(), QStringLiteral("Accented vowels (\u00e1 = a')"));
+    QCOMPARE(items[0]->text(), QStringLiteral("&Accented vowels (\u00e1 = a')"));
     QCOMPARE(items[1], action("TranslateAsYouType1"));
-    QCOMPARE(items[1]->text(), QStringLiteral("Translate as you type"));
+    QCOMPARE(items[1]->text(), QStringLiteral("Translate as &you type"));
     QVERIFY(items[2]->isSeparator());
     // Translate! is on the bar and in the menu, where its F5 shows.
     QCOMPARE(items[3], action("Translate1"));
@@ -386,7 +388,7 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
     Type(in(), QStringLiteral("8\nTWO"));
     checkLiveOutput();
     QCOMPARE(out()->toPlainText().split(QLatin1Char('\n')).at(1), QString());
-    QCOMPARE(statusLine()->text(), kTooLarge);
+    QCOMPARE(statusLine()->text(), QStringLiteral("Line 2: ") + kTooLarge);
     QVERIFY(window_->statusBar()->isVisible());
     QVERIFY(dialogs_->shown.empty());
 
@@ -461,7 +463,90 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
     QTest::keyClick(in(), Qt::Key_End, Qt::ControlModifier);
     Type(in(), QStringLiteral("!"));
     checkLiveOutput();
-    QCOMPARE(statusLine()->text(), kTooLarge);
+    QCOMPARE(statusLine()->text(), QStringLiteral("Line 2: ") + kTooLarge);
+  }
+
+  // A line that fails and accented letters left out: the status line says
+  // both, the failing line first.
+  void liveStatusSaysBoth() {
+    chooseOption("TranslateAsYouType1");
+    in()->setFocus();
+    Type(in(), QStringLiteral("2147483648\n") + kNamarie);
+    QCOMPARE(statusLine()->text(),
+             QStringLiteral("Line 1: ") + kTooLarge +
+                 QStringLiteral(". Accented letters were left out (Options > Accented vowels "
+                                "keeps them)."));
+  }
+
+  // A file opened with translation as you type on is translated once: the
+  // first key after it changes only its own line of the output pane.
+  void liveOpenTranslatesOnce() {
+    chooseOption("TranslateAsYouType1");
+    dialogs_->openAnswers.push_back(
+        file(QStringLiteral("sample.txt"), "Elen sila\r\nlumenn'\r\nomentielvo\r\n"));
+    action("Open1")->trigger();
+    QVERIFY(dialogs_->of(QStringLiteral("error")).empty());
+    QSignalSpy changes(out()->document(), &QTextDocument::contentsChange);
+    in()->setFocus();
+    QTest::keyClick(in(), Qt::Key_End, Qt::ControlModifier);
+    Type(in(), QStringLiteral("!"));
+    checkLiveOutput();
+    QVERIFY(!changes.isEmpty());
+    for (const QList<QVariant>& change : changes)
+      QVERIFY2(change.at(0).toInt() > 0, "the whole output pane was set again");
+  }
+
+  // With accented vowels off, a translation that leaves accented letters
+  // out says so in the status line, once, with the way to keep them.
+  void accentsLeftOutAreNamed_data() {
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("accents");
+    QTest::addColumn<bool>("opened");  // from a file rather than typed
+    QTest::addColumn<QString>("latin");
+    QTest::addColumn<bool>("noted");
+    for (const bool live : {false, true}) {
+      for (const bool opened : {false, true}) {
+        const char* how =
+            live ? (opened ? "live, opened" : "live, typed") : (opened ? "Open" : "Translate!");
+        QTest::addRow("%s: accents dropped", how) << live << false << opened << kNamarie << true;
+        QTest::addRow("%s: on, kept", how) << live << true << opened << kNamarie << false;
+        QTest::addRow("%s: nothing accented", how)
+            << live << false << opened << QStringLiteral("Elen sila\n2 lumenn'") << false;
+      }
+    }
+  }
+  void accentsLeftOutAreNamed() {
+    QFETCH(bool, live);
+    QFETCH(bool, accents);
+    QFETCH(bool, opened);
+    QFETCH(QString, latin);
+    QFETCH(bool, noted);
+    if (live) chooseOption("TranslateAsYouType1");
+    if (accents) chooseOption("AccentedVowels1");
+    const QString twoLines = QStringLiteral("tinco\n") + latin;
+    if (opened) {
+      dialogs_->openAnswers.push_back(
+          file(QStringLiteral("in.txt"), twoLines.toUtf8().replace("\n", "\r\n")));
+      action("Open1")->trigger();
+    } else {
+      in()->setFocus();
+      Type(in(), twoLines);
+      if (!live) QTest::keyClick(in(), Qt::Key_F5);
+    }
+    const QString note =
+        QStringLiteral("Accented letters were left out (Options > Accented vowels keeps them).");
+    QCOMPARE(statusLine() ? statusLine()->text() : QString(), noted ? note : QString());
+    QCOMPARE(statusLine() != nullptr && window_->statusBar()->isVisible(), noted || live);
+    QVERIFY(dialogs_->of(QStringLiteral("error")).empty());
+    if (!live || !noted) return;
+    // Gone with the accented line; back with another.
+    in()->setFocus();
+    QTest::keyClick(in(), Qt::Key_End, Qt::ControlModifier);
+    for (qsizetype i = 0; i < latin.size(); ++i) QTest::keyClick(in(), Qt::Key_Backspace);
+    checkLiveOutput();
+    QCOMPARE(statusLine()->text(), QString());
+    Type(in(), QStringLiteral("\u00d1oldor"));
+    QCOMPARE(statusLine()->text(), note);
   }
 
   // Turning accents on or off with live translation on translates again.

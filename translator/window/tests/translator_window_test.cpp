@@ -10,11 +10,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -702,8 +706,8 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QVERIFY(file && edit);
     QVERIFY(file->actions().contains(action("ExportUnicode1")));
     QVERIFY(edit->actions().contains(action("CopyUnicode1")));
-    QCOMPARE(action("ExportUnicode1")->text(), QStringLiteral("Export Unicode..."));
-    QCOMPARE(action("CopyUnicode1")->text(), QStringLiteral("Copy Unicode"));
+    QCOMPARE(action("ExportUnicode1")->text(), QStringLiteral("Export &Unicode..."));
+    QCOMPARE(action("CopyUnicode1")->text(), QStringLiteral("Copy U&nicode"));
   }
 
   // Tab in the input pane moves on to the next control; it types nothing.
@@ -714,6 +718,135 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QTest::keyClick(in(), Qt::Key_Tab);
     QTRY_VERIFY(out()->hasFocus());
     QCOMPARE(in()->toPlainText(), QStringLiteral("tinco"));
+  }
+
+  // --- The window's size -------------------------------------------------
+
+  // The output pane is 225 pixels high, and is so again after the window
+  // was dragged small (to about 120 x 120) and large again.
+  void outputPaneKeepsItsHeight() {
+    window_->resize(696, 484);
+    QTRY_COMPARE(out()->height(), 225);
+    for (int step = 1; step <= 8; ++step) {  // the last step is 120 x 124
+      window_->resize(696 - step * 72, 484 - step * 45);
+      QTest::qWait(1);
+    }
+    QTRY_VERIFY(out()->height() < 120);
+    for (int step = 7; step >= 0; --step) {
+      window_->resize(696 - step * 72, 484 - step * 45);
+      QTest::qWait(1);
+    }
+    QTRY_COMPARE(out()->height(), 225);
+    QVERIFY(in()->height() > 100);
+  }
+
+  // --- Pasting data without text -----------------------------------------
+
+  // A clipboard, selection or drag that holds no text (a program copied a
+  // picture, or copied and closed) pastes nothing: the pane keeps its text
+  // and the program goes on.
+  void pasteWithoutText_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("formats");  // what the data holds; each with a byte
+    for (const char* how : {"Ctrl+V", "Edit > Paste", "middle click", "drop"}) {
+      QTest::addRow("%s, no data at all", how) << QString::fromLatin1(how) << QStringList();
+      QTest::addRow("%s, only a picture", how)
+          << QString::fromLatin1(how) << QStringList{QStringLiteral("image/png")};
+    }
+  }
+  void pasteWithoutText() {
+    QFETCH(QString, how);
+    QFETCH(QStringList, formats);
+    auto* data = new QMimeData;
+    for (const QString& format : formats) data->setData(format, QByteArray("x"));
+    const bool selection = how == QLatin1String("middle click");
+    if (selection && !QGuiApplication::clipboard()->supportsSelection())
+      QSKIP("this platform has no selection to paste from");
+
+    Type(in(), QStringLiteral("OLD"));
+    in()->document()->setModified(false);
+    if (how == QLatin1String("drop")) {
+      const QPoint at = in()->viewport()->rect().center();
+      QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(in()->viewport(), &enter);
+      QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(in()->viewport(), &drop);
+      delete data;
+    } else {
+      QGuiApplication::clipboard()->setMimeData(
+          data, selection ? QClipboard::Selection : QClipboard::Clipboard);
+      if (how == QLatin1String("Ctrl+V"))
+        QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
+      else if (how == QLatin1String("Edit > Paste"))
+        action("Paste1")->trigger();
+      else
+        QTest::mouseClick(in()->viewport(), Qt::MiddleButton, {},
+                          in()->viewport()->rect().center());
+    }
+    QCOMPARE(in()->toPlainText(), QStringLiteral("OLD"));
+    QVERIFY(!in()->document()->isModified());
+    // Text pastes as before.
+    QGuiApplication::clipboard()->setText(QStringLiteral("!"));
+    QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(in()->toPlainText(), QStringLiteral("OLD!"));
+  }
+
+  // --- Menu keys ---------------------------------------------------------
+
+  // Every menu and item has an Alt key, no two alike in one menu, and the
+  // captions are as before apart from the ampersand.
+  void everyMenuItemHasAnAltKey() {
+    QMenuBar* bar = window_->menuBar();
+    QList<QList<QAction*>> menus{bar->actions()};
+    for (QAction* item : bar->actions())
+      if (item->menu()) menus << item->menu()->actions();
+    for (const QList<QAction*>& items : menus) {
+      QSet<QKeySequence> keys;
+      for (QAction* item : items) {
+        if (item->isSeparator()) continue;
+        const QKeySequence key = QKeySequence::mnemonic(item->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(item->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(item->text()));
+        keys.insert(key);
+      }
+    }
+    QCOMPARE(action("Translate1")->text().remove(QLatin1Char('&')), QStringLiteral("Translate!"));
+    QCOMPARE(action("Save1")->text().remove(QLatin1Char('&')), QStringLiteral("Save as..."));
+  }
+
+  // Alt+letter opens its menu (or runs Translate!) and types nothing; F10
+  // reaches the menu bar; an Alt key no menu has types nothing either.
+  void menuKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("menu");  // the menu that opens; "" for none
+    QTest::addColumn<bool>("translates");
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << int(Qt::AltModifier) << "File1" << false;
+    QTest::newRow("Alt+E") << int(Qt::Key_E) << int(Qt::AltModifier) << "Edit1" << false;
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier) << "Options1" << false;
+    QTest::newRow("Alt+T") << int(Qt::Key_T) << int(Qt::AltModifier) << "" << true;
+    QTest::newRow("Alt+K, no menu's") << int(Qt::Key_K) << int(Qt::AltModifier) << "" << false;
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "File1" << false;
+  }
+  void menuKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, menu);
+    QFETCH(bool, translates);
+    Type(in(), QStringLiteral("tinco"));
+    in()->document()->setModified(false);
+    QTest::keyClick(in(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (!menu.isEmpty()) {
+      auto* opened = window_->findChild<QMenu*>(menu);
+      QVERIFY(opened);
+      QTRY_COMPARE(QApplication::activePopupWidget(), opened);
+      opened->close();
+    } else {
+      QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+    QCOMPARE(in()->toPlainText(), QStringLiteral("tinco"));
+    QVERIFY(!in()->document()->isModified());
+    QCOMPARE(out()->toPlainText().isEmpty(), !translates);
   }
 
   // --- Latin files -------------------------------------------------------
@@ -736,8 +869,16 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QTest::newRow("line ends") << QByteArray("a\nb\rc\r\n\r\nd\r\n")
                                << QStringLiteral("a\nb\nc\n\nd")
                                << QByteArray("a\r\nb\r\nc\r\n\r\nd");
-    QTest::newRow("nul ends the text")
-        << QByteArray("a\r\nb\0c", 6) << QStringLiteral("a\nb") << QByteArray("a\r\nb");
+    // A NUL is no text: it is left out, the text after it kept (see
+    // nulBytesAreNamed).
+    QTest::newRow("nul left out") << QByteArray("a\r\nb\0c", 6) << QStringLiteral("a\nbc")
+                                  << QByteArray("a\r\nbc");
+    QTest::newRow("utf-16 with a byte-order mark")
+        << QByteArray(
+               "\xff\xfe"
+               "E\0l\0\r\0\n\0\xe1\0",
+               12)
+        << QStringLiteral("El\n\u00e1") << QByteArray("El\r\n\xc3\xa1");
   }
   void latinRoundTrip() {
     QFETCH(QByteArray, file);
@@ -752,6 +893,47 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     action("Save1")->trigger();
     QCOMPARE(ReadAll(path("back.txt")), saved);
     QVERIFY(!in()->document()->isModified());
+  }
+
+  // A file with NUL bytes: they are left out, the rest kept, and a message
+  // names the file and the line of the first. Save as over that file asks
+  // first, since it would lose the NULs; No leaves the file as it was.
+  void nulBytesAreNamed_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("Save over it: No") << QMessageBox::No;
+    QTest::newRow("Save over it: Yes") << QMessageBox::Yes;
+  }
+  void nulBytesAreNamed() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    const QByteArray bytes("Elen sila\r\nlu\0menn'\0\r\nomentielvo", 32);
+    const QString original = file(QStringLiteral("nul.txt"), bytes);
+    dialogs_->openAnswers.push_back(original);
+    action("Open1")->trigger();
+    QCOMPARE(in()->toPlainText(), QStringLiteral("Elen sila\nlumenn'\nomentielvo"));
+    QCOMPARE(out()->toPlainText(), ShownOf({"Elen sila", "lumenn'", "omentielvo"}));
+    const auto messages = dialogs_->of(QStringLiteral("information"));
+    QCOMPARE(messages.size(), std::size_t{1});
+    QVERIFY2(messages[0].text.contains(QDir::toNativeSeparators(original)) &&
+                 messages[0].text.contains(QStringLiteral("line 2")) &&
+                 messages[0].text.contains(QStringLiteral("2 NUL bytes")),
+             qPrintable(messages[0].text));
+
+    // Save as elsewhere asks nothing.
+    dialogs_->saveAnswers.push_back(path(QStringLiteral("copy.txt")));
+    action("Save1")->trigger();
+    QVERIFY(dialogs_->of(QStringLiteral("question")).empty());
+    QCOMPARE(ReadAll(path(QStringLiteral("copy.txt"))),
+             QByteArray("Elen sila\r\nlumenn'\r\nomentielvo"));
+
+    dialogs_->saveAnswers.push_back(original);
+    dialogs_->questionAnswers.push_back(answer);
+    action("Save1")->trigger();
+    const auto questions = dialogs_->of(QStringLiteral("question"));
+    QCOMPARE(questions.size(), std::size_t{1});
+    QVERIFY2(questions[0].text.contains(QDir::toNativeSeparators(original)),
+             qPrintable(questions[0].text));
+    QCOMPARE(ReadAll(original),
+             answer == QMessageBox::Yes ? QByteArray("Elen sila\r\nlumenn'\r\nomentielvo") : bytes);
   }
 
   // Typed or pasted text is saved as Windows-1252 unless it holds a
