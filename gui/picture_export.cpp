@@ -49,7 +49,8 @@ FileResult<> Write(const QString& path, const QByteArray& bytes) {
 class PageFiles {
  public:
   ~PageFiles() {
-    for (const QString& part : parts_) QFile::remove(part);
+    for (const QString& part : parts_)
+      if (!part.isEmpty()) QFile::remove(part);
   }
 
   FileResult<> write(const QString& path, const QByteArray& bytes) {
