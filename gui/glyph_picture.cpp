@@ -246,7 +246,8 @@ bool HasInk(const std::vector<std::string>& lines) {
   return false;
 }
 
-PictureLayout::PictureLayout(const std::vector<std::string>& lines, int lineHeight)
+PictureLayout::PictureLayout(const std::vector<std::string>& lines, int lineHeight,
+                             const PictureProgress& progress)
     : lines_(lines),
       lineHeight_(lineHeight),
       margin_(PictureMargin(lineHeight)),
@@ -259,7 +260,7 @@ PictureLayout::PictureLayout(const std::vector<std::string>& lines, int lineHeig
   double top = 0;
   double bottom = 0;
   bool any = false;
-  for (std::size_t i = 0; i < lines_.size(); ++i)
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
     for (const Placed& p : shape(i)) {
       const QRectF r = p.glyph->ink.translated(p.at);
       if (!any) {
@@ -275,6 +276,11 @@ PictureLayout::PictureLayout(const std::vector<std::string>& lines, int lineHeig
         bottom = std::max(bottom, r.bottom());
       }
     }
+    if (progress && !progress(i + 1)) {
+      complete_ = false;
+      return;
+    }
+  }
   if (any) ink_ = QRectF(QPointF(left, top + baseline_), QPointF(right, bottom + baseline_));
 }
 

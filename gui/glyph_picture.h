@@ -61,7 +61,13 @@ using PictureProgress = std::function<bool(std::size_t done)>;
 // reference: they must outlive it.
 class PictureLayout {
  public:
-  PictureLayout(const std::vector<std::string>& lines, int lineHeight);
+  // Measures every line (reported to `progress`, which may stop it: the
+  // layout is then incomplete and good for nothing).
+  PictureLayout(const std::vector<std::string>& lines, int lineHeight,
+                const PictureProgress& progress = {});
+
+  // False when `progress` stopped the measuring.
+  bool complete() const { return complete_; }
 
   int lineHeight() const { return lineHeight_; }
   // The font the outlines are taken from, and where its baseline lies
@@ -133,6 +139,7 @@ class PictureLayout {
   mutable std::deque<FontGlyphs> glyphs_;
   mutable int glyphCount_ = 0;
   QRectF ink_;  // where all lines' ink lies within a band; null when none
+  bool complete_ = true;
 };
 
 // `image` as a PNG file's bytes; empty when it cannot be encoded.

@@ -122,19 +122,25 @@ void ExportPicture(QWidget* parent, Dialogs& dialogs, const QString& errorTitle,
                         kDefaultPictureLineHeight, kMinPictureLineHeight, kMaxPictureLineHeight);
   if (!lineHeight) return;
 
-  const PictureLayout layout(lines, *lineHeight);
+  // Lines are measured (for the width) and then drawn: two steps a line.
+  const auto count = static_cast<std::int64_t>(lines.size());
+  std::unique_ptr<Progress> progress =
+      dialogs.startProgress(parent, title, QStringLiteral("Drawing the picture..."), 2 * count);
+  bool cancelled = false;
+  const auto advanceBy = [&progress, &cancelled](std::int64_t offset) {
+    return [&progress, &cancelled, offset](std::size_t done) {
+      cancelled = !progress->advance(offset + static_cast<std::int64_t>(done));
+      return !cancelled;
+    };
+  };
+  const PictureLayout layout(lines, *lineHeight, advanceBy(0));
+  if (!layout.complete()) return;
   if (*format == PictureFormat::kPng && layout.width() > kMaxPngSide) {
+    progress.reset();
     dialogs.showError(parent, errorTitle, TooWide(path, layout.width()));
     return;
   }
-  const std::unique_ptr<Progress> progress =
-      dialogs.startProgress(parent, title, QStringLiteral("Drawing the picture..."),
-                            static_cast<std::int64_t>(lines.size()));
-  bool cancelled = false;
-  const PictureProgress advance = [&progress, &cancelled](std::size_t done) {
-    cancelled = !progress->advance(static_cast<std::int64_t>(done));
-    return !cancelled;
-  };
+  const PictureProgress advance = advanceBy(count);
 
   if (*format == PictureFormat::kSvg) {
     const std::optional<QByteArray> svg = layout.svg(advance);
