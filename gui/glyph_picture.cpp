@@ -36,10 +36,10 @@ QString CharacterOf(unsigned char byte) {
   return FromWin1252(std::string_view(&c, 1));
 }
 
-// One page's pixels stay under this many (a quarter of a GiB of ARGB):
-// a picture as wide as the limit gets shorter pages rather than a page of
-// a gigabyte.
-constexpr std::int64_t kMaxPngPagePixels = std::int64_t{1} << 26;
+// One page's pixels stay under this many (128 MiB of ARGB, half of what
+// Qt's image reader accepts by default): a picture nearly as wide as the
+// limit gets shorter pages rather than a page of a gigabyte.
+constexpr std::int64_t kMaxPngPagePixels = std::int64_t{1} << 25;
 
 // SVG path data for an outline, as short as it can be without changing the
 // shape: coordinates rounded to hundredths of a pixel (far below what anyone

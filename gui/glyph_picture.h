@@ -41,10 +41,11 @@ inline constexpr int kDefaultPictureLineHeight = 64;
 inline constexpr int kMinPictureLineHeight = 8;
 inline constexpr int kMaxPictureLineHeight = 1024;
 
-// The longest side of a PNG page: image readers (Qt's among them) refuse
-// larger pictures, so taller pictures are split into pages of whole lines
-// and wider ones are refused.
-inline constexpr int kMaxPngSide = 16384;
+// The longest side of a PNG page: image readers refuse larger pictures
+// (Debian's ImageMagick stops at 16,000 pixels a side, Qt's reader at
+// 16,384 or 256 MiB), so taller pictures are split into pages of whole
+// lines and wider ones are refused.
+inline constexpr int kMaxPngSide = 16000;
 
 // The margin around the ink, in pixels.
 int PictureMargin(int lineHeight);

@@ -42,7 +42,7 @@ void Write(const QString& path, const QByteArray& bytes) {
   QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
 }
 
-// Lines of 1024 pixels: 15 to a page of at most 16,384 pixels.
+// Lines of 1024 pixels: 15 to a page of at most 16,000 pixels.
 constexpr int kTall = 1024;
 const Lines kTwentyLines(20, "1E");
 
@@ -92,7 +92,7 @@ void PictureExportTest::tooWidePngIsRefusedBeforeStarting() {
   dialogs.numberAnswers = {kTall};
   ExportPicture(nullptr, dialogs, "LumEdit", {std::string(80, '1')});
   QCOMPARE(dialogs.of("error").size(), std::size_t{1});
-  QVERIFY2(dialogs.of("error").front().text.contains("16384"),
+  QVERIFY2(dialogs.of("error").front().text.contains(QString::number(lumic::gui::kMaxPngSide)),
            qPrintable(dialogs.of("error").front().text));
   QVERIFY(Files(dir).isEmpty());
 
