@@ -430,6 +430,11 @@ QByteArray EncodePng(const QImage& image) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
+  // Qt's PNG writer turns quality 80 into zlib's fastest level: a page of
+  // black ink on transparency compresses almost as well by it (about a
+  // quarter larger) in half the time, and compressing is most of an
+  // export's time.
+  writer.setQuality(80);
   if (!writer.write(image)) return {};
   return bytes;
 }
