@@ -6,10 +6,11 @@
 // width is the widest line's ink, with a small margin all round.
 //
 // The glyphs are drawn as outlines, so a PNG and an SVG look alike and an
-// SVG shows the same on a machine without the font. Each distinct byte is
-// outlined once and its outline placed wherever the byte stands: the cost
-// of a picture grows with its glyphs, not with the work of outlining them,
-// and an SVG holds each outline once. Outlines are filled by the nonzero
+// SVG shows the same on a machine without the font. Each line is shaped
+// by Qt as it would outline it whole (kerning included), but each distinct
+// glyph is outlined once and its outline placed wherever the glyph stands:
+// the cost of a picture grows with its glyphs, not with the work of
+// outlining them, and an SVG holds each outline once. Outlines are filled by the nonzero
 // winding rule, as the font's own renderer does, so strokes that overlap
 // (a sign on its letter, a bow on its stem) stay solid.
 
@@ -53,12 +54,12 @@ int PictureMargin(int lineHeight);
 // Whether any byte of `lines` shows ink (a line of blanks shows none).
 bool HasInk(const std::vector<std::string>& lines);
 
-// Reports `done` lines of the picture drawn or written; false stops the
-// work.
+// Reports `done` lines of the picture measured, drawn or written; false
+// stops the work.
 using PictureProgress = std::function<bool(std::size_t done)>;
 
 // The lines laid out in bands of `lineHeight` pixels: the outline of each
-// distinct byte and where the ink of every line lies. Holds `lines` by
+// distinct glyph and where the ink of every line lies. Holds `lines` by
 // reference: they must outlive it.
 class PictureLayout {
  public:
