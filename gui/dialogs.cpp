@@ -15,15 +15,23 @@ namespace lumic::gui {
 namespace {
 
 QString RunFileDialog(QWidget* parent, const FileDialogOptions& options,
-                      QFileDialog::AcceptMode mode) {
+                      QFileDialog::AcceptMode mode, QString* selectedFilter = nullptr) {
   QFileDialog dialog(parent, options.title);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
   dialog.setNameFilter(options.filter);
   dialog.setDefaultSuffix(options.defaultSuffix);
+  // A name typed without a suffix takes the chosen file type's, not the
+  // type the dialog started with; a type of many suffixes keeps the
+  // default.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+    const QString suffix = FilterSuffix(filter);
+    dialog.setDefaultSuffix(suffix.isEmpty() ? options.defaultSuffix : suffix);
+  });
   if (!options.presetName.isEmpty()) dialog.selectFile(options.presetName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  if (selectedFilter) *selectedFilter = dialog.selectedNameFilter();
   return dialog.selectedFiles().front();
 }
 
@@ -57,12 +65,26 @@ class QtProgress final : public Progress {
 
 }  // namespace
 
+QString FilterSuffix(const QString& filterEntry) {
+  const qsizetype open = filterEntry.lastIndexOf(u'(');
+  const qsizetype close = filterEntry.lastIndexOf(u')');
+  const QString patterns =
+      open >= 0 && close > open ? filterEntry.mid(open + 1, close - open - 1) : filterEntry;
+  const QStringList each = patterns.split(u' ', Qt::SkipEmptyParts);
+  if (each.size() != 1 || !each.front().startsWith(QLatin1String("*."))) return {};
+  const QString suffix = each.front().mid(2);
+  if (suffix.isEmpty() || suffix.contains(u'*') || suffix.contains(u'?') || suffix.contains(u'['))
+    return {};
+  return suffix;
+}
+
 QString QtDialogs::openFileName(QWidget* parent, const FileDialogOptions& options) {
   return RunFileDialog(parent, options, QFileDialog::AcceptOpen);
 }
 
-QString QtDialogs::saveFileName(QWidget* parent, const FileDialogOptions& options) {
-  return RunFileDialog(parent, options, QFileDialog::AcceptSave);
+QString QtDialogs::saveFileName(QWidget* parent, const FileDialogOptions& options,
+                                QString* selectedFilter) {
+  return RunFileDialog(parent, options, QFileDialog::AcceptSave, selectedFilter);
 }
 
 QMessageBox::StandardButton QtDialogs::askYesNoCancel(QWidget* parent, const QString& title,

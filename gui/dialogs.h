@@ -40,7 +40,11 @@ class Dialogs {
 
   // The chosen path, or an empty string when the dialog was cancelled.
   virtual QString openFileName(QWidget* parent, const FileDialogOptions& options) = 0;
-  virtual QString saveFileName(QWidget* parent, const FileDialogOptions& options) = 0;
+  // The same for a file to write; `selectedFilter`, when given, receives
+  // the entry of `options.filter` chosen last (the file type), which a name
+  // typed without a suffix is meant to be.
+  virtual QString saveFileName(QWidget* parent, const FileDialogOptions& options,
+                               QString* selectedFilter = nullptr) = 0;
 
   // A question with Yes, No and Cancel; closing the box answers Cancel.
   virtual QMessageBox::StandardButton askYesNoCancel(QWidget* parent, const QString& title,
@@ -74,11 +78,17 @@ class Dialogs {
                                                   const QString& label, std::int64_t total) = 0;
 };
 
+// The suffix an entry of a file dialog's filter stands for when it names
+// exactly one: "svg" for "SVG image (*.svg)"; empty for "All files (*)" or
+// an entry of several patterns.
+QString FilterSuffix(const QString& filterEntry);
+
 // The real dialogs: Qt's standard ones.
 class QtDialogs final : public Dialogs {
  public:
   QString openFileName(QWidget* parent, const FileDialogOptions& options) override;
-  QString saveFileName(QWidget* parent, const FileDialogOptions& options) override;
+  QString saveFileName(QWidget* parent, const FileDialogOptions& options,
+                       QString* selectedFilter = nullptr) override;
   QMessageBox::StandardButton askYesNoCancel(QWidget* parent, const QString& title,
                                              const QString& text) override;
   void showError(QWidget* parent, const QString& title, const QString& text) override;

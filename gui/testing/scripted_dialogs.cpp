@@ -42,8 +42,15 @@ QString ScriptedDialogs::openFileName(QWidget*, const FileDialogOptions& options
   return Next(openAnswers, unexpected).value_or(QString());
 }
 
-QString ScriptedDialogs::saveFileName(QWidget*, const FileDialogOptions& options) {
+QString ScriptedDialogs::saveFileName(QWidget*, const FileDialogOptions& options,
+                                      QString* selectedFilter) {
   shown.push_back({"save", options.title, options.filter, options});
+  QString filter = options.filter.section(QStringLiteral(";;"), 0, 0);
+  if (!saveFilterAnswers.empty()) {
+    filter = saveFilterAnswers.front();
+    saveFilterAnswers.pop_front();
+  }
+  if (selectedFilter) *selectedFilter = filter;
   return Next(saveAnswers, unexpected).value_or(QString());
 }
 

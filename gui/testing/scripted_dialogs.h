@@ -28,6 +28,10 @@ class ScriptedDialogs final : public Dialogs {
 
   std::deque<QString> openAnswers;  // "" cancels
   std::deque<QString> saveAnswers;  // "" cancels
+  // The file type chosen in each save dialog, as an entry of its filter;
+  // when none is queued, the filter's first entry (as a real dialog
+  // starts).
+  std::deque<QString> saveFilterAnswers;
   std::deque<QMessageBox::StandardButton> questionAnswers;
   std::deque<std::optional<QString>> textAnswers;  // nullopt cancels
   std::deque<std::optional<int>> numberAnswers;    // nullopt cancels
@@ -47,7 +51,8 @@ class ScriptedDialogs final : public Dialogs {
   std::vector<Shown> of(const QString& kind) const;
 
   QString openFileName(QWidget* parent, const FileDialogOptions& options) override;
-  QString saveFileName(QWidget* parent, const FileDialogOptions& options) override;
+  QString saveFileName(QWidget* parent, const FileDialogOptions& options,
+                       QString* selectedFilter = nullptr) override;
   QMessageBox::StandardButton askYesNoCancel(QWidget* parent, const QString& title,
                                              const QString& text) override;
   void showError(QWidget* parent, const QString& title, const QString& text) override;

@@ -40,6 +40,7 @@ class PictureAndImportTest : public QObject, protected WindowFixture<EditorWindo
   void exportImageStopsWhenADialogIsCancelled_data();
   void exportImageStopsWhenADialogIsCancelled();
   void exportImageRefusesOtherSuffixes();
+  void exportImageTakesTheChosenFileType();
   void failingExportImageKeepsTheOldFile();
 
   void importReadsUnicodeIntoAnUntitledDocument();
@@ -141,6 +142,22 @@ void PictureAndImportTest::exportImageRefusesOtherSuffixes() {
   QCOMPARE(dialogs_->of("error").size(), std::size_t{1});
   QVERIFY(dialogs_->of("error").front().text.contains(QLatin1String(".png or .svg")));
   QVERIFY(!QFile::exists(target));
+}
+
+// "SVG image" chosen in the dialog and a name typed without a suffix: an
+// SVG named so.
+void PictureAndImportTest::exportImageTakesTheChosenFileType() {
+  start("1E\r\n5EtE7T`V\r\n");
+  dialogs_->saveAnswers = {dir_->filePath("card")};
+  dialogs_->saveFilterAnswers = {QStringLiteral("SVG image (*.svg)")};
+  dialogs_->numberAnswers = {40};
+  trigger("MExportImage");
+  QVERIFY(dialogs_->of("error").empty());
+  QVERIFY(!QFile::exists(dir_->filePath("card")));
+  QVERIFY(!QFile::exists(dir_->filePath("card.png")));
+  QCOMPARE(lumic::gui::testing::PictureFileSize(dir_->filePath("card.svg")).height(),
+           2 * 40 + 2 * lumic::gui::PictureMargin(40));
+  QVERIFY(ReadAll(dir_->filePath("card.svg")).startsWith("<?xml"));
 }
 
 void PictureAndImportTest::failingExportImageKeepsTheOldFile() {

@@ -26,6 +26,7 @@ class ExportImageTest : public QObject {
   void drawsTheOutputPane_data();
   void drawsTheOutputPane();
   void failedWriteKeepsTheOldFile();
+  void emptyOutputPaneIsNotExported();
 };
 
 void ExportImageTest::drawsTheOutputPane_data() {
@@ -69,6 +70,8 @@ void ExportImageTest::failedWriteKeepsTheOldFile() {
   QTemporaryDir dir;
   ScriptedDialogs dialogs;
   TranslatorWindow window(dialogs);
+  QTest::keyClicks(window.findChild<QPlainTextEdit*>("txtIn"), "tinco");
+  window.findChild<QAction*>("Translate1")->trigger();
   QVERIFY(QDir(dir.path()).mkpath("taken.png"));
   QFile keep(dir.filePath("taken.png/keep.txt"));
   QVERIFY(keep.open(QIODevice::WriteOnly) && keep.write("kept") == 4);
@@ -79,6 +82,21 @@ void ExportImageTest::failedWriteKeepsTheOldFile() {
   QCOMPARE(dialogs.of("error").size(), std::size_t{1});
   QVERIFY(keep.open(QIODevice::ReadOnly));
   QCOMPARE(keep.readAll(), QByteArray("kept"));
+}
+
+// Before any translation the output pane is empty: a message says so, and
+// no file is asked for or written.
+void ExportImageTest::emptyOutputPaneIsNotExported() {
+  QTemporaryDir dir;
+  ScriptedDialogs dialogs;
+  TranslatorWindow window(dialogs);
+  dialogs.saveAnswers = {dir.filePath("empty.png")};
+  dialogs.numberAnswers = {64};
+  window.findChild<QAction*>("ExportImage1")->trigger();
+  QCOMPARE(dialogs.of("information").size(), std::size_t{1});
+  QCOMPARE(dialogs.of("information").front().text, QStringLiteral("There is nothing to export."));
+  QVERIFY(dialogs.of("save").empty());
+  QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 QTEST_MAIN(ExportImageTest)
