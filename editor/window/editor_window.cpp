@@ -16,7 +16,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTextEdit>
 #include <QToolBar>
 
 #include "editor/translum/translum.h"
@@ -84,7 +83,6 @@ EditorWindow::EditorWindow(gui::Dialogs& dialogs, const QString& startPath, QWid
   createLineList();
   createLineEditor();
   createStatusBar();
-  createPrintBuffer();
   createOptionsMenu();
 
   const QSize size(640, 480);
@@ -253,13 +251,6 @@ void EditorWindow::createStatusBar() {
     statusBar()->addWidget(panel);
     statusPanels_[i] = panel;
   }
-}
-
-void EditorWindow::createPrintBuffer() {
-  printBuffer_ = new QTextEdit(this);
-  printBuffer_->setObjectName(QStringLiteral("PrintBuf"));
-  printBuffer_->setFont(gui::TengwarFont(19));
-  printBuffer_->hide();
 }
 
 // The accents option starts as it was left, off the first time.

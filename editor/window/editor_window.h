@@ -16,7 +16,6 @@
 //   line editor  a QLineEdit in a bar at the bottom, where the current line
 //                is edited in Latin letters
 //   status bar   "Line N" | "Modified" | (unused)
-//   print buffer a hidden rich-text control; printing goes through it
 //
 // Data flow: the document lives in LineModel as bytes. When the current line
 // changes, its glyph text goes through GlyphLineToLatin into the line editor
@@ -39,7 +38,6 @@
 //   CoolBar1        lineEditorBar_, holding
 //   TextLine        lineEditor_
 //   StatusBar       the status bar: StatusPanel0..2 in statusPanels_
-//   PrintBuf        printBuffer_
 //   MCreate         newAction_            newDocument()
 //   MOpen           openAction_           openDocument()
 //   MImportUnicode  importUnicodeAction_  importUnicode()
@@ -69,7 +67,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QTextEdit;
 class QToolBar;
 
 namespace lumic::gui {
@@ -137,7 +134,6 @@ class EditorWindow final : public QMainWindow {
   void createLineList();
   void createLineEditor();
   void createStatusBar();
-  void createPrintBuffer();
   void createOptionsMenu();
   void openStartDocument(const QString& startPath);
 
@@ -182,7 +178,6 @@ class EditorWindow final : public QMainWindow {
   QToolBar* lineEditorBar_ = nullptr;
   QLineEdit* lineEditor_ = nullptr;
   QLabel* statusPanels_[3] = {};
-  QTextEdit* printBuffer_ = nullptr;
 
   QAction* newAction_ = nullptr;
   QAction* openAction_ = nullptr;
