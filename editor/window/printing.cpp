@@ -90,6 +90,12 @@ bool ForEachRow(std::string_view line, const QFont& font, QPaintDevice* device, 
   return true;
 }
 
+// The pages the print dialog chose, when it chose some.
+PageRange PagesOf(const QPrinter& printer) {
+  if (printer.printRange() != QPrinter::PageRange || printer.fromPage() <= 0) return {};
+  return {printer.fromPage(), std::max(0, printer.toPage())};
+}
+
 // Writes the job to a PDF file through a temporary file beside it, which
 // replaces the file only once every page is in it.
 PrintOutcome PrintToPdfFile(const std::vector<std::string>& lines, int copies, QPrinter& printer,
@@ -107,7 +113,7 @@ PrintOutcome PrintToPdfFile(const std::vector<std::string>& lines, int copies, Q
     writer.setCreator(printer.creator());
     QPainter painter;
     if (painter.begin(&writer)) {
-      result = PaintLines(painter, writer, lines, copies, progress);
+      result = PaintLines(painter, writer, lines, copies, progress, PagesOf(printer));
       painter.end();
     }
   }
@@ -133,7 +139,7 @@ QFont PrintFont() {
 
 PaintResult PaintLines(QPainter& painter, QPagedPaintDevice& device,
                        const std::vector<std::string>& lines, int copies,
-                       const PrintProgress& progress) {
+                       const PrintProgress& progress, PageRange pages) {
   const QFont font = PrintFont();
   painter.setPen(Qt::black);
   // The painter's origin is the top left corner inside the margins; a
@@ -142,33 +148,54 @@ PaintResult PaintLines(QPainter& painter, QPagedPaintDevice& device,
   const qreal rowHeight = QFontMetricsF(font, &device).lineSpacing();
   const int rowsPerPage = std::max(1, static_cast<int>(area.height() / rowHeight));
 
-  std::int64_t done = 0;  // lines painted, of all copies
-  int row = 0;            // rows on the page so far
+  std::int64_t done = 0;    // lines laid out, of all copies
+  int page = 1;             // of the copy
+  int row = 0;              // rows on the page so far
+  bool onPaper = false;     // this page has its own page of the device
+  bool deviceFresh = true;  // the device's page is still unused
+  bool pastRange = false;   // the rest of the copy is not printed
   PaintResult stop = PaintResult::kDone;
-  const auto nextPage = [&] {
-    if (!progress(done)) {
-      stop = PaintResult::kCancelled;
-      return false;
-    }
-    if (!device.newPage()) {
-      stop = PaintResult::kFailed;
-      return false;
-    }
-    row = 0;
-    return true;
-  };
   const auto paintRow = [&](const QTextLine& text) {
-    if (row == rowsPerPage && !nextPage()) return false;
-    text.draw(&painter, QPointF(0, row * rowHeight));
+    if (row == rowsPerPage) {
+      if (!progress(done)) {
+        stop = PaintResult::kCancelled;
+        return false;
+      }
+      ++page;
+      row = 0;
+      onPaper = false;
+      if (pages.last > 0 && page > pages.last) {
+        pastRange = true;
+        return false;
+      }
+    }
+    if (page >= pages.first) {
+      if (!onPaper) {
+        if (!deviceFresh && !device.newPage()) {
+          stop = PaintResult::kFailed;
+          return false;
+        }
+        deviceFresh = false;
+        onPaper = true;
+      }
+      text.draw(&painter, QPointF(0, row * rowHeight));
+    }
     ++row;
     return true;
   };
   for (int copy = 0; copy < copies; ++copy) {
-    if (copy > 0 && !nextPage()) return stop;
+    page = 1;
+    row = 0;
+    onPaper = false;
+    pastRange = false;
     for (const std::string& line : lines) {
-      if (!ForEachRow(line, font, &device, area.width(), paintRow)) return stop;
+      if (!ForEachRow(line, font, &device, area.width(), paintRow)) {
+        if (!pastRange) return stop;
+        break;
+      }
       ++done;
     }
+    done = static_cast<std::int64_t>(lines.size()) * (copy + 1);
   }
   progress(done);  // all painted: too late to cancel
   return PaintResult::kDone;
@@ -184,7 +211,8 @@ PrintOutcome QtPrintJobs::print(const std::vector<std::string>& lines, int copie
   }
   QPainter painter;
   if (!painter.begin(&printer)) return {false, PrintFailure(printer)};
-  const PaintResult result = PaintLines(painter, printer, lines, copies, progress);
+  const PaintResult result =
+      PaintLines(painter, printer, lines, copies, progress, PagesOf(printer));
   if (result == PaintResult::kCancelled) printer.abort();
   painter.end();
   if (result == PaintResult::kCancelled) return {true, {}};

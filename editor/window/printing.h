@@ -50,14 +50,22 @@ struct PrintOutcome {
 
 enum class PaintResult { kDone, kCancelled, kFailed };
 
+// The pages of each copy to print, numbered from 1; `last` 0 for all from
+// `first` on.
+struct PageRange {
+  int first = 1;
+  int last = 0;
+};
+
 // Paints `copies` copies of `lines` on `device`, whose painter `painter` is
 // active, from its current page on, each copy from a new page: a row per
 // line from the top left corner inside the page layout's margins, as many
-// rows as fit above the bottom margin. Calls `progress` after each page and
-// stops when it says so. kFailed: the device would not start a new page.
+// rows as fit above the bottom margin. Of each copy only the pages in
+// `pages` reach the device. Calls `progress` after each page and stops when
+// it says so. kFailed: the device would not start a new page.
 PaintResult PaintLines(QPainter& painter, QPagedPaintDevice& device,
                        const std::vector<std::string>& lines, int copies,
-                       const PrintProgress& progress);
+                       const PrintProgress& progress, PageRange pages = {});
 
 // Sends one print job. The real one prints on the printer (or its file);
 // tests record the jobs instead.
@@ -65,7 +73,8 @@ class PrintJobs {
  public:
   virtual ~PrintJobs() = default;
   // Prints `copies` copies of `lines` in one job on `printer`, each copy
-  // from a new page.
+  // from a new page, only the pages of the printer's page range when the
+  // print dialog chose one.
   virtual PrintOutcome print(const std::vector<std::string>& lines, int copies, QPrinter& printer,
                              const PrintProgress& progress) = 0;
 };

@@ -216,6 +216,8 @@ class PrintingTest : public QObject, protected WindowFixture<EditorWindow> {
   void wrapsALineWiderThanThePage();
   void showsProgressAndCancels_data();
   void showsProgressAndCancels();
+  void printsThePagesChosen_data();
+  void printsThePagesChosen();
 
  private:
   void start(const Lines& lines);
@@ -434,21 +436,24 @@ void PrintingTest::printsNoPageNumbers() {
 // row starts at the top left corner inside them, and rows fill the page down
 // to the bottom margin.
 void PrintingTest::printsWithinTheChosenMargins_data() {
+  QTest::addColumn<bool>("chosen");        // false: as the window starts
   QTest::addColumn<QMarginsF>("margins");  // millimetres: left, top, right, bottom
-  QTest::newRow("50 mm all round") << QMarginsF(50, 50, 50, 50);
-  QTest::newRow("20 mm all round") << QMarginsF(20, 20, 20, 20);
-  QTest::newRow("each its own") << QMarginsF(35, 12, 8, 60);
-  QTest::newRow("none") << QMarginsF(0, 0, 0, 0);
+  QTest::newRow("50 mm all round") << true << QMarginsF(50, 50, 50, 50);
+  QTest::newRow("20 mm all round") << true << QMarginsF(20, 20, 20, 20);
+  QTest::newRow("each its own") << true << QMarginsF(35, 12, 8, 60);
+  QTest::newRow("none") << true << QMarginsF(0, 0, 0, 0);
+  QTest::newRow("none chosen: 20 mm") << false << QMarginsF(20, 20, 20, 20);
 }
 
 void PrintingTest::printsWithinTheChosenMargins() {
+  QFETCH(bool, chosen);
   QFETCH(QMarginsF, margins);
   if (!HavePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
   start(Numbered(200));
   const QString pdf = printToPdf("out.pdf");
   QPrinter& printer = window_->printer();
   printer.setPageSize(QPageSize(QPageSize::A4));
-  QVERIFY(printer.setPageMargins(margins, QPageLayout::Millimeter));
+  if (chosen) QVERIFY(printer.setPageMargins(margins, QPageLayout::Millimeter));
   dialogs_->printAnswers = {1};
   action("MPrint")->trigger();
   QVERIFY(dialogs_->of("error").empty());
@@ -571,6 +576,51 @@ void PrintingTest::showsProgressAndCancels() {
   // Nothing left behind beside it either.
   QCOMPARE(FilesUnder(dir_->path()),
            QStringList({path("doc.txt")}) + (oldFile ? QStringList{pdf} : QStringList{}));
+}
+
+// The print dialog's page range: those pages of each copy, as they are in
+// the whole printout.
+void PrintingTest::printsThePagesChosen_data() {
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("to");
+  QTest::addColumn<int>("copies");
+  QTest::newRow("pages 2 to 3") << 2 << 3 << 1;
+  QTest::newRow("pages 2 to 3, two copies") << 2 << 3 << 2;
+  QTest::newRow("page 1") << 1 << 1 << 1;
+  QTest::newRow("the last page") << 5 << 5 << 1;
+}
+
+void PrintingTest::printsThePagesChosen() {
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QFETCH(int, copies);
+  if (!HavePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
+  start(Numbered(150));
+  window_->printer().setPageSize(QPageSize(QPageSize::A4));
+  const QString whole = printToPdf("whole.pdf");
+  dialogs_->printAnswers = {1};
+  action("MPrint")->trigger();
+  const std::optional<QList<int>> rowsPerPage = PdfRowsPerPage(whole);
+  const std::optional<QStringList> allRows = PdfRows(whole);
+  QVERIFY(rowsPerPage && allRows);
+  QCOMPARE(rowsPerPage->size(), 5);
+
+  const QString part = printToPdf("part.pdf");
+  window_->printer().setPrintRange(QPrinter::PageRange);
+  window_->printer().setFromTo(from, to);
+  dialogs_->printAnswers = {copies};
+  action("MPrint")->trigger();
+  QVERIFY(dialogs_->of("error").empty());
+
+  QStringList expected;
+  int first = 0;
+  for (int page = 1; page < from; ++page) first += (*rowsPerPage)[page - 1];
+  int count = 0;
+  for (int page = from; page <= to; ++page) count += (*rowsPerPage)[page - 1];
+  for (int copy = 0; copy < copies; ++copy) expected += allRows->mid(first, count);
+  QCOMPARE(PdfRows(part), std::optional<QStringList>(expected));
+  QCOMPARE(PdfPages(part), std::optional<int>((to - from + 1) * copies));
+  QCOMPARE(dialogs_->progressSteps.back(), std::int64_t{150} * copies);
 }
 
 QTEST_MAIN(PrintingTest)
