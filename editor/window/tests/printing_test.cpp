@@ -497,6 +497,9 @@ void PrintingTest::wrapsALineWiderThanThePage_data() {
   QTest::newRow("words between blanks") << "1qaz2wsx" << 150;
   QTest::newRow("one word") << "1qaz2wsx" << 1;
   QTest::newRow("a word longer than a row") << QString(600, 'q') << 1;
+  // Longer than what is laid out at once.
+  QTest::newRow("13,500 glyphs of words") << "1qaz2wsx" << 1500;
+  QTest::newRow("a word of 10,000 glyphs") << QString(10'000, 'q') << 1;
 }
 
 void PrintingTest::wrapsALineWiderThanThePage() {
@@ -516,10 +519,12 @@ void PrintingTest::wrapsALineWiderThanThePage() {
   const double right = window_->printer().pageLayout().paintRect(QPageLayout::Point).right();
   QStringList rowTexts;
   double rowTop = -1;
+  int rowPage = -1;
   for (const WordBox& box : *printed) {
     QVERIFY2(box.xMax <= right + 0.5, qPrintable(box.text));
-    if (qAbs(box.yMin - rowTop) > 1) rowTexts << QString();
+    if (qAbs(box.yMin - rowTop) > 1 || box.page != rowPage) rowTexts << QString();
     rowTop = box.yMin;
+    rowPage = box.page;
     if (!rowTexts.back().isEmpty()) rowTexts.back() += QLatin1Char(' ');
     rowTexts.back() += box.text;
   }
