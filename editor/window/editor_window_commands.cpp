@@ -131,7 +131,8 @@ void EditorWindow::printDocument() {
   const Lines& lines = lineModel_->lines();
   QString error;
   {
-    // Window-modal: the document cannot change while it is printed.
+    // The progress dialog is window-modal: the document cannot change while
+    // it is printed.
     const std::unique_ptr<gui::Progress> progress =
         dialogs_.startProgress(this, Title(), QStringLiteral("Printing..."),
                                static_cast<std::int64_t>(lines.size()) * *copies);
