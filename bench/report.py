@@ -40,6 +40,8 @@ MAX_TRANSLATE_SECONDS = 0.5
 MAX_OPEN_SECONDS = 1.0
 MAX_MEMORY_PER_FILE_BYTE = 4
 MAX_KEY_STROKE_MS = 5
+MAX_PRINT_SECONDS = 30
+MAX_PRINT_MEMORY_MIB = 50
 
 
 def repeat_file(sample, out, size):
@@ -104,6 +106,7 @@ def table(workdir):
     editor = load_runs(os.path.join(workdir, "editor_translum_bench.json"))
     translate = load_fresh_runs(workdir, "lumtrans_bench")
     opened = load_fresh_runs(workdir, "lumedit_bench")
+    printed = load_fresh_runs(workdir, "lumedit_print")
     strokes = load_runs(os.path.join(workdir, "lumtrans_bench.json"))
     with open(os.path.join(workdir, "machine.txt")) as f:
         machine = f.read().strip()
@@ -166,6 +169,11 @@ def table(workdir):
                  f" {seconds(opened):.3f} s (CPU {seconds(opened, 'cpu_time'):.3f} s);"
                  f" peak memory above the idle window {opened['peak_above_idle_MiB']:.1f} MiB"
                  f" ({memory_ratio:.2f}x the file)")
+    lines.append(f"LumEdit printing 300,000 lines ({printed['document_MiB']:.1f} MiB) to a PDF file"
+                 f" ({printed['pdf_MiB']:.1f} MiB), median of {printed['runs']} fresh processes:"
+                 f" {seconds(printed):.2f} s (CPU {seconds(printed, 'cpu_time'):.2f} s);"
+                 f" peak memory above the program holding the document"
+                 f" {printed['peak_above_document_MiB']:.1f} MiB")
 
     def stroke(live, enter, lines):
         return strokes[f"BM_KeyStroke_Middle/live:{live}/enter:{enter}/lines:{lines}"]
@@ -188,6 +196,11 @@ def table(workdir):
                   f"LumTrans Translate! of 100,000 lines < {MAX_TRANSLATE_SECONDS} s: {seconds(translate):.3f} s"))
     goals.append((seconds(opened) < MAX_OPEN_SECONDS,
                   f"LumEdit opens 1,000,000 lines < {MAX_OPEN_SECONDS:.0f} s: {seconds(opened):.3f} s"))
+    goals.append((seconds(printed) < MAX_PRINT_SECONDS,
+                  f"LumEdit prints 300,000 lines to PDF < {MAX_PRINT_SECONDS:.0f} s: {seconds(printed):.2f} s"))
+    goals.append((printed["peak_above_document_MiB"] < MAX_PRINT_MEMORY_MIB,
+                  f"LumEdit printing 300,000 lines takes < {MAX_PRINT_MEMORY_MIB} MiB above the document:"
+                  f" {printed['peak_above_document_MiB']:.1f} MiB"))
     goals.append((memory_ratio < MAX_MEMORY_PER_FILE_BYTE,
                   f"LumEdit peak memory above idle < {MAX_MEMORY_PER_FILE_BYTE}x the file: {memory_ratio:.2f}x"))
 

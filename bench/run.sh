@@ -3,10 +3,11 @@
 # Builds the benchmarks and lumic (release preset) and prints the table of
 # bench/README.md: the transcription routines beside memcpy, lumic translate
 # end to end and its start-up beside cat's, LumTrans's Translate! and a key
-# stroke with translation as you type, LumEdit's opening of a long file, each
-# goal with PASS or MISS; then the instruction counts of the routines and of
-# each lumic command, long lines against short ones, and lumic against the
-# npm peer (bench/lumic_commands.sh).
+# stroke with translation as you type, LumEdit's opening of a long file and
+# its printing of 300,000 lines to PDF, each goal with PASS or MISS; then the
+# instruction counts of the routines and of each lumic command, long lines
+# against short ones, and lumic against the npm peer
+# (bench/lumic_commands.sh).
 #
 # Usage: bench/run.sh
 #   LUMIC_BENCH_REPETITIONS=N   runs of each figure, 5 by default; the median
@@ -47,16 +48,18 @@ bench lumtrans_bench --benchmark_filter=KeyStroke
 
 # The windows as a user meets them: each repetition a fresh process doing
 # the work once, so no run finds memory or caches warmed by an earlier one.
+# The runs are kept as LABEL.K.json (LABEL is the program's name unless given).
 window_bench() {
-  local name="$1" filter="$2"
-  echo "== $name" >&2
+  local name="$1" filter="$2" label="${3:-$1}"
+  echo "== $label" >&2
   for k in $(seq "$repetitions"); do
     QT_QPA_PLATFORM=offscreen "$build/bench/$name" --benchmark_filter="$filter" --benchmark_min_time=0 \
-      --benchmark_out="$work/$name.$k.json" --benchmark_out_format=json >&2
+      --benchmark_out="$work/$label.$k.json" --benchmark_out_format=json >&2
   done
 }
 window_bench lumtrans_bench '/100000$'
-window_bench lumedit_bench '/1000000$'
+window_bench lumedit_bench 'OpenAndReachLastLine/1000000$'
+window_bench lumedit_bench 'PrintToPdf/300000$' lumedit_print
 
 # lumic translate as a whole process on a 40 MB file, its output written to a
 # file beside it; one run first to bring the file into the page cache. Bash's

@@ -22,7 +22,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QTextEdit>
 #include <QToolBar>
 
 #include "editor/translum/translum.h"
@@ -160,8 +159,11 @@ EditorWindow::EditorWindow(gui::Dialogs& dialogs, const QString& startPath, QWid
   createLineList();
   createLineEditor();
   createStatusBar();
-  createPrintBuffer();
   createOptionsMenu();
+  // Until Print setup changes them, 2 cm of paper all round: Qt's own
+  // default margins are a few millimetres, too close to the edge for most
+  // printers.
+  printer_.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
 
   const QSize size(640, 480);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -351,13 +353,6 @@ void EditorWindow::createStatusBar() {
     statusBar()->addWidget(panel, i == 2 ? 1 : 0);
     statusPanels_[i] = panel;
   }
-}
-
-void EditorWindow::createPrintBuffer() {
-  printBuffer_ = new QTextEdit(this);
-  printBuffer_->setObjectName(QStringLiteral("PrintBuf"));
-  printBuffer_->setFont(gui::TengwarFont(19));
-  printBuffer_->hide();
 }
 
 // The accents option starts as it was left, off the first time.

@@ -21,7 +21,6 @@
 //                were left out with the accents option off; refreshed
 //                whenever the current line or the modified flag changes; the
 //                title shows the file's name and a modified mark the same way
-//   print buffer a hidden rich-text control; printing goes through it
 //
 // Data flow: the document lives in LineModel as bytes. When the current line
 // changes, its glyph text goes through GlyphLineToLatin into the line editor
@@ -47,7 +46,6 @@
 //   CoolBar1        lineEditorBar_, holding
 //   TextLine        lineEditor_
 //   StatusBar       the status bar: StatusPanel0..2 in statusPanels_
-//   PrintBuf        printBuffer_
 //   MCreate         newAction_            newDocument()
 //   MOpen           openAction_           openDocument()
 //   MImportUnicode  importUnicodeAction_  importUnicode()
@@ -82,7 +80,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QTextEdit;
 class QToolBar;
 
 namespace lumic::gui {
@@ -154,7 +151,6 @@ class EditorWindow final : public QMainWindow {
   void createLineList();
   void createLineEditor();
   void createStatusBar();
-  void createPrintBuffer();
   void createOptionsMenu();
   void openStartDocument(const QString& startPath);
 
@@ -222,7 +218,6 @@ class EditorWindow final : public QMainWindow {
   QToolBar* lineEditorBar_ = nullptr;
   QLineEdit* lineEditor_ = nullptr;
   QLabel* statusPanels_[3] = {};
-  QTextEdit* printBuffer_ = nullptr;
 
   QAction* newAction_ = nullptr;
   QAction* openAction_ = nullptr;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // EditorWindow: the menu and tool-bar commands and closing.
 
+#include <cstdint>
+#include <memory>
+
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -131,11 +134,18 @@ bool EditorWindow::askToSave() {
 
 void EditorWindow::printDocument() {
   const std::optional<int> copies = dialogs_.askPrintCopies(this, printer_);
-  if (!copies) return;
-  FillPrintBuf(*printBuffer_, lineModel_->lines());
-  if (const QString error = PrintCopies(*printBuffer_, printer_, *copies, *printJobs_);
-      !error.isEmpty())
-    showError(error);
+  if (!copies || *copies <= 0) return;
+  const Lines& lines = lineModel_->lines();
+  QString error;
+  {
+    // The progress dialog is window-modal: the document cannot change while
+    // it is printed.
+    const std::unique_ptr<gui::Progress> progress =
+        dialogs_.startProgress(this, Title(), QStringLiteral("Printing..."),
+                               static_cast<std::int64_t>(lines.size()) * *copies);
+    error = PrintCopies(lines, printer_, *copies, *printJobs_, *progress);
+  }
+  if (!error.isEmpty()) showError(error);
 }
 
 void EditorWindow::setUpPrinter() { dialogs_.setUpPrinter(this, printer_); }

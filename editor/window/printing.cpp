@@ -1,23 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "editor/window/printing.h"
 
-#include <memory>
+#include <algorithm>
+#include <string_view>
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTextBlock>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextEdit>
+#include <QSaveFile>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include "gui/cp1252_qt.h"
+#include "gui/dialogs.h"
+#include "gui/tengwar_font.h"
 
 namespace lumic::editor {
 
 namespace {
+
+// At most this many characters of a line are laid out at once, so that a
+// line of megabytes needs no layout of megabytes.
+constexpr std::size_t kLayoutChunk = 4096;
 
 // Why a job on `printer` did not go out. Qt's printer reports only that it
 // failed; the reason is found where the job would have gone.
@@ -43,65 +51,195 @@ QString PrintFailure(QPrinter& printer) {
       .arg(name);
 }
 
-// One document holding `copies` copies of `document`, each from a new page.
-std::unique_ptr<QTextDocument> Copies(const QTextDocument& document, int copies) {
-  std::unique_ptr<QTextDocument> all(document.clone());
-  const QTextDocumentFragment copy(&document);
-  QTextCursor cursor(all.get());
-  for (int i = 1; i < copies; ++i) {
-    cursor.movePosition(QTextCursor::End);
-    QTextBlockFormat newPage = document.firstBlock().blockFormat();
-    newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    cursor.insertBlock(newPage, document.firstBlock().charFormat());
-    cursor.insertFragment(copy);
+// Lays out `line` in rows of at most `width` device pixels, breaking at
+// blanks where it can and anywhere in a word wider than a row, and hands
+// each row to `paint` (which returns false to stop). An empty line is one
+// empty row. A long line is laid out a chunk at a time: the last row of a
+// chunk may be cut short by the chunk's end, so it is laid out again at the
+// start of the next chunk.
+template <typename PaintRow>
+bool ForEachRow(std::string_view line, const QFont& font, QPaintDevice* device, qreal width,
+                PaintRow&& paint) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  std::size_t start = 0;
+  do {
+    const std::string_view chunk = line.substr(start, kLayoutChunk);
+    const bool lastChunk = start + chunk.size() == line.size();
+    QTextLayout layout(gui::FromWin1252(chunk), font, device);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+    layout.beginLayout();
+    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+      row.setLineWidth(width);
+      row.setPosition(QPointF(0, 0));  // each row is placed where it is drawn
+    }
+    layout.endLayout();
+    const int rows = layout.lineCount();
+    if (rows == 0) break;
+    // A chunk laid out as one row (of glyphs that take no room) is taken
+    // whole, so that every pass moves on.
+    const int whole = lastChunk || rows == 1 ? rows : rows - 1;
+    for (int i = 0; i < whole; ++i)
+      if (!paint(layout.lineAt(i))) return false;
+    const QTextLine next = layout.lineAt(whole == rows ? rows - 1 : whole);
+    start += static_cast<std::size_t>(whole == rows ? next.textStart() + next.textLength()
+                                                    : next.textStart());
+    if (lastChunk) break;
+  } while (start < line.size());
+  return true;
+}
+
+// The pages the print dialog chose, when it chose some.
+PageRange PagesOf(const QPrinter& printer) {
+  if (printer.printRange() != QPrinter::PageRange || printer.fromPage() <= 0) return {};
+  return {printer.fromPage(), std::max(0, printer.toPage())};
+}
+
+// Writes the job to a PDF file through a temporary file beside it, which
+// replaces the file only once every page is in it.
+PrintOutcome PrintToPdfFile(const std::vector<std::string>& lines, int copies, QPrinter& printer,
+                            const PrintProgress& progress) {
+  const QString path = printer.outputFileName();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {false, PrintFailure(printer)};
+  PaintResult result = PaintResult::kFailed;
+  {
+    QPdfWriter writer(&file);
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    QPainter painter;
+    if (painter.begin(&writer)) {
+      result = PaintLines(painter, writer, lines, copies, progress, PagesOf(printer));
+      painter.end();
+    }
   }
-  return all;
+  if (result == PaintResult::kCancelled) {
+    file.cancelWriting();
+    return {true, {}};
+  }
+  if (result == PaintResult::kFailed || !file.commit())
+    return {false,
+            QStringLiteral("Cannot print to the file \"%1\": %2").arg(path, file.errorString())};
+  return {};
 }
 
 }  // namespace
 
-QString QtPrintJobs::print(const QTextDocument& document, QPrinter& printer) {
-  // Qt falls back to PDF when the system has no printer; without a file to
-  // write, such a job has nowhere to go.
-  if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
-    return PrintFailure(printer);
-  document.print(&printer);
+QFont PrintFont() {
+  // In points, not pixels: a pixel of a printer is one of its dots (at
+  // 1,200 dpi, 19 of them make a glyph 1.1 mm high).
+  QFont font = gui::TengwarFont(kScreenGlyphPixels);
+  font.setPointSizeF(kPrintPointSize);
+  return font;
+}
+
+PaintResult PaintLines(QPainter& painter, QPagedPaintDevice& device,
+                       const std::vector<std::string>& lines, int copies,
+                       const PrintProgress& progress, PageRange pages) {
+  const QFont font = PrintFont();
+  painter.setPen(Qt::black);
+  // The painter's origin is the top left corner inside the margins; a
+  // printer's logical resolution is its resolution.
+  const QSizeF area = device.pageLayout().paintRectPixels(device.logicalDpiY()).size();
+  const qreal rowHeight = QFontMetricsF(font, &device).lineSpacing();
+  const int rowsPerPage = std::max(1, static_cast<int>(area.height() / rowHeight));
+
+  std::int64_t done = 0;    // lines laid out, of all copies
+  int page = 1;             // of the copy
+  int row = 0;              // rows on the page so far
+  bool onPaper = false;     // this page has its own page of the device
+  bool deviceFresh = true;  // the device's page is still unused
+  bool pastRange = false;   // the rest of the copy is not printed
+  PaintResult stop = PaintResult::kDone;
+  const auto paintRow = [&](const QTextLine& text) {
+    if (row == rowsPerPage) {
+      if (!progress(done)) {
+        stop = PaintResult::kCancelled;
+        return false;
+      }
+      ++page;
+      row = 0;
+      onPaper = false;
+      if (pages.last > 0 && page > pages.last) {
+        pastRange = true;
+        return false;
+      }
+    }
+    if (page >= pages.first) {
+      if (!onPaper) {
+        if (!deviceFresh && !device.newPage()) {
+          stop = PaintResult::kFailed;
+          return false;
+        }
+        deviceFresh = false;
+        onPaper = true;
+      }
+      text.draw(&painter, QPointF(0, row * rowHeight));
+    }
+    ++row;
+    return true;
+  };
+  for (int copy = 0; copy < copies; ++copy) {
+    page = 1;
+    row = 0;
+    onPaper = false;
+    pastRange = false;
+    for (const std::string& line : lines) {
+      if (!ForEachRow(line, font, &device, area.width(), paintRow)) {
+        if (!pastRange) return stop;
+        break;
+      }
+      ++done;
+    }
+    done = static_cast<std::int64_t>(lines.size()) * (copy + 1);
+  }
+  progress(done);  // all painted: too late to cancel
+  return PaintResult::kDone;
+}
+
+PrintOutcome QtPrintJobs::print(const std::vector<std::string>& lines, int copies,
+                                QPrinter& printer, const PrintProgress& progress) {
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    // Qt falls back to PDF when the system has no printer; without a file to
+    // write, such a job has nowhere to go.
+    if (printer.outputFileName().isEmpty()) return {false, PrintFailure(printer)};
+    return PrintToPdfFile(lines, copies, printer, progress);
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) return {false, PrintFailure(printer)};
+  const PaintResult result =
+      PaintLines(painter, printer, lines, copies, progress, PagesOf(printer));
+  if (result == PaintResult::kCancelled) printer.abort();
+  painter.end();
+  if (result == PaintResult::kCancelled) return {true, {}};
   // A job that went out leaves the printer idle again; one that could not
   // start leaves it in error or still active.
-  if (printer.printerState() != QPrinter::Idle) return PrintFailure(printer);
+  if (result == PaintResult::kFailed || printer.printerState() != QPrinter::Idle)
+    return {false, PrintFailure(printer)};
   return {};
 }
 
-void FillPrintBuf(QTextEdit& printBuf, const std::vector<std::string>& lines) {
-  QString text;
-  std::size_t size = 0;
-  for (const auto& line : lines) size += line.size() + 1;
-  text.reserve(static_cast<qsizetype>(size));
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += QChar::ParagraphSeparator;
-    text += gui::FromWin1252(lines[i]);
-  }
-  printBuf.setPlainText(text);
-  // In points, not pixels: the document is laid out again for the printer,
-  // and a pixel there is a printer's dot (at 1,200 dpi, 19 of them make a
-  // glyph 1.1 mm high).
-  QFont font = printBuf.font();
-  font.setPointSizeF(kPrintPointSize);
-  printBuf.document()->setDefaultFont(font);
-}
-
-QString PrintCopies(const QTextEdit& printBuf, QPrinter& printer, int copies, PrintJobs& jobs) {
+QString PrintCopies(const std::vector<std::string>& lines, QPrinter& printer, int copies,
+                    PrintJobs& jobs, gui::Progress& progress) {
   if (copies <= 0) return {};
-  printer.setDocName(QString::fromLatin1(kPrintJobName));
-  printer.setCopyCount(1);
-  if (!printer.outputFileName().isEmpty()) {
-    // Every job would write the file anew and keep only the last copy.
-    return jobs.print(*Copies(*printBuf.document(), copies), printer);
-  }
-  for (int copy = 0; copy < copies; ++copy) {
+  // Every job would write the file anew and keep only the last copy.
+  const bool toFile = !printer.outputFileName().isEmpty();
+  const int jobCount = toFile ? 1 : copies;
+  const int copiesPerJob = toFile ? copies : 1;
+  const auto linesPerJob = static_cast<std::int64_t>(lines.size()) * copiesPerJob;
+  for (int job = 0; job < jobCount; ++job) {
     printer.setDocName(QString::fromLatin1(kPrintJobName));
     printer.setCopyCount(1);
-    if (QString error = jobs.print(*printBuf.document(), printer); !error.isEmpty()) return error;
+    const std::int64_t before = job * linesPerJob;
+    const PrintOutcome outcome = jobs.print(
+        lines, copiesPerJob, printer,
+        [&progress, before](std::int64_t done) { return progress.advance(before + done); });
+    if (!outcome.error.isEmpty()) return outcome.error;
+    if (outcome.cancelled) return {};
   }
   return {};
 }

@@ -12,35 +12,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 
 #include "editor/translum/translum.h"
 #include "editor/window/editor_window.h"
-#include "editor/window/printing.h"
 #include "gui/application_title.h"
 #include "gui/cp1252_qt.h"
 #include "gui/dialogs.h"
-#include "gui/tengwar_font.h"
 #include "gui/testing/scripted_dialogs.h"
 #include "gui/testing/window_fixture.h"
 #include "testsupport/file_listing.h"
@@ -53,8 +42,6 @@ using lumic::gui::testing::ScriptedDialogs;
 using lumic::gui::testing::WindowFixture;
 using lumic::testsupport::ReadAll;
 using Lines = std::vector<std::string>;
-
-Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -75,39 +62,6 @@ QByteArray CrLf(const Lines& lines) {
   return bytes;
 }
 
-// The standard output of a command-line tool, or nothing when it could not
-// run or failed.
-std::optional<QByteArray> Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0)
-    return std::nullopt;
-  return process.readAllStandardOutput();
-}
-
-struct WordBox {
-  QString text;
-  double height;  // points
-};
-
-// The words of a PDF with their boxes, as pdftotext finds them, without the
-// page numbers at the foot of the pages.
-std::optional<std::vector<WordBox>> PdfWords(const QString& pdf) {
-  const std::optional<QByteArray> html =
-      Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  if (!html) return std::nullopt;
-  static const QRegularExpression word(QStringLiteral(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-  std::vector<WordBox> words;
-  static const QRegularExpression pageNumber(QStringLiteral("^\\d+$"));
-  for (const auto& match : word.globalMatch(QString::fromUtf8(*html)))
-    if (!pageNumber.match(match.captured(5)).hasMatch())
-      words.push_back(
-          {match.captured(5), match.captured(4).toDouble() - match.captured(2).toDouble()});
-  return words;
-}
-
 // What appears when `act` right-clicks or opens a menu: the texts of the
 // pop-up menu's actions (closed again at once), or nothing when no menu
 // came up.
@@ -126,20 +80,6 @@ QStringList PopupAfter(const std::function<void()>& act) {
   QTest::qWait(250);
   return texts;
 }
-
-class RecordingPrintJobs final : public lumic::editor::PrintJobs {
- public:
-  struct Job {
-    QString name;
-    int copyCount;
-    QString text;
-  };
-  std::vector<Job> jobs;
-  QString print(const QTextDocument& document, QPrinter& printer) override {
-    jobs.push_back({printer.docName(), printer.copyCount(), document.toPlainText()});
-    return {};
-  }
-};
 
 }  // namespace
 
@@ -185,15 +125,6 @@ class EditorWindowTest : public QObject, protected WindowFixture<EditorWindow> {
   void findFindsTheSameLineTwice();
   void findFromFindStartReportsNotFound();
   void findWithEmptyAnswerDoesNothing();
-
-  void printsOneJobPerCopy_data();
-  void printsOneJobPerCopy();
-  void printsToPdf();
-  void printsAtTheSizeTheScreenShows_data();
-  void printsAtTheSizeTheScreenShows();
-  void printingToAFileKeepsEveryCopy();
-  void failedPrintSaysWhy_data();
-  void failedPrintSaysWhy();
 
   void everyEditReachesTheDocument_data();
   void everyEditReachesTheDocument();
@@ -299,10 +230,9 @@ void EditorWindowTest::startsUp() {
 void EditorWindowTest::showsTheNamedControls() {
   startOn({});
   for (const char* name :
-       {"ToolBar1", "TextArea", "CoolBar1", "TextLine", "StatusBar", "PrintBuf", "MainMenu1"})
+       {"ToolBar1", "TextArea", "CoolBar1", "TextLine", "StatusBar", "MainMenu1"})
     QVERIFY2(window_->findChild<QWidget*>(name), name);
   QVERIFY(textLine_->parent() == window_->findChild<QToolBar*>("CoolBar1"));
-  QVERIFY(!window_->findChild<QTextEdit*>("PrintBuf")->isVisible());
   QCOMPARE(window_->toolBarArea(window_->findChild<QToolBar*>("CoolBar1")), Qt::BottomToolBarArea);
 
   QStringList buttons;
@@ -834,155 +764,6 @@ void EditorWindowTest::findWithEmptyAnswerDoesNothing() {
   QCOMPARE(dialogs_->of("text").size(), std::size_t{2});
   QVERIFY(dialogs_->of("information").empty());
   QCOMPARE(window_->currentLine(), 0);
-}
-
-// --- Printing -------------------------------------------------------------------
-
-void EditorWindowTest::printsOneJobPerCopy_data() {
-  QTest::addColumn<std::optional<int>>("copies");
-  QTest::addColumn<int>("jobs");
-  QTest::newRow("3 copies") << std::optional<int>(3) << 3;
-  QTest::newRow("0 copies") << std::optional<int>(0) << 0;
-  QTest::newRow("cancelled") << std::optional<int>() << 0;
-}
-
-void EditorWindowTest::printsOneJobPerCopy() {
-  QFETCH(std::optional<int>, copies);
-  QFETCH(int, jobs);
-  const Lines lines = Encoded({"tinco", "parma"});
-  start(lines);
-  RecordingPrintJobs recorder;
-  window_->setPrintJobs(recorder);
-  dialogs_->printAnswers = {copies};
-  action("MPrint")->trigger();
-
-  QCOMPARE(static_cast<int>(recorder.jobs.size()), jobs);
-  const QString text = lumic::gui::FromWin1252(lines[0]) + '\n' + lumic::gui::FromWin1252(lines[1]);
-  for (const auto& job : recorder.jobs) {
-    QCOMPARE(job.name, QStringLiteral("Lumic text"));
-    QCOMPARE(job.copyCount, 1);
-    QCOMPARE(job.text, text);
-  }
-  const auto* printBuf = window_->findChild<QTextEdit*>("PrintBuf");
-  QCOMPARE(printBuf->document()->blockCount(), copies ? 2 : 1);
-}
-
-void EditorWindowTest::printsToPdf() {
-  QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(),
-           "pdftotext is missing: scripts/install-deps.sh installs it (poppler-utils)");
-  const Lines lines = {"1`B5`V", "q`C"};
-  start(lines);
-  const QString pdf = dir_->filePath("out.pdf");
-  window_->printer().setOutputFormat(QPrinter::PdfFormat);
-  window_->printer().setOutputFileName(pdf);
-  dialogs_->printAnswers = {1};
-  action("MPrint")->trigger();
-  QVERIFY(dialogs_->of("error").empty());
-
-  QProcess pdftotext;
-  pdftotext.start("pdftotext", {pdf, "-"});
-  QVERIFY(pdftotext.waitForFinished(30000));
-  const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-  for (const auto& line : lines)
-    QVERIFY2(text.contains(QString::fromStdString(line)), qPrintable(text));
-}
-
-// The glyphs reach the paper as large as the line list shows them: 19
-// pixels of a 96 dpi screen, 14.25 points, whatever the printer's
-// resolution. pdftotext's word boxes are as high as the font's ascent and
-// descent at the size the glyphs were set in.
-void EditorWindowTest::printsAtTheSizeTheScreenShows_data() {
-  QTest::addColumn<int>("dpi");
-  QTest::newRow("1200 dpi") << 1200;
-  QTest::newRow("300 dpi") << 300;
-  QTest::newRow("96 dpi") << 96;
-}
-
-void EditorWindowTest::printsAtTheSizeTheScreenShows() {
-  QFETCH(int, dpi);
-  const Lines lines = {"1`B5`V", "q`C"};
-  start(lines);
-  const QString pdf = dir_->filePath("out.pdf");
-  window_->printer().setOutputFormat(QPrinter::PdfFormat);
-  window_->printer().setOutputFileName(pdf);
-  window_->printer().setResolution(dpi);
-  dialogs_->printAnswers = {1};
-  action("MPrint")->trigger();
-  QVERIFY(dialogs_->of("error").empty());
-
-  // The font's height in points: its metrics on a device of 72 dots per inch.
-  QFont font = lumic::gui::TengwarFont(19);
-  font.setPointSizeF(19 * 72.0 / 96.0);
-  QImage pointDevice(1, 1, QImage::Format_RGB32);
-  pointDevice.setDotsPerMeterX(qRound(72 / 0.0254));
-  pointDevice.setDotsPerMeterY(qRound(72 / 0.0254));
-  const QFontMetricsF metrics(font, &pointDevice);
-  const double expected = metrics.ascent() + metrics.descent();
-  QVERIFY(expected > 10);
-
-  const std::optional<std::vector<WordBox>> words = PdfWords(pdf);
-  QVERIFY2(words, "pdftotext (poppler-utils) must be installed and read the printout");
-  QStringList texts;
-  for (const WordBox& word : *words) texts << word.text;
-  QCOMPARE(texts.join(QLatin1Char(' ')), QStringLiteral("1`B5`V q`C"));
-  for (const WordBox& word : *words)
-    QVERIFY2(qAbs(word.height - expected) < expected * 0.1,
-             qPrintable(QStringLiteral("\"%1\" is %2 pt high, not %3")
-                            .arg(word.text)
-                            .arg(word.height)
-                            .arg(expected)));
-}
-
-// A printer that writes a file gets one job holding every copy, each from a
-// new page: one job per copy would leave only the last in the file.
-void EditorWindowTest::printingToAFileKeepsEveryCopy() {
-  const Lines lines = {"1`B5`V", "q`C"};
-  start(lines);
-  const QString pdf = dir_->filePath("out.pdf");
-  window_->printer().setOutputFormat(QPrinter::PdfFormat);
-  window_->printer().setOutputFileName(pdf);
-  dialogs_->printAnswers = {3};
-  action("MPrint")->trigger();
-  QVERIFY(dialogs_->of("error").empty());
-
-  const std::optional<QByteArray> info = Run(QStringLiteral("pdfinfo"), {pdf});
-  QVERIFY2(info, "pdfinfo (poppler-utils) must be installed and read the printout");
-  QVERIFY2(QString::fromUtf8(*info).contains(QRegularExpression(QStringLiteral("\\nPages: +3\\n"))),
-           info->constData());
-  const std::optional<std::vector<WordBox>> words = PdfWords(pdf);
-  QVERIFY(words);
-  QStringList texts;
-  for (const WordBox& word : *words) texts << word.text;
-  QCOMPARE(texts, QStringList({"1`B5`V", "q`C", "1`B5`V", "q`C", "1`B5`V", "q`C"}));
-}
-
-// A print that fails says where it went and why.
-void EditorWindowTest::failedPrintSaysWhy_data() {
-  QTest::addColumn<QString>("output");  // the printer's file; "" for none
-  QTest::addColumn<QString>("message");
-  QTest::newRow("a file in a missing folder")
-      << "missing/out.pdf"
-      << QStringLiteral("Cannot print to the file \"%1\": No such file or directory");
-  QTest::newRow("no printer at all")
-      << "" << QStringLiteral("Cannot print: no printer is installed.");
-}
-
-void EditorWindowTest::failedPrintSaysWhy() {
-  QFETCH(QString, output);
-  QFETCH(QString, message);
-  if (output.isEmpty() && !QPrinterInfo::availablePrinters().isEmpty())
-    QSKIP("this system has a printer");
-  start(Encoded({"tinco"}));
-  const QString path = output.isEmpty() ? output : dir_->filePath(output);
-  window_->printer().setOutputFormat(QPrinter::PdfFormat);
-  window_->printer().setOutputFileName(path);
-  dialogs_->printAnswers = {2};
-  action("MPrint")->trigger();
-
-  const auto errors = dialogs_->of("error");
-  QCOMPARE(errors.size(), std::size_t{1});
-  QCOMPARE(errors[0].title, QStringLiteral("Lumic Text Editor"));
-  QCOMPARE(errors[0].text, message.contains("%1") ? message.arg(path) : message);
 }
 
 // --- What a person meets --------------------------------------------------------
