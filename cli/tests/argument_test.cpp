@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "cli/tests/lumic_runner.h"
+#include "testsupport/case_name.h"
 
 namespace lumic::cli {
 namespace {
@@ -40,7 +41,8 @@ TEST_P(FileNameTest, NamesTheFileAsWritten) {
 // Names that a command-line library might take for a list, an empty list
 // or an empty value; and one beyond ASCII.
 INSTANTIATE_TEST_SUITE_P(LookAlikes, FileNameTest,
-                         ::testing::Values("[]", "[a.txt,b.txt]", "{}", "a,b.txt", "Namárië.txt"));
+                         ::testing::Values("[]", "[a.txt,b.txt]", "{}", "a,b.txt", "Namárië.txt"),
+                         [](const auto& info) { return testsupport::CaseName(info.param); });
 
 // Bad usage, as GNU tools report it: one line saying what is wrong, one
 // saying where to look, status 2 and nothing on standard output (nor is
