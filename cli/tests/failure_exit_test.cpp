@@ -103,7 +103,8 @@ class UnreadableInputTest : public ::testing::TestWithParam<UnreadableCase> {
       }
       case BadPath::kNameTooLong:
         return {dir_.filePath(QString(300, 'n')), std::strerror(ENAMETOOLONG)};
-      case BadPath::kDirectory: return {dir_.path(), ""};
+      // Opened, then refused at the first read, with the reason.
+      case BadPath::kDirectory: return {dir_.path(), std::strerror(EISDIR)};
     }
     return {};
   }
