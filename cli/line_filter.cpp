@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -31,8 +32,10 @@ constexpr std::size_t kFlushThreshold = 1 << 18;
 #endif
 
 // Writes and clears `pending`; false when `out` refused the bytes, as
-// standard output does on a full disk.
+// standard output does on a full disk (errno then says why, where the
+// system does).
 bool Flush(std::ostream& out, std::string& pending) {
+  errno = 0;
   out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
   pending.clear();
   return static_cast<bool>(out.flush());
@@ -41,11 +44,16 @@ bool Flush(std::ostream& out, std::string& pending) {
 // Leaves the line loop once output fails: the rest of the input is not
 // worth transcribing. Not a std::exception, so that it is not taken for a
 // line that cannot be transcribed.
-struct OutputRefused {};
+struct OutputRefused {
+  int error = errno;  // the system's reason, 0 where there is none
+};
 
-int OutputError(std::ostream& err) {
-  err << "lumic: standard output: write error\n";
-  return 2;
+// "write error", and the system's reason where there is one: a stream of
+// the tests' own refuses bytes without any.
+void ReportOutputError(std::ostream& err, int error) {
+  err << "lumic: standard output: write error";
+  if (error != 0) err << ": " << std::strerror(error);
+  err << '\n';
 }
 
 // Input is read in blocks of this size into one buffer, and lines are
@@ -80,9 +88,15 @@ class Input {
   // (after a line on `err`) when reading failed.
   std::int64_t Read(char* buffer, std::size_t size, std::ostream& err) {
     if (ReadsStandardInput()) {
+      errno = 0;
       in_.read(buffer, static_cast<std::streamsize>(size));
       if (in_.bad()) {
-        err << "lumic: standard input: read error\n";
+        // A directory or a closed descriptor as standard input: the
+        // system's reason is in errno, as after fread.
+        const int error = errno;
+        err << "lumic: standard input: read error";
+        if (error != 0) err << ": " << std::strerror(error);
+        err << '\n';
         return -1;
       }
       return static_cast<std::int64_t>(in_.gcount());
@@ -102,7 +116,7 @@ class Input {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
 
-  bool ReadsStandardInput() const { return path_.empty() || path_ == "-"; }
+  bool ReadsStandardInput() const { return path_ == "-"; }
   void ReportError(std::ostream& err, int error) const {
     err << "lumic: " << path_ << ": " << (error != 0 ? std::strerror(error) : "read error") << '\n';
   }
@@ -147,6 +161,7 @@ class HeldResult {
   // `pending` only the rest of the line's result after it; false when
   // `out` refused the bytes.
   bool MoveTo(std::ostream& out, std::string& pending, std::size_t lineStart) {
+    errno = 0;
     if (!out.write(pending.data(), static_cast<std::streamsize>(lineStart))) return false;
     pending.erase(0, lineStart);
     if (file_) {
@@ -194,37 +209,29 @@ class HeldResult {
 
 }  // namespace
 
-int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
-                const LineTransform& transform, bool latinInput) {
-  PieceTransform whole;
-  // Borrowed for the call: `transform` outlives it.
-  whole.state = std::shared_ptr<void>(const_cast<LineTransform*>(&transform), [](void*) {});
-  whole.transcribe = [](void* state, std::string_view line, bool, std::string& result) {
-    result += (*static_cast<const LineTransform*>(state))(line);
-  };
-  whole.pieceEnd = [](std::string_view) { return std::size_t{0}; };
-  return FilterLines(path, in, out, err, whole, latinInput);
-}
+namespace {
 
-int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
-                const PieceTransform& transform, bool latinInput) {
+// How reading one input ended.
+enum class InputEnd { kRead, kUnreadable, kLineFailed, kOutputRefused };
+
+// One input's lines through `transform` into `out`, by way of `pending`
+// (empty before and after). `block` holds kReadBlock bytes, unless the
+// input is Latin text: its reader has blocks of its own. `nameInErrors`:
+// a failed line's message names its input, one among several.
+InputEnd FilterInput(const std::string& path, bool nameInErrors, std::istream& in,
+                     std::ostream& out, std::ostream& err, const PieceTransform& transform,
+                     bool latinInput, char* block, std::string& pending) {
   Input input(path, in);
-  if (!input.Open(err)) return 2;
+  if (!input.Open(err)) return InputEnd::kUnreadable;
 
   // Latin text goes through the reader, which reads blocks of its own.
   std::optional<LatinReader> latin;
   if (latinInput)
     latin.emplace([&](char* buffer, std::size_t size) { return input.Read(buffer, size, err); },
                   kReadBlock, err);
-  // Left uninitialised: only the pages that input fills are ever touched,
-  // so a short input does not pay for clearing the whole block. Latin
-  // text needs none: its reader has blocks of its own.
-  const auto block = std::make_unique_for_overwrite<char[]>(latinInput ? 0 : kReadBlock);
-  std::string pending;
-  pending.reserve(kFlushThreshold + 4096);
   TextLineStream lines;
   std::size_t lineNumber = 0;
-  int status = 0;
+  InputEnd end = InputEnd::kRead;
   // A line that does not end within its block: its start not yet
   // transcribed (a view into the block when the line ends there, a copy in
   // lineStart otherwise).
@@ -295,23 +302,27 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
     inLine = false;
     if (pending.size() >= kFlushThreshold && !Flush(out, pending)) throw OutputRefused{};
   };
+  // Reading that fails ends the input's text where it stands: a line cut
+  // short there is ended, so that the next input starts a line of its own.
   try {
     for (;;) {
       std::string_view piece;
       if (latin) {
         const std::optional<std::string_view> next = latin->Next();
         if (!next) {
-          status = 2;
+          end = InputEnd::kUnreadable;
+          lines.FinishPieces(onPiece);
           break;
         }
         piece = *next;
       } else {
-        const std::int64_t count = input.Read(block.get(), kReadBlock, err);
+        const std::int64_t count = input.Read(block, kReadBlock, err);
         if (count < 0) {
-          status = 2;
+          end = InputEnd::kUnreadable;
+          lines.FinishPieces(onPiece);
           break;
         }
-        piece = std::string_view(block.get(), static_cast<std::size_t>(count));
+        piece = std::string_view(block, static_cast<std::size_t>(count));
       }
       if (piece.empty()) {
         lines.FinishPieces(onPiece);
@@ -323,19 +334,72 @@ int FilterLines(const std::string& path, std::istream& in, std::ostream& out, st
         break;
       }
     }
-  } catch (const OutputRefused&) {
-    return OutputError(err);
+  } catch (const OutputRefused& refused) {
+    ReportOutputError(err, refused.error);
+    return InputEnd::kOutputRefused;
   } catch (const std::exception& e) {
-    err << "lumic: line " << lineNumber << ": " << e.what() << '\n';
-    status = 1;
+    err << "lumic: ";
+    if (nameInErrors) err << (path == "-" ? "standard input" : path) << ": ";
+    err << "line " << lineNumber << ": " << e.what() << '\n';
+    end = InputEnd::kLineFailed;
     // Nothing of the failed line is written.
     if (inLine) {
       pending.resize(std::min(pending.size(), resultStart));
       held.Drop();
     }
   }
-  if (!Flush(out, pending)) return OutputError(err);
+  if (!Flush(out, pending)) {
+    ReportOutputError(err, errno);
+    return InputEnd::kOutputRefused;
+  }
+  return end;
+}
+
+// Every input in order into one output: an unreadable one is passed over
+// (status 2 at the end), a failed line or refused output ends the run.
+int FilterAll(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
+              std::ostream& err, const PieceTransform& transform,
+              const std::function<void()>& onInputStart, bool latinInput) {
+  static const std::vector<std::string> kStandardInputOnly = {"-"};
+  const std::vector<std::string>& inputs = paths.empty() ? kStandardInputOnly : paths;
+  // Left uninitialised: only the pages that input fills are ever touched,
+  // so a short input does not pay for clearing the whole block. Latin
+  // text needs none: its reader has blocks of its own.
+  const auto block = std::make_unique_for_overwrite<char[]>(latinInput ? 0 : kReadBlock);
+  std::string pending;
+  pending.reserve(kFlushThreshold + 4096);
+  int status = 0;
+  for (const std::string& path : inputs) {
+    if (onInputStart) onInputStart();
+    switch (FilterInput(path, inputs.size() > 1, in, out, err, transform, latinInput, block.get(),
+                        pending)) {
+      case InputEnd::kRead: break;
+      case InputEnd::kUnreadable: status = 2; break;
+      case InputEnd::kLineFailed: return std::max(status, 1);
+      case InputEnd::kOutputRefused: return 2;
+    }
+  }
   return status;
+}
+
+}  // namespace
+
+int FilterLines(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
+                std::ostream& err, const LineTransform& transform,
+                const std::function<void()>& onInputStart, bool latinInput) {
+  PieceTransform whole;
+  // Borrowed for the call: `transform` outlives it.
+  whole.state = std::shared_ptr<void>(const_cast<LineTransform*>(&transform), [](void*) {});
+  whole.transcribe = [](void* state, std::string_view line, bool, std::string& result) {
+    result += (*static_cast<const LineTransform*>(state))(line);
+  };
+  whole.pieceEnd = [](std::string_view) { return std::size_t{0}; };
+  return FilterAll(paths, in, out, err, whole, onInputStart, latinInput);
+}
+
+int FilterLines(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
+                std::ostream& err, const PieceTransform& transform, bool latinInput) {
+  return FilterAll(paths, in, out, err, transform, {}, latinInput);
 }
 
 }  // namespace lumic::cli

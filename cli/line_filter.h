@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The shape every lumic command shares: read a text file (or standard
+// The shape every lumic command shares: read text files (or standard
 // input), turn each line into one output line, write it followed by CR LF.
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumic::cli {
 
@@ -37,28 +38,39 @@ struct PieceTransform {
   }
 };
 
-// Reads `path` (UTF-8; "" or "-" for `in`) and writes transform(line) + CR LF for
-// every line to `out`. The input is read block by block and each line is
-// written soon after its block is read, so a file of any size takes memory
-// only for its longest line. A file that cannot be read: one line on `err`,
-// exit status 2, nothing on `out` (should reading fail only after some
-// lines, those lines stay written). A transform that throws: the lines before it
-// are written, `err` gets "lumic: line N: <message>", exit status 1.
-// Output that `out` refuses (a full disk): "lumic: standard output: write
-// error" on `err`, exit status 2, and no further lines are transcribed.
+// Reads `paths` in order (UTF-8 names; "-" for `in`; none at all reads `in`)
+// as one output, and writes transform(line) + CR LF for every line to `out`.
+// Each file is a text of its own: its last line ends with the file, even
+// without a line end, a NUL ends only that file's text, and Latin input
+// decides its encoding file by file. Standard input named more than once is
+// read once: it is at its end the next time. The input is read block by
+// block and each line is written soon after its block is read, so a file of
+// any size takes memory only for its longest line.
+//   - A file that cannot be read: one line "lumic: <path>: <reason>" on
+//     `err` (the lines read before a failure stay written); the other files
+//     are still read, and the exit status is 2.
+//   - A transform that throws: the lines before it are written, `err` gets
+//     "lumic: line N: <message>" (with several inputs "lumic: <path>: line
+//     N: <message>"), nothing more is read and the exit status is 1 (2 if a
+//     file had failed before).
+//   - Output that `out` refuses (a full disk): "lumic: standard output:
+//     write error: <reason>" on `err`, exit status 2, and nothing more is
+//     read.
+// `onInputStart`, when given, is called before each input's first line.
 //
 // With `latinInput` the input is Latin text, read as LumTrans's Open reads a
 // file (cli/latin_reader.h): UTF-8 or Windows-1252 as its bytes show, the
 // lines handed to `transform` as Windows-1252 bytes.
-int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
-                const LineTransform& transform, bool latinInput = false);
+int FilterLines(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
+                std::ostream& err, const LineTransform& transform,
+                const std::function<void()>& onInputStart = {}, bool latinInput = false);
 
 // The same with a line taken in pieces: a long line costs memory for the
 // read block and one piece. The result of a line that can fail is held
 // until the line ends (written straight into the output buffer, and taken
 // back if the line fails); beyond 256 KiB it waits in an unnamed temporary
 // file (in memory where none can be made).
-int FilterLines(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
-                const PieceTransform& transform, bool latinInput = false);
+int FilterLines(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
+                std::ostream& err, const PieceTransform& transform, bool latinInput = false);
 
 }  // namespace lumic::cli

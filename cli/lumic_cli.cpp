@@ -8,8 +8,6 @@
 #include <string_view>
 #include <utility>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/line_filter.h"
 #include "editor/translum/translum.h"
 #include "text/accents.h"
@@ -82,18 +80,21 @@ const std::array<Command, 5>& Commands() {
 // from-unicode: every line read back into glyph text, then, on standard
 // error, how many characters had no glyph and no Windows-1252 byte. Those
 // are no failure: the exit status is the line contract's.
-int FromUnicode(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err) {
+int FromUnicode(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
+                std::ostream& err) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::size_t dropped = 0;
   bool firstLine = true;
-  const int status = FilterLines(path, in, out, err, [&](std::string_view line) {
-    // A byte-order mark that some editors write first is no character of the text.
+  const auto readLine = [&](std::string_view line) {
+    // A byte-order mark that some editors write first is no character of
+    // the text (of each file: each may have one).
     if (std::exchange(firstLine, false) && line.starts_with(kByteOrderMark))
       line.remove_prefix(kByteOrderMark.size());
     unicode::GlyphReading reading = unicode::ReadUnicodeTengwar(line);
     dropped += reading.dropped;
     return std::move(reading.glyphs);
-  });
+  };
+  const int status = FilterLines(paths, in, out, err, readLine, [&] { firstLine = true; });
   if (dropped > 0)
     err << "lumic: " << dropped << (dropped == 1 ? " character" : " characters")
         << " without a glyph left out\n";
@@ -140,32 +141,65 @@ const Command* FindCommand(std::string_view name) {
   return nullptr;
 }
 
+// The options, as --help lists them and the parser takes them.
+struct Option {
+  std::string_view name;  // the long name, without "--"
+  char letter;            // the short one, or 0
+  std::string_view help;  // continuation lines start with a newline
+};
+
+constexpr std::array<Option, 4> kOptions = {{
+    {"unicode", 0, "translate and encode: write Unicode Tengwar (UTF-8)\ninstead of glyph text"},
+    {"accents", 0,
+     "translate and encode: read accented vowels as Quenya\nis printed: an acute or "
+     "circumflex makes the vowel\nlong (as a'), a diaeresis is dropped, n with a tilde\nis ng"},
+    {"help", 'h', "show this help and exit"},
+    {"version", 'v', "show the version and the licence and exit"},
+}};
+
 void PrintUsage(std::ostream& stream) {
-  stream << "Usage:\n";
+  stream << "Usage: lumic COMMAND [OPTION]... [FILE]...\n"
+            "Transcribe Quenya into the Tengwar script, line by line.\n"
+            "\n"
+            "Commands:\n";
   for (const Command& command : Commands()) {
-    std::string head = "  lumic " + std::string(command.name) + " [FILE]";
-    head.resize(std::max<std::size_t>(head.size() + 2, 29), ' ');
+    std::string head = "  " + std::string(command.name);
+    head.resize(29, ' ');
     stream << head << command.summary << '\n';
   }
-  stream << "  lumic --help | --version\n"
+  stream << "\nOptions:\n";
+  for (const Option& option : kOptions) {
+    std::string head =
+        option.letter != 0 ? std::string("  -") + option.letter + ", --" : "      --";
+    head += option.name;
+    head.resize(29, ' ');
+    std::string help(option.help);
+    for (std::size_t at = 0; (at = help.find('\n', at)) != std::string::npos; at += 30)
+      help.insert(at + 1, 29, ' ');
+    stream << head << help << '\n';
+  }
+  stream << "\n"
+            "Each FILE is read in turn as a text file, into one output; with no FILE, or\n"
+            "where FILE is -, standard input is read. Each file's lines are its own: a\n"
+            "last line without a line end ends with its file.\n"
+            "translate and encode read a file as UTF-8 when it is valid UTF-8 with\n"
+            "characters beyond ASCII, otherwise as Windows-1252.\n"
+            "Each input line gives one output line, followed by CR LF.\n"
             "\n"
-            "Options:\n"
-            "  --unicode                  translate and encode: write Unicode Tengwar (UTF-8)\n"
-            "                             instead of glyph text\n"
-            "  --accents                  translate and encode: read accented vowels as Quenya\n"
-            "                             is printed: an acute or circumflex makes the vowel\n"
-            "                             long (as a'), a diaeresis is dropped, n with a tilde\n"
-            "                             is ng\n"
-            "\n"
-            "FILE is read as a text file; without FILE, or with -, standard input is read.\n"
-            "translate and encode read it as UTF-8 when it is valid UTF-8 with characters\n"
-            "beyond ASCII, otherwise as Windows-1252.\n"
-            "Each input line gives one output line, followed by CR LF.\n";
+            "Exit status: 0 if all went well, 1 if a line could not be transcribed,\n"
+            "2 for bad usage, a FILE that could not be read or output that could not\n"
+            "be written.\n";
 }
 
+void PrintVersion(std::ostream& stream) {
+  stream << "lumic " << LUMIC_VERSION << "\n"
+         << "Licence: MIT <https://opensource.org/licenses/MIT>\n";
+}
+
+// Bad usage as GNU tools report it: what is wrong, then where to look.
 int UsageError(std::ostream& err, const std::string& message) {
-  err << "lumic: " << message << '\n';
-  PrintUsage(err);
+  err << "lumic: " << message << "\n"
+      << "Try 'lumic --help' for more information.\n";
   return 2;
 }
 
@@ -173,61 +207,86 @@ int UsageError(std::ostream& err, const std::string& message) {
 
 int RunLumic(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
              std::ostream& err) {
-  // The parser only sorts options from the command and its file; the usage
-  // text and the checks of what is given stay lumic's own.
-  CLI::App parser;
-  parser.set_help_flag();
-  parser.allow_windows_style_options(false);  // "/path" names a file on every system
+  // As getopt_long reads them: options anywhere among the operands, a long
+  // one by any unambiguous start of its name, short ones in a cluster, and
+  // "--" ending the options. "-" is an operand (standard input), and so is
+  // anything that starts with "/": a file name on every system.
   bool help = false, version = false, unicode = false, foldAccents = false;
-  // Flags take no value ("--unicode=false" is bad usage, not a switch).
-  parser.add_flag("-h,--help", help)->disable_flag_override();
-  parser.add_flag("-v,--version", version)->disable_flag_override();
-  parser.add_flag("--unicode", unicode)->disable_flag_override();
-  parser.add_flag("--accents", foldAccents)->disable_flag_override();
-  // Three positions of one word each: a list-valued position would take an
-  // argument written "[a,b]" for a list, and "[]" for none at all.
-  std::string commandName, path, surplus;
-  CLI::Option* commandGiven = parser.add_option("command", commandName);
-  CLI::Option* pathGiven = parser.add_option("file", path);
-  CLI::Option* surplusGiven = parser.add_option("surplus", surplus);
-
-  // CLI11 takes the arguments after the program name, last first.
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-  if (!reversed.empty()) reversed.pop_back();
-  try {
-    parser.parse(reversed);
-  } catch (const CLI::ExtrasError& e) {
-    // Positions all taken: one word more than the surplus position holds.
-    return UsageError(err, surplusGiven->count() > 0 ? "too many arguments" : e.what());
-  } catch (const CLI::ParseError& e) {
-    return UsageError(err, e.what());
+  const auto set = [&](std::string_view name) {
+    if (name == "help") help = true;
+    if (name == "version") version = true;
+    if (name == "unicode") unicode = true;
+    if (name == "accents") foldAccents = true;
+  };
+  std::vector<std::string> operands;
+  bool optionsEnded = false;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      operands.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument.starts_with("--")) {
+      const std::size_t equals = argument.find('=');
+      const std::string name =
+          argument.substr(2, equals == std::string::npos ? equals : equals - 2);
+      std::vector<const Option*> matches;
+      for (const Option& option : kOptions) {
+        if (option.name == name) {
+          matches = {&option};
+          break;
+        }
+        if (option.name.starts_with(name)) matches.push_back(&option);
+      }
+      if (matches.empty()) return UsageError(err, "unrecognized option '" + argument + "'");
+      if (matches.size() > 1) {
+        std::string message = "option '" + argument + "' is ambiguous; possibilities:";
+        for (const Option* option : matches) message += " '--" + std::string(option->name) + "'";
+        return UsageError(err, message);
+      }
+      // The options are switches: "--unicode=false" would read as the
+      // opposite of what it does.
+      if (equals != std::string::npos)
+        return UsageError(
+            err, "option '--" + std::string(matches[0]->name) + "' doesn't allow an argument");
+      set(matches[0]->name);
+    } else {
+      for (const char letter : std::string_view(argument).substr(1)) {
+        const auto option = std::find_if(kOptions.begin(), kOptions.end(),
+                                         [&](const Option& o) { return o.letter == letter; });
+        if (option == kOptions.end())
+          return UsageError(err, std::string("invalid option -- '") + letter + "'");
+        set(option->name);
+      }
+    }
   }
   if (help) {
     PrintUsage(out);
     return 0;
   }
   if (version) {
-    out << "lumic " << LUMIC_VERSION << '\n';
+    PrintVersion(out);
     return 0;
   }
 
-  if (commandGiven->count() == 0) return UsageError(err, "no command given");
-  const Command* command = FindCommand(commandName);
-  if (command == nullptr) return UsageError(err, "unknown command '" + commandName + "'");
-  if (surplusGiven->count() > 0) return UsageError(err, "too many arguments");
+  if (operands.empty()) return UsageError(err, "missing command");
+  const Command* command = FindCommand(operands.front());
+  if (command == nullptr) return UsageError(err, "unknown command '" + operands.front() + "'");
+  const std::vector<std::string> paths(operands.begin() + 1, operands.end());
   // An empty argument (an unset variable in a script) names no file; it must
   // not fall back to standard input.
-  if (pathGiven->count() > 0 && path.empty()) return UsageError(err, "empty file name");
+  if (std::find(paths.begin(), paths.end(), std::string()) != paths.end())
+    return UsageError(err, "empty file name");
   if (unicode && !command->writesGlyphText)
     return UsageError(err, "--unicode applies to translate and encode only");
   if (foldAccents && !command->writesGlyphText)
     return UsageError(err, "--accents applies to translate and encode only");
 
-  if (command->name == kFromUnicode) return FromUnicode(path, in, out, err);
+  if (command->name == kFromUnicode) return FromUnicode(paths, in, out, err);
   PieceTransform transform = command->transform();
   if (foldAccents) transform = WithAccentsFolded(std::move(transform));
   if (unicode) transform = ToUnicode(std::move(transform));
-  return FilterLines(path, in, out, err, transform, /*latinInput=*/command->writesGlyphText);
+  return FilterLines(paths, in, out, err, transform, /*latinInput=*/command->writesGlyphText);
 }
 
 }  // namespace lumic::cli

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The lumic command line:
-//   lumic translate [FILE]    Latin text to glyph text with the translator's rules
-//   lumic encode [FILE]       Latin text to glyph text with the editor's rules
-//   lumic decode [FILE]       glyph text to Latin text with the editor's rules
-//   lumic unicode [FILE]      glyph text to Unicode Tengwar (UTF-8)
+//   lumic translate [FILE]...    Latin text to glyph text with the translator's rules
+//   lumic encode [FILE]...       Latin text to glyph text with the editor's rules
+//   lumic decode [FILE]...       glyph text to Latin text with the editor's rules
+//   lumic unicode [FILE]...      glyph text to Unicode Tengwar (UTF-8)
+//   lumic from-unicode [FILE]... Unicode Tengwar (UTF-8) to glyph text
 //   lumic --help | --version
 // translate and encode take --unicode: their glyph text comes out as Unicode
-// Tengwar instead, line for line.
+// Tengwar instead, line for line; and --accents. The files are read in
+// turn into one output (cli/line_filter.h).
 // Exit status: 0 on success, 1 when a line cannot be transcribed (translate
 // only: the other commands accept every line), 2 for bad usage (an empty
 // file name among it), an input that cannot be read or output that cannot be
-// written.
+// written. Bad usage is reported in two lines, as GNU tools do: what is
+// wrong, then "Try 'lumic --help' for more information."
 
 #include <iosfwd>
 #include <string>

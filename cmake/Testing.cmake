@@ -24,11 +24,16 @@ else()
 endif()
 include(GoogleTest)
 
-# lumic_discover_tests(<target>): the suite's cases as CTest tests.
+# lumic_discover_tests(<target>): the suite's cases as CTest tests, named
+# as GoogleTest names them. NO_PRETTY_VALUES: otherwise a parameterised
+# case's CTest name ends in GoogleTest's printing of its parameter ("# GetParam()
+# = ..."), for a struct its bytes, which change from build to build; every
+# parameterised suite has a name generator instead (testsupport/case_name.h),
+# and scripts/check-test-names.sh keeps it so.
 function(lumic_discover_tests target)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target})
   else()
-    gtest_discover_tests(${target})
+    gtest_discover_tests(${target} NO_PRETTY_VALUES)
   endif()
 endfunction()

@@ -3,10 +3,10 @@
 # Fails when a tracked source file lacks "SPDX-License-Identifier: MIT" in its
 # first five lines, and lists those files. Source files: C++, CMake, shell,
 # Python, the packaging sources (SVG icons, desktop entries, metainfo
-# templates, manual page sources), scripts and makefiles. Data is left out:
-# samples, fuzz seeds and dictionaries, images, the font and its OFL, JSON
-# (which has no comments) and the Debian changelog and copyright templates,
-# whose formats have no place for the line.
+# templates, manual page sources, shell completions), scripts and makefiles.
+# Data is left out: samples, fuzz seeds and dictionaries, images, the font
+# and its OFL, JSON (which has no comments) and the Debian changelog and
+# copyright templates, whose formats have no place for the line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +17,7 @@ while IFS= read -r -d '' file; do
   esac
   case "$file" in
     *.cpp | *.h | *.cmake | *.in | CMakeLists.txt | */CMakeLists.txt | *.sh | *.py) ;;
-    *.svg | *.desktop | *.scd | *.h2m | .ci/* | Makefile | */Makefile) ;;
+    *.svg | *.desktop | *.scd | *.bash | .ci/* | Makefile | */Makefile) ;;
     *) continue ;;
   esac
   head -n 5 "$file" | grep -q 'SPDX-License-Identifier: MIT' || missing+=("$file")

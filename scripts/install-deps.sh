@@ -8,12 +8,11 @@ packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev
   python3-fonttools
   qt6-svg-dev
   poppler-utils
   # icons, manual pages; the packages (dpkg-shlibdeps) and their checks
-  librsvg2-bin help2man scdoc
+  librsvg2-bin scdoc
   desktop-file-utils appstream man-db groff-base dpkg-dev lintian
   hyperfine
   # The Windows cross build (windows-cli preset): MinGW-w64, GoogleTest's

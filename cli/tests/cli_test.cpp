@@ -58,27 +58,23 @@ TEST_F(LumicTest, AnEmptyFileGivesNoLines) {
   EXPECT_EQ(run.out, "");
 }
 
-TEST_F(LumicTest, BadUsageShowsTheUsageOnStandardError) {
-  const QStringList cases[] = {
-      {}, {"bogus"}, {"translate", "--bogus"}, {"translate", "a.txt", "b.txt"}, {"--frobnicate"},
-  };
-  for (const QStringList& args : cases) {
-    const Outcome run = RunWith(args);
-    EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("Usage:"), std::string::npos);
-    EXPECT_NE(run.err.find("lumic translate [FILE]"), std::string::npos);
-  }
-}
+// Bad usage is tabled in argument_test.cpp.
 
 TEST_F(LumicTest, HelpAndVersionGoToStandardOutput) {
   const Outcome help = RunWith({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("lumic translate [FILE]"), std::string::npos);
+  EXPECT_EQ(help.out.rfind("Usage: lumic COMMAND [OPTION]... [FILE]...\n", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("\n  translate "), std::string::npos);
   const Outcome version = RunWith({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("lumic ", 0), 0u);
   EXPECT_EQ(help.err + version.err, "");
+}
+
+TEST_F(LumicTest, VersionNamesTheLicence) {
+  const Outcome version = RunWith({"--version"});
+  const std::size_t secondLine = version.out.find('\n') + 1;
+  EXPECT_EQ(version.out.substr(secondLine), "Licence: MIT <https://opensource.org/licenses/MIT>\n");
 }
 
 TEST_F(LumicTest, LargeInputsAreWrittenWhole) {

@@ -4,11 +4,14 @@
 // (in-process and the real executable):
 //   - an input that cannot be read: exit status 2, nothing on standard
 //     output, one line "lumic: <path>: <reason>" on standard error;
+//   - standard input that cannot be read (a directory, or closed): exit
+//     status 2, "lumic: standard input: read error: <reason>";
 //   - a number over the limit: the lines before it are written, then exit
 //     status 1 with the conversion error and its line number.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -16,9 +19,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ext/stdio_filebuf.h>
+#include <istream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "cli/tests/lumic_runner.h"
 
@@ -96,7 +103,8 @@ class UnreadableInputTest : public ::testing::TestWithParam<UnreadableCase> {
       }
       case BadPath::kNameTooLong:
         return {dir_.filePath(QString(300, 'n')), std::strerror(ENAMETOOLONG)};
-      case BadPath::kDirectory: return {dir_.path(), ""};
+      // Opened, then refused at the first read, with the reason.
+      case BadPath::kDirectory: return {dir_.path(), std::strerror(EISDIR)};
     }
     return {};
   }
@@ -159,6 +167,61 @@ TEST(UnreadableInputTest, AFileWithoutReadPermissionFailsExactlyWhenTheSystemRef
   }
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
+
+// --- Standard input that cannot be read ---------------------------------------
+
+// A directory given as standard input, or standard input closed: the
+// system's reason, as for a file.
+enum class BadStandardInput { kDirectory, kClosed };
+
+const char* NameOf(BadStandardInput kind) {
+  return kind == BadStandardInput::kDirectory ? "Directory" : "Closed";
+}
+
+using StandardInputCase = std::tuple<BadStandardInput, Runner>;
+
+class UnreadableStandardInputTest : public ::testing::TestWithParam<StandardInputCase> {
+ protected:
+  QTemporaryDir dir_;
+};
+
+TEST_P(UnreadableStandardInputTest, IsExitStatusTwoWithTheReason) {
+  const auto [kind, runner] = GetParam();
+  Outcome run;
+  if (runner == Runner::kInProcess) {
+    // Standard input as lumic has it: a stream over the descriptor.
+    const int fd = ::open(dir_.path().toLocal8Bit().constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    __gnu_cxx::stdio_filebuf<char> buffer(fd, std::ios::in);
+    std::istream in(&buffer);
+    std::ostringstream out, err;
+    run.status = RunLumic(std::vector<std::string>{"lumic", "translate"}, in, out, err);
+    run.out = out.str();
+    run.err = err.str();
+  } else {
+    QProcess shell;
+    const QString redirect = kind == BadStandardInput::kDirectory ? "< \"$1\"" : "<&-";
+    shell.start("/bin/sh", {"-c", "exec \"$0\" translate " + redirect, LUMIC_BINARY, dir_.path()});
+    ASSERT_TRUE(shell.waitForFinished(60'000));
+    ASSERT_EQ(shell.exitStatus(), QProcess::NormalExit);
+    run = {shell.exitCode(), shell.readAllStandardOutput().toStdString(),
+           shell.readAllStandardError().toStdString()};
+  }
+  const int error = kind == BadStandardInput::kDirectory ? EISDIR : EBADF;
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "lumic: standard input: read error: " + std::string(std::strerror(error)) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DirectoryAndClosed, UnreadableStandardInputTest,
+    ::testing::Values(StandardInputCase{BadStandardInput::kDirectory, Runner::kInProcess},
+                      StandardInputCase{BadStandardInput::kDirectory, Runner::kRealProcess},
+                      StandardInputCase{BadStandardInput::kClosed, Runner::kRealProcess}),
+    [](const auto& info) {
+      return std::string(NameOf(std::get<0>(info.param))) + "_" + NameOf(std::get<1>(info.param));
+    });
 
 // --- A number over the limit ---------------------------------------------------
 

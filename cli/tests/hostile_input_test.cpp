@@ -277,12 +277,15 @@ TEST_F(HostileInputTest, OutputThatCannotBeWrittenIsAnErrorNotASilentSuccess) {
   }
 }
 
-TEST_F(HostileInputTest, TheRealBinaryReportsAFullDisk) {
+// The system's reason follows, as cat gives it.
+TEST_F(HostileInputTest, TheRealBinaryReportsAFullDiskAndWhy) {
+  if (!QFile::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   const QString path = Write("in.txt", Repeated("namarie\r\n", 300000));  // more than one buffer
   const ProcessOutcome process = RunBinary({"translate", path}, "/dev/full");
   ASSERT_TRUE(process.exitedNormally);
   EXPECT_EQ(process.status, 2);
-  EXPECT_EQ(process.err, QByteArray("lumic: standard output: write error\n"));
+  EXPECT_EQ(process.err.toStdString(),
+            "lumic: standard output: write error: " + std::string(std::strerror(ENOSPC)) + "\n");
 }
 
 // An empty argument names no file; it must not fall back to standard input,

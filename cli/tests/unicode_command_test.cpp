@@ -104,7 +104,8 @@ TEST_F(UnicodeCommandTest, UnicodeOptionOnOtherCommandsIsAUsageError) {
     const Outcome run = Lumic(args, "1qaz\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Try 'lumic --help' for more information.\n"), std::string::npos)
+        << run.err;
   }
   EXPECT_NE(Lumic({"decode", "--unicode", glyphs})
                 .err.find("--unicode applies to translate and encode only"),
@@ -114,7 +115,7 @@ TEST_F(UnicodeCommandTest, UnicodeOptionOnOtherCommandsIsAUsageError) {
 TEST_F(UnicodeCommandTest, HelpNamesTheCommandAndTheOption) {
   const Outcome help = Lumic({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("lumic unicode [FILE]"), std::string::npos);
+  EXPECT_NE(help.out.find("\n  unicode "), std::string::npos);
   EXPECT_NE(help.out.find("--unicode"), std::string::npos);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/translum/translum.h"
+#include "testsupport/case_name.h"
 #include "testsupport/glyph_notation.h"
 
 namespace lumic::editor {
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"z 0x60 V 5 h 0x60 C", "QUENYA"},
                       DecodeCase{"1 0x60 V 5 ? 0x20 0x60 V 4 0x60 N 0x20 0x60 C 5 ? 0x60 C",
                                  "TENN ENTO ANNA"},
-                      DecodeCase{"a n 0x60 C", "QUA"}));
+                      DecodeCase{"a n 0x60 C", "QUA"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.glyphs); });
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, DecodeTest,
@@ -63,8 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"a a n", "KQU"}, DecodeCase{"z *", "QUS"},
                       DecodeCase{"a * n", "XV"},  // KS then V: no KV pair
                       DecodeCase{"! Q A Z @ W S X", "12345678"},
-                      DecodeCase{"7 8 i g l y . ^",
-                                 "RSSNYVWO"}));  // codes the encoder never writes
+                      DecodeCase{"7 8 i g l y . ^", "RSSNYVWO"}),
+    [](const auto& info) {
+      return testsupport::CaseName(info.param.glyphs);
+    });  // codes the encoder never writes
 
 TEST(DecodeLongLine, FinalRewritesReachTheLastCharacter) {
   std::string glyphs;
@@ -99,19 +103,21 @@ INSTANTIATE_TEST_SUITE_P(CodesTheEncoderNeverWrites, DecodeThenEncodeTest,
                          ::testing::Values(ReencodeCase{".", "n"}, ReencodeCase{"7", "6"},
                                            ReencodeCase{"8", "*"}, ReencodeCase{"i", "*"},
                                            ReencodeCase{"g", "5"}, ReencodeCase{"l", "h"},
-                                           ReencodeCase{"y", "n"}, ReencodeCase{"^", "0x60 N"}));
+                                           ReencodeCase{"y", "n"}, ReencodeCase{"^", "0x60 N"}),
+                         [](const auto& info) { return testsupport::CaseName(info.param.glyphs); });
 
 INSTANTIATE_TEST_SUITE_P(Carriers, DecodeThenEncodeTest,
                          ::testing::Values(ReencodeCase{"1 C", "1 0x60 C"},
                                            ReencodeCase{"~ C", "~ C"},
                                            ReencodeCase{"1 ~ C", "1 ~ C"}, ReencodeCase{"1 ~", "1"},
-                                           ReencodeCase{"0x60 1", "1"},
-                                           ReencodeCase{"~ 0x60", ""}));
+                                           ReencodeCase{"0x60 1", "1"}, ReencodeCase{"~ 0x60", ""}),
+                         [](const auto& info) { return testsupport::CaseName(info.param.glyphs); });
 
 INSTANTIATE_TEST_SUITE_P(VanishingCodes, DecodeThenEncodeTest,
                          ::testing::Values(ReencodeCase{"- 0 3 9", ""},
                                            ReencodeCase{"0x20 { 0x7F 0xFF 0x20", "0x20 0x20"},
-                                           ReencodeCase{"1 0x09 0x60 C", "1 0x60 C"}));
+                                           ReencodeCase{"1 0x09 0x60 C", "1 0x60 C"}),
+                         [](const auto& info) { return testsupport::CaseName(info.param.glyphs); });
 
 INSTANTIATE_TEST_SUITE_P(Regrouping, DecodeThenEncodeTest,
                          ::testing::Values(ReencodeCase{"a n", "z"}, ReencodeCase{"f n", "v"},
@@ -120,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Regrouping, DecodeThenEncodeTest,
                                            ReencodeCase{"5 5 ?", "5 ? 5"}, ReencodeCase{"a d", "d"},
                                            ReencodeCase{"a - n",
                                                         "z"},  // joined across a code that vanished
-                                           ReencodeCase{"a n 0x60 C", "z 0x60 C"}));
+                                           ReencodeCase{"a n 0x60 C", "z 0x60 C"}),
+                         [](const auto& info) { return testsupport::CaseName(info.param.glyphs); });
 
 INSTANTIATE_TEST_SUITE_P(DoublingSign, DecodeThenEncodeTest,
                          ::testing::Values(ReencodeCase{"h ?", "h h"},
@@ -128,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(DoublingSign, DecodeThenEncodeTest,
                                            ReencodeCase{"k ?", "k *"}, ReencodeCase{"m ?", "m"},
                                            ReencodeCase{"1 ? 0x60 C", "1 ? 0x60 C"},
                                            ReencodeCase{"q ? e ? d ? 5 ? t ? 6 ? j ? a ?",
-                                                        "q ? e ? d ? 5 ? t ? 6 ? j ? a ?"}));
+                                                        "q ? e ? d ? 5 ? t ? 6 ? j ? a ?"}),
+                         [](const auto& info) { return testsupport::CaseName(info.param.glyphs); });
 
 }  // namespace
 }  // namespace lumic::editor

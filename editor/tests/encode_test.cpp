@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/translum/translum.h"
+#include "testsupport/case_name.h"
 #include "testsupport/glyph_notation.h"
 
 namespace lumic::editor {
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{"quenya", "z 0x60 V 5 h 0x60 C"}, EncodeCase{"nqua", "v 0x60 C"},
                       EncodeCase{"tenn' ento anna",
                                  "1 0x60 V 5 ? 0x20 0x60 V 4 0x60 N 0x20 0x60 C 5 ? 0x60 C"},
-                      EncodeCase{"Calma-wing", "a 0x60 C j t 0x60 C 0x20 n 0x60 B s"}));
+                      EncodeCase{"Calma-wing", "a 0x60 C j t 0x60 C 0x20 n 0x60 B s"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.latin); });
 
 INSTANTIATE_TEST_SUITE_P(
     Vowels, EncodeTest,
@@ -45,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{"a''", "~ C"},  // the second apostrophe is dropped
                       EncodeCase{"'a", "0x60 C"},
                       EncodeCase{"a\x92", "0x60 C"},  // a typographic apostrophe is no long mark
-                      EncodeCase{"a`", "0x60 C"}, EncodeCase{"n'", "5"}));
+                      EncodeCase{"a`", "0x60 C"}, EncodeCase{"n'", "5"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.latin); });
 
 // The character each one-letter code is taken for: the first code in list
 // order that reads as it.
@@ -60,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"z", ","}, EncodeCase{"w", "n"}, EncodeCase{"c", "a"},
         EncodeCase{"x", "a *"},  // rewritten first
         EncodeCase{"b", ""}, EncodeCase{"d", ""}, EncodeCase{"g", ""}, EncodeCase{"j", ""},
-        EncodeCase{"q", ""}, EncodeCase{"0", ""}, EncodeCase{"9", ""}));
+        EncodeCase{"q", ""}, EncodeCase{"0", ""}, EncodeCase{"9", ""}),
+    [](const auto& info) { return testsupport::CaseName(info.param.latin); });
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, EncodeTest,
@@ -74,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{"ff", "e ?"}, EncodeCase{"hh", "d ?"}, EncodeCase{"nn", "5 ?"},
                       EncodeCase{"mm", "t ?"}, EncodeCase{"rr", "6 ?"}, EncodeCase{"ll", "j ?"},
                       EncodeCase{"cc", "a ?"}, EncodeCase{"yy", "h h"}, EncodeCase{"vv", "n n"},
-                      EncodeCase{"zz", ", ,"}));
+                      EncodeCase{"zz", ", ,"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.latin); });
 
 INSTANTIATE_TEST_SUITE_P(
     LetterRewrites, EncodeTest,
@@ -83,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{"cha", "a d 0x60 C"},  // C becomes K only after the KH rewrite
                       EncodeCase{"ckha", "a d 0x60 C"}, EncodeCase{"xh", "a * d"},
                       EncodeCase{"qqu", "z"},  // Q alone is dropped, QU is KV
-                      EncodeCase{"QuE", "z 0x60 V"}));
+                      EncodeCase{"QuE", "z 0x60 V"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.latin); });
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, EncodeTest,
@@ -97,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{std::string("t\0t", 3), "1 1"},
                       EncodeCase{"n'ta",
                                  "5 1 0x60 C"},  // the dropped apostrophe keeps N and T apart
-                      EncodeCase{"\xE0", ""}));
+                      EncodeCase{"\xE0", ""}),
+    [](const auto& info) { return testsupport::CaseName(info.param.latin); });
 
 TEST(EncodeLongLine, RewritesReachTheLastCharacter) {
   const std::string piece = "Quenya kha x Calma-wing ";
@@ -161,12 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"aksa", "AXA", "0x60 C a * 0x60 C", "0x60 C a * 0x60 C"},
         RoundTripCase{"kve kwe", "QUE QUE", "z 0x60 V 0x20 z 0x60 V", "z 0x60 V 0x20 z 0x60 V"},
         RoundTripCase{"xqu", "XQU", "a * z", "a * z"},
-        RoundTripCase{"a.b", "A", "0x60 C", "0x60 C"}));
+        RoundTripCase{"a.b", "A", "0x60 C", "0x60 C"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.latin); });
 
 INSTANTIATE_TEST_SUITE_P(Exceptions, EncodeThenDecodeTest,
                          ::testing::Values(RoundTripCase{"n'ta", "NTA", "5 1 0x60 C", "4 0x60 C"},
                                            RoundTripCase{"Charo", "KHARO", "a d 0x60 C 6 0x60 N",
-                                                         "d 0x60 C 6 0x60 N"}));
+                                                         "d 0x60 C 6 0x60 N"}),
+                         [](const auto& info) { return testsupport::CaseName(info.param.latin); });
 
 }  // namespace
 }  // namespace lumic::editor

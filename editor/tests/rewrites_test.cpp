@@ -8,6 +8,7 @@
 
 #include "editor/translum/rewrites.h"
 #include "reference_transcriber.h"
+#include "testsupport/case_name.h"
 
 namespace lumic::editor {
 namespace {
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RewriteCase{"qu", "KV"}, RewriteCase{"qqu", "QKV"}, RewriteCase{"quu", "KVU"},
                       RewriteCase{"qkhu", "QHU"}, RewriteCase{"q", "Q"},  // no rewrite of a lone Q
                       RewriteCase{"wcw", "VKV"}, RewriteCase{"Calma-wing", "KALMA-VING"},
-                      RewriteCase{"\xE9x\xFF", "\xC9KS\x9F"}));
+                      RewriteCase{"\xE9x\xFF", "\xC9KS\x9F"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.in); });
 
 class DecoderRewriteTest : public ::testing::TestWithParam<RewriteCase> {};
 
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Chains, DecoderRewriteTest,
                                            RewriteCase{"KKV", "KQU"}, RewriteCase{"KKS", "KX"},
                                            RewriteCase{"KVS", "QUS"}, RewriteCase{"KSV", "XV"},
                                            RewriteCase{"NKVKSKV", "NQUXQU"},
-                                           RewriteCase{"AK", "AK"}));
+                                           RewriteCase{"AK", "AK"}),
+                         [](const auto& info) { return testsupport::CaseName(info.param.in); });
 
 // Lines over `alphabet`, deterministic.
 std::vector<std::string> RandomLines(std::string_view alphabet, std::size_t count,

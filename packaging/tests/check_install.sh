@@ -78,7 +78,13 @@ for page in lumic lumedit lumtrans; do
   grep -q "^NAME" "$scratch/$page.txt" || fail "$page.1 has no NAME section"
   grep -q "$version" "$scratch/$page.txt" || fail "$page.1 does not name version $version"
 done
-grep -q -- '--unicode' "$scratch/lumic.txt" || fail "lumic.1 lacks the options of lumic --help"
+# One style for the three: the same footer's form and date.
+footers="$(for page in lumic lumedit lumtrans; do tail -n1 "$scratch/$page.txt" | awk '{print $1, $2, $3}'; done | sort -u)"
+[ "$(wc -l <<<"$footers")" -eq 1 ] || fail "the manual pages differ in their footers: $footers"
+# The installed page and completion against the installed lumic's --help.
+"$here/check_lumic_help.sh" "$prefix/bin/lumic" \
+  "$prefix/share/bash-completion/completions/lumic" "$scratch/lumic.txt" ||
+  fail "lumic.1 or the bash completion differs from lumic --help"
 
 # The font as committed; licence texts for the code and the font.
 cmp "$source/font/LumicTengwar.ttf" "$prefix/share/fonts/truetype/lumic/LumicTengwar.ttf" ||
@@ -90,7 +96,7 @@ for doc in "$prefix"/share/doc/*/; do
 done
 
 # The installed lumic, run from the scratch prefix.
-[ "$("$prefix/bin/lumic" --version)" = "lumic $version" ] || fail "lumic --version"
+[ "$("$prefix/bin/lumic" --version | head -n1)" = "lumic $version" ] || fail "lumic --version"
 printf 'Elen sila\n' | "$prefix/bin/lumic" translate >"$scratch/out"
 printf '`VjR5 8TjE\r\n' | cmp - "$scratch/out" || fail "installed lumic translate"
 "$prefix/bin/lumic" encode "$source/samples/quenya.txt" | "$prefix/bin/lumic" decode >"$scratch/back"

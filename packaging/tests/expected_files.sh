@@ -8,6 +8,7 @@ icon_sizes=(16 22 24 32 48 64 128 256)
 cli_files() {
   printf '%s\n' \
     bin/lumic \
+    share/bash-completion/completions/lumic \
     share/doc/lumic-cli/README.md \
     share/doc/lumic-cli/changelog.gz \
     share/doc/lumic-cli/copyright \

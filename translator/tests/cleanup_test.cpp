@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "testsupport/case_name.h"
 #include "testsupport/glyph_notation.h"
 #include "translator/translum/byte_sink.h"
 #include "translator/translum/cleanup_stages.h"
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         Steps{"A A", "0x60 C 0x20 0x60 C", "0x60 C 0x20 0x60 C", "0x60 C 0x20 0x60 C",
               "0x60 C 0x20 0x60 C", "0x60 C 0x20 0x60 C"},
         Steps{"TAI", "1 0x60 C 0x60 B", "1 0x60 C 0x60 B", "1 C 0x60 B", "1 E 0x60 B",
-              "1 E 0x60 B"}));
+              "1 E 0x60 B"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.latin); });
 
 TEST(ChooseRVariantTest, KeepsSevenOnlyBeforeACarrier) {
   const std::pair<std::string, std::string> cases[] = {

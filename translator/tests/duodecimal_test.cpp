@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "testsupport/case_name.h"
 #include "testsupport/expect_throw.h"
 
 namespace lumic::translator {
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rewrite{"A10B", "AaB"}, Rewrite{"IN 12 DAYS", "IN 01 DAYS"}, Rewrite{"1,000", "1,0"},
         Rewrite{"-5", "-5"}, Rewrite{"3.14", "3.21"}, Rewrite{"2147483647", "7a8032bb4"},
         Rewrite{std::string(100000, '0') + "2147483647", "7a8032bb4"}, Rewrite{"ABC", "ABC"},
-        Rewrite{"", ""}, Rewrite{"1 2 3", "1 2 3"}, Rewrite{"x12y144z", "x01y001z"}));
+        Rewrite{"", ""}, Rewrite{"1 2 3", "1 2 3"}, Rewrite{"x12y144z", "x01y001z"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.input); });
 
 struct TooLarge {
   std::string input;
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TooLarge{"5 99999999999999999999999",
                                "'99999999999999999999999' is not a valid integer value"},
                       TooLarge{"1 2147483648 2147483649",
-                               "'2147483648' is not a valid integer value"}));
+                               "'2147483648' is not a valid integer value"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.input); });
 
 TEST(DigitValueToCharTest, MapsValueTextsToDigitCharacters) {
   const std::pair<std::string, char> cases[] = {

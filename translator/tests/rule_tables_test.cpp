@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "testsupport/case_name.h"
 #include "testsupport/glyph_notation.h"
 #include "translator/translum/cleanup.h"
 #include "translator/translum/transcribe.h"
@@ -33,25 +34,8 @@ struct Entry {
 
 class RuleTableTest : public ::testing::TestWithParam<Entry> {};
 
-// A test name from a text: letters and digits as they are, a blank as "_",
-// any other character as "_" and its code in hexadecimal.
-std::string NameOf(std::string_view text) {
-  std::string name;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
-        (byte >= 'a' && byte <= 'z')) {
-      name += c;
-    } else if (c == ' ') {
-      name += '_';
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "_%02X", byte);
-      name += hex;
-    }
-  }
-  return name;
-}
+// A test name from a text (testsupport/case_name.h).
+std::string NameOf(std::string_view text) { return testsupport::CaseName(text); }
 
 std::string EntryName(const ::testing::TestParamInfo<Entry>& info) {
   return NameOf(info.param.latin);

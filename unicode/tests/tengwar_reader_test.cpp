@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/translum/translum.h"
+#include "testsupport/case_name.h"
 #include "testsupport/glyph_notation.h"
 #include "translator/translum/transcribe.h"
 #include "unicode/unicode_tengwar.h"
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"lone sign", "\uE040", "C", 0}, Reading{"lone following y", "\uE043", "0xCF", 0},
         Reading{"sign after a blank", "\uE000 \uE044", "1 0x20 B", 0},
         Reading{"sign after a line end", "\uE000\n\uE04C", "1 0x0A M", 0},
-        Reading{"two signs on one letter", "\uE000\uE040\uE046", "1 E R", 0}));
+        Reading{"two signs on one letter", "\uE000\uE040\uE046", "1 E R", 0}),
+    [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     OneCodePointForSeveralCodes, ReadingTest,
@@ -67,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"numerals at the translator's codes",
                 "\uE070\uE071\uE072\uE073\uE074\uE075\uE076\uE077\uE078\uE079\uE07A\uE07B",
                 "0x8C 0xBF 0xC0 0xC1 0xC2 0x91 0x92 0x93 0x94 0x95 0x96 0x97", 0},
-        Reading{"punctuation", "\uE060\uE061\uE065\uE066", "= - 0xFB 0xFA", 0}));
+        Reading{"punctuation", "\uE060\uE061\uE065\uE066", "= - 0xFB 0xFA", 0}),
+    [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     OtherCharacters, ReadingTest,
@@ -78,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Reading{"private use outside the layout", "\uE02D\uE07F\uE080\uE0FF", "", 4},
                       Reading{"no Windows-1252 byte", "\u4E2D\U0001F600\uFEFF", "", 3},
                       Reading{"characters kept beside dropped ones", "\uE000\u4E2D\uE040", "1 E",
-                              1}));
+                              1}),
+    [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     MalformedUtf8, ReadingTest,
@@ -93,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Reading{"past U+10FFFF", "\xF4\x90\x80\x80", "", 4},
                       Reading{"cut short at the end", "\xEE\x80", "", 1},
                       Reading{"cut short before a character", "\xEE\x80\xEE\x80\x80", "1", 1},
-                      Reading{"continuation missing before ASCII", "\xC3(", "(", 1}));
+                      Reading{"continuation missing before ASCII", "\xC3(", "(", 1}),
+    [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 // Read back alone, each byte's export gives the byte itself or the one code
 // the reader writes for its code point (signs on nothing take the carrier

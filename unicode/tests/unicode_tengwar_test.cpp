@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/case_name.h"
 #include "testsupport/glyph_notation.h"
 #include "testsupport/unicode_oracle.h"
 #include "testsupport/win1252_reference.h"
@@ -82,7 +83,8 @@ TEST_P(ReferenceRowTest, EachGlyphBecomesItsCodePoint) {
   EXPECT_EQ(CodePoints(GlyphTextToUnicode(row.glyphs)), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReferenceRowTest, ::testing::ValuesIn(ReferenceRows()));
+INSTANTIATE_TEST_SUITE_P(Table, ReferenceRowTest, ::testing::ValuesIn(ReferenceRows()),
+                         [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 // Every glyph of the reference table with its code point, typed from the
 // table one glyph at a time (not by row and offset, as the converter holds
@@ -124,7 +126,11 @@ TEST_P(ReferenceGlyphTest, BecomesItsCodePoint) {
             std::u32string(1, g.codePoint));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReferenceGlyphTest, ::testing::ValuesIn(kReferenceGlyphs));
+INSTANTIATE_TEST_SUITE_P(Table, ReferenceGlyphTest, ::testing::ValuesIn(kReferenceGlyphs),
+                         [](const auto& info) {
+                           return testsupport::CaseName(
+                               std::string(1, static_cast<char>(info.param.byte)));
+                         });
 
 // Any byte of no row keeps its Windows-1252 character: one character per
 // byte, so nothing vanishes.
@@ -172,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                            U"\uE000\uE040\uE010\uE040 \u20AC\u00810P"},
                       // A line end inside the text stays what it was.
                       Line{"line ends", Glyphs("` C 0x0D 0x0A 0x09 ~ V"),
-                           U"\uE02E\uE040\r\n\t\uE02C\uE046"}));
+                           U"\uE02E\uE040\r\n\t\uE02C\uE046"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 // The UTF-8 bytes themselves, one of each length.
 TEST(Utf8Test, WritesOneTwoAndThreeByteSequences) {

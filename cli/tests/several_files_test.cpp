@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+// lumic with several FILE operands, as cat and iconv take them: read in
+// order into one output, each file a text of its own (its last line ends
+// with it, a NUL ends only its text, Latin input decides its encoding for
+// itself), standard input read once however often "-" is named, and a file
+// that cannot be read reported by name while the others are still read.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/tests/lumic_runner.h"
+
+namespace lumic::cli {
+namespace {
+
+using test_runner::Outcome;
+using test_runner::RunInProcess;
+
+// The files every case may name: "@name" in a case's arguments stands for
+// the file's path in the test's folder, "@dir" for the folder itself.
+struct FixtureFile {
+  const char* name;
+  std::string bytes;
+};
+
+const FixtureFile kFiles[] = {
+    {"namarie.txt", "namarie"},  // no line end
+    {"elen.txt", "Elen sila\r\n"},
+    {"one-nul.txt", std::string("ONE\0TWO\n", 8)},
+    {"too-large.txt", "ONE\n2147483648\nTWO\n"},
+    {"latin1.txt", "Nam\xE1rie\n"},             // Windows-1252
+    {"utf8.txt", "Nam\xC3\xA1rie\n"},           // the same in UTF-8
+    {"glyphs.txt", "1qaz"},                     // no line end
+    {"bom.txt", "\xEF\xBB\xBF\xEE\x80\x80\n"},  // a byte-order mark, then tinco
+};
+
+// NAMARIE, ELEN SILA, NQUA and ONE from translate.
+const std::string kNamarie = "5EtE7T`V\r\n";
+const std::string kElen = "`VjR5 8TjE\r\n";
+const std::string kNqua = "vE\r\n";
+const std::string kOne = "`N5R\r\n";
+
+struct FilesCase {
+  const char* name;
+  QStringList args;
+  std::string input;  // standard input
+  std::string out;    // standard output
+  std::string err;    // standard error, "@name" for a path as above
+  int status;
+};
+
+class SeveralFilesTest : public ::testing::TestWithParam<FilesCase> {
+ protected:
+  void SetUp() override {
+    for (const FixtureFile& file : kFiles)
+      ASSERT_TRUE(test_runner::WriteBytes(dir_.filePath(file.name), file.bytes));
+  }
+
+  // `text` with every "@name" made a path.
+  QString Expand(QString text) const {
+    text.replace("@dir", dir_.path());
+    for (const char* name : {"namarie.txt", "elen.txt", "one-nul.txt", "too-large.txt",
+                             "latin1.txt", "utf8.txt", "glyphs.txt", "bom.txt", "missing.txt"})
+      text.replace(QString("@") + name, dir_.filePath(name));
+    return text;
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_P(SeveralFilesTest, ReadsThemInOrderIntoOneOutput) {
+  const FilesCase& c = GetParam();
+  QStringList args;
+  for (const QString& arg : c.args) args << Expand(arg);
+  const Outcome run = RunInProcess(args, c.input);
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(run.err, Expand(QString::fromStdString(c.err)).toStdString());
+  EXPECT_EQ(run.status, c.status);
+}
+
+const std::string kMissing = std::string(": ") + std::strerror(ENOENT) + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SeveralFilesTest,
+    ::testing::Values(
+        // A last line without a line end is a line of its own: each file's
+        // lines are its own, where cat would join it to the next file's first.
+        FilesCase{
+            "TwoFiles", {"translate", "@namarie.txt", "@elen.txt"}, "", kNamarie + kElen, "", 0},
+        FilesCase{"SameFileTwice",
+                  {"translate", "@namarie.txt", "@namarie.txt"},
+                  "",
+                  kNamarie + kNamarie,
+                  "",
+                  0},
+        FilesCase{"DashAmongFiles",
+                  {"translate", "@namarie.txt", "-", "@elen.txt"},
+                  "Nqua",
+                  kNamarie + kNqua + kElen,
+                  "",
+                  0},
+        // Standard input is read once: the second time it is at its end.
+        FilesCase{"DashTwice", {"translate", "-", "-"}, "Nqua\n", kNqua, "", 0},
+        FilesCase{"ANulEndsOnlyItsFile",
+                  {"translate", "@one-nul.txt", "@elen.txt"},
+                  "",
+                  kOne + kElen,
+                  "",
+                  0},
+        FilesCase{"MissingFileBetween",
+                  {"translate", "@namarie.txt", "@missing.txt", "@elen.txt"},
+                  "",
+                  kNamarie + kElen,
+                  "lumic: @missing.txt" + kMissing,
+                  2},
+        FilesCase{"MissingFileFirst",
+                  {"decode", "@missing.txt", "@glyphs.txt"},
+                  "",
+                  "TPKQU\r\n",
+                  "lumic: @missing.txt" + kMissing,
+                  2},
+        FilesCase{"DirectoryBetween",
+                  {"encode", "@namarie.txt", "@dir", "@elen.txt"},
+                  "",
+                  "5`Ct`C6`B`V\r\n`Vj`V5 *`Bj`C\r\n",
+                  std::string("lumic: @dir: ") + std::strerror(EISDIR) + "\n",
+                  2},
+        // A line that cannot be transcribed stops the run, naming its file
+        // among several: what follows is not read.
+        FilesCase{"FailedLineStopsTheRun",
+                  {"translate", "@namarie.txt", "@too-large.txt", "@elen.txt"},
+                  "",
+                  kNamarie + kOne,
+                  "lumic: @too-large.txt: line 2: '2147483648' is not a valid integer value\n",
+                  1},
+        FilesCase{"FailedLineAfterAMissingFile",
+                  {"translate", "@missing.txt", "@too-large.txt"},
+                  "",
+                  kOne,
+                  "lumic: @missing.txt" + kMissing +
+                      "lumic: @too-large.txt: line 2: '2147483648' is not a valid integer value\n",
+                  2},
+        FilesCase{"FailedLineOnStandardInput",
+                  {"translate", "@namarie.txt", "-"},
+                  "2147483648\n",
+                  kNamarie,
+                  "lumic: standard input: line 1: '2147483648' is not a valid integer value\n",
+                  1},
+        // Each file's encoding is its own: the same word in Windows-1252 and
+        // in UTF-8 gives the same glyphs.
+        FilesCase{"EachFileItsOwnEncoding",
+                  {"translate", "--accents", "@latin1.txt", "@utf8.txt"},
+                  "",
+                  "5Et~C7T`V\r\n5Et~C7T`V\r\n",
+                  "",
+                  0},
+        FilesCase{"UnicodeOfSeveral",
+                  {"unicode", "@glyphs.txt", "@glyphs.txt"},
+                  "",
+                  "\uE000\uE001\uE002\uE003\r\n\uE000\uE001\uE002\uE003\r\n",
+                  "",
+                  0},
+        // A byte-order mark may start each file.
+        FilesCase{"ByteOrderMarkOfEachFile",
+                  {"from-unicode", "@bom.txt", "@bom.txt"},
+                  "",
+                  "1\r\n1\r\n",
+                  "",
+                  0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumic::cli
