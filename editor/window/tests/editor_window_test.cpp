@@ -27,6 +27,7 @@
 
 #include "editor/translum/translum.h"
 #include "editor/window/editor_window.h"
+#include "editor/window/tests/documents.h"
 #include "gui/application_title.h"
 #include "gui/cp1252_qt.h"
 #include "gui/dialogs.h"
@@ -42,25 +43,11 @@ using lumic::gui::testing::ScriptedDialogs;
 using lumic::gui::testing::WindowFixture;
 using lumic::testsupport::ReadAll;
 using Lines = std::vector<std::string>;
+using lumic::editor::testing::CrLf;
+using lumic::editor::testing::Encoded;
+using lumic::editor::testing::LatinOf;
 
 namespace {
-
-// Glyph text lines written by the editor's own encoder from Latin words.
-Lines Encoded(std::initializer_list<const char*> latin) {
-  Lines lines;
-  for (const char* word : latin) lines.push_back(LatinToGlyphLine(word));
-  return lines;
-}
-
-QString LatinOf(const std::string& glyphs) {
-  return lumic::gui::FromWin1252(GlyphLineToLatin(glyphs));
-}
-
-QByteArray CrLf(const Lines& lines) {
-  QByteArray bytes;
-  for (const auto& line : lines) bytes += QByteArray::fromStdString(line) + "\r\n";
-  return bytes;
-}
 
 // What appears when `act` right-clicks or opens a menu: the texts of the
 // pop-up menu's actions (closed again at once), or nothing when no menu

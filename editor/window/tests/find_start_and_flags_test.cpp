@@ -18,6 +18,7 @@
 
 #include "editor/translum/translum.h"
 #include "editor/window/editor_window.h"
+#include "editor/window/tests/documents.h"
 #include "gui/testing/scripted_dialogs.h"
 #include "gui/testing/window_fixture.h"
 
@@ -26,24 +27,8 @@ using lumic::editor::LatinToGlyphLine;
 using lumic::gui::testing::ScriptedDialogs;
 using lumic::gui::testing::WindowFixture;
 using Lines = std::vector<std::string>;
-
-namespace {
-
-// Ten lines of the editor's glyph text: ANDO, UMBAR, PARMA, ANGA, UNGWE,
-// THULE, FORMEN, TINCO PARMA, CALMA, QUESSE. "parma" is on lines 2 and 7,
-// "tinco" only on line 7.
-const Lines kTenLines = {
-    "`C2`N",   "`Mw`C6",   "q`C6t`C",        "`Cs`C",   "`Mx`V",
-    "1d`Mj`V", "e`N6t`V5", "1`Bf`N q`C6t`C", "a`Cjt`C", "z`Vk`V",
-};
-
-QByteArray CrLf(const Lines& lines) {
-  QByteArray bytes;
-  for (const auto& line : lines) bytes += QByteArray::fromStdString(line) + "\r\n";
-  return bytes;
-}
-
-}  // namespace
+using lumic::editor::testing::CrLf;
+using lumic::editor::testing::kTenLines;
 
 class FindStartAndFlagsTest : public QObject, protected WindowFixture<EditorWindow> {
   Q_OBJECT

@@ -22,6 +22,7 @@
 
 #include "editor/translum/translum.h"
 #include "editor/window/editor_window.h"
+#include "editor/window/tests/documents.h"
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
 #include "gui/testing/window_fixture.h"
@@ -31,26 +32,13 @@ using lumic::editor::GlyphLineToLatin;
 using lumic::editor::LatinToGlyphLine;
 using lumic::gui::testing::WindowFixture;
 using Lines = std::vector<std::string>;
+using lumic::editor::testing::CrLf;
+using lumic::editor::testing::Encoded;
+using lumic::editor::testing::LatinOf;
 
 namespace {
 
-Lines Encoded(std::initializer_list<const char*> latin) {
-  Lines lines;
-  for (const char* word : latin) lines.push_back(LatinToGlyphLine(word));
-  return lines;
-}
-
 std::string Enc(const QString& latin) { return LatinToGlyphLine(lumic::gui::ToWin1252(latin)); }
-
-QString LatinOf(const std::string& glyphs) {
-  return lumic::gui::FromWin1252(GlyphLineToLatin(glyphs));
-}
-
-QByteArray CrLf(const Lines& lines) {
-  QByteArray bytes;
-  for (const auto& line : lines) bytes += QByteArray::fromStdString(line) + "\r\n";
-  return bytes;
-}
 
 // Whether two pictures of the same size differ in a way one can see: some
 // pixel changes by more than a shade.

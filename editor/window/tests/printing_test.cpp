@@ -25,6 +25,7 @@
 #include "editor/translum/translum.h"
 #include "editor/window/editor_window.h"
 #include "editor/window/printing.h"
+#include "editor/window/tests/documents.h"
 #include "gui/cp1252_qt.h"
 #include "gui/tengwar_font.h"
 #include "gui/testing/scripted_dialogs.h"
@@ -37,6 +38,8 @@ using lumic::gui::testing::WindowFixture;
 using lumic::testsupport::FilesUnder;
 using lumic::testsupport::ReadAll;
 using Lines = std::vector<std::string>;
+using lumic::editor::testing::CrLf;
+using lumic::editor::testing::Encoded;
 
 Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(QMarginsF)
@@ -44,18 +47,6 @@ Q_DECLARE_METATYPE(QMarginsF)
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
-
-Lines Encoded(std::initializer_list<const char*> latin) {
-  Lines lines;
-  for (const char* word : latin) lines.push_back(LatinToGlyphLine(word));
-  return lines;
-}
-
-QByteArray CrLf(const Lines& lines) {
-  QByteArray bytes;
-  for (const auto& line : lines) bytes += QByteArray::fromStdString(line) + "\r\n";
-  return bytes;
-}
 
 // `count` different lines of plain tengwar (glyph codes that pdftotext reads
 // back as they are): the line's number in base 16, one tengwa a digit, after
