@@ -20,10 +20,11 @@ group_packages() {
       # The compiler, CMake and Ninja; Qt's Widgets, PrintSupport and Svg;
       # CLI11 for lumic; rsvg-convert for the icons the windows embed, and
       # help2man and scdoc for the manual pages (the packaging rules are part
-      # of every Linux configuration). Wayland's Qt plugin for desktops
-      # without X11; git names the version of a build from a checkout.
+      # of every Linux configuration); git names the version of a build from
+      # a checkout. The windows show through Qt's X11 plugin (libqt6gui6),
+      # which Wayland desktops serve through XWayland.
       echo build-essential cmake ninja-build git \
-           qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-wayland \
+           qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev \
            libcli11-dev librsvg2-bin help2man scdoc
       ;;
     test)
