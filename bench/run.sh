@@ -20,7 +20,8 @@ cd "$(dirname "$0")/.."
 build="${LUMIC_BENCH_BUILD_DIR:-build/release}"
 repetitions="${LUMIC_BENCH_REPETITIONS:-5}"
 
-scripts/install-deps.sh >&2
+# The release preset builds the test suites too.
+scripts/install-deps.sh build test bench >&2
 cmake --preset release -B "$build" >/dev/null
 cmake --build "$build" -j2 --target translum_bench editor_translum_bench lumtrans_bench lumedit_bench lumic >&2
 

@@ -24,7 +24,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   for dir in fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
 fi
 
-scripts/install-deps.sh
+scripts/install-deps.sh fuzz
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
 

@@ -1,27 +1,74 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that building, running and testing Lumic need.
-# Safe to run again: packages already present are left alone.
+# Installs the Debian packages of the named groups (all of them when none is
+# named). Each script asks for the groups it uses, so that starting LumTrans
+# does not fetch a Windows cross compiler. Safe to run again: packages
+# already present are left alone.
+#
+# Usage: scripts/install-deps.sh [GROUP...]
+#   build      configure and build the programs and run the windows
+#   test       the test suites and the checks of the sources
+#   packaging  the Debian packages and the checks of the installed files
+#   bench      the benchmarks (the default and release presets build them)
+#   windows    the Windows cross build and Wine to run its tests
+#   fuzz       the libFuzzer build (clang with its sanitizer runtimes)
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build clang libclang-rt-14-dev clang-format
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  python3-fonttools
-  qt6-svg-dev
-  poppler-utils
-  # icons, manual pages; the packages (dpkg-shlibdeps) and their checks
-  librsvg2-bin scdoc
-  desktop-file-utils appstream man-db groff-base dpkg-dev lintian
-  hyperfine
-  # The Windows cross build (windows-cli preset): MinGW-w64, GoogleTest's
-  # sources to build for it, and Wine to run what it builds.
-  g++-mingw-w64-x86-64-posix googletest wine64
-)
+group_packages() {
+  case "$1" in
+    build)
+      # The compiler, CMake and Ninja; Qt's Widgets, PrintSupport and Svg;
+      # CLI11 for lumic; rsvg-convert for the icons the windows embed, and
+      # scdoc for the manual pages (the packaging rules are part of every
+      # Linux configuration); git names the version of a build from a
+      # checkout. The windows show through Qt's X11 plugin (libqt6gui6),
+      # which Wayland desktops serve through XWayland.
+      echo build-essential cmake ninja-build git \
+           qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev \
+           libcli11-dev librsvg2-bin scdoc
+      ;;
+    test)
+      # GoogleTest; python3 with fontTools for the font's checks and the
+      # stand-in font; pdftotext and pdfinfo for the printing tests;
+      # clang-format and git for the checks of the sources.
+      echo libgtest-dev libgmock-dev python3 python3-fonttools poppler-utils clang-format git
+      ;;
+    packaging)
+      # cpack's DEB generator (dpkg-shlibdeps, file), the build flags of
+      # scripts/package.sh, and the validators the packaging tests run.
+      echo dpkg-dev file lintian desktop-file-utils appstream man-db groff-base
+      ;;
+    bench)
+      # Google Benchmark; hyperfine for start-up times; valgrind for the
+      # instruction counts; python3 for the report.
+      echo libbenchmark-dev hyperfine valgrind python3
+      ;;
+    windows)
+      # MinGW-w64, GoogleTest's sources to build for it, Wine to run it.
+      echo g++-mingw-w64-x86-64-posix googletest wine64
+      ;;
+    fuzz)
+      echo build-essential cmake ninja-build clang libclang-rt-14-dev
+      ;;
+    *)
+      echo "install-deps: no group '$1' (build, test, packaging, bench, windows, fuzz)" >&2
+      return 1
+      ;;
+  esac
+}
+
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(build test packaging bench windows fuzz)
+
+packages=()
+for group in "${groups[@]}"; do
+  list="$(group_packages "$group")" || exit 2
+  read -r -a listed <<<"$list"
+  packages+=("${listed[@]}")
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

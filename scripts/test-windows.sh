@@ -6,7 +6,9 @@
 # makes a Wine prefix in build/windows-cli, which takes about half a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+# Configuring the default preset (for the native lumic) needs the test
+# suites' and benchmarks' libraries too.
+scripts/install-deps.sh build test bench windows
 cmake --preset default >/dev/null
 cmake --build --preset default --target lumic
 cmake --preset windows-cli

@@ -5,7 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
-scripts/install-deps.sh
+case "$preset" in
+  # The sanitizer build leaves out the benchmarks and the packaging tests.
+  asan) scripts/install-deps.sh build test ;;
+  *) scripts/install-deps.sh build test packaging bench ;;
+esac
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"
 ctest --preset "$preset" -j "$(nproc)"

@@ -52,17 +52,34 @@ done
 grep -q '^Exec=lumedit %f$' "$prefix/share/applications/io.github.lumic.LumEdit.desktop" ||
   fail "LumEdit's entry does not pass it a file"
 
-# AppStream metadata: valid, for the version built, its screenshots among
-# the docs/ images.
+# The home page and the screenshots' address as configured; when they are
+# not, the files name none.
+homepage="$(sed -n 's/^LUMIC_HOMEPAGE_URL:[A-Z]*=//p' "$build/CMakeCache.txt")"
+screenshots="$(sed -n 's/^LUMIC_SCREENSHOTS_URL:[A-Z]*=//p' "$build/CMakeCache.txt")"
+
+# AppStream metadata: valid, for the version built, a development release
+# when that is a snapshot, its home page the configured one, its
+# screenshots among the docs/ images.
+case "$version" in
+  *+git*) release_type=development ;;
+  *) release_type=stable ;;
+esac
 for id in "${app_ids[@]}"; do
   metainfo="$prefix/share/metainfo/$id.metainfo.xml"
   appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 ||
     { cat "$scratch/appstream.log" >&2; fail "appstreamcli rejects $id.metainfo.xml"; }
-  grep -q "<release version=\"$version\"" "$metainfo" || fail "$id.metainfo.xml lacks release $version"
+  grep -q "<release version=\"$version\" date=\"[0-9-]*\" type=\"$release_type\"" "$metainfo" ||
+    fail "$id.metainfo.xml lacks the $release_type release $version"
+  [ "$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")" = "$homepage" ] ||
+    fail "$id.metainfo.xml names another home page than '$homepage'"
+  if [ -z "$screenshots" ] && grep -q '<screenshot' "$metainfo"; then
+    fail "$id.metainfo.xml shows screenshots, but no address is configured for them"
+  fi
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "$id.metainfo.xml launches another entry"
-  for image in $(sed -n 's|.*<image>.*/docs/\([^<]*\)</image>.*|\1|p' "$metainfo"); do
-    [ -f "$source/docs/$image" ] || fail "$id.metainfo.xml shows docs/$image, which is not there"
+  for image in $(sed -n 's|.*<image>\([^<]*\)</image>.*|\1|p' "$metainfo"); do
+    [ -f "$source/docs/${image##*/}" ] && [ "$image" = "$screenshots/${image##*/}" ] ||
+      fail "$id.metainfo.xml shows $image, not one of docs/ under '$screenshots'"
   done
 done
 
@@ -93,6 +110,18 @@ for doc in "$prefix"/share/doc/*/; do
   grep -q 'Permission is hereby granted, free of charge' "$doc/copyright" || fail "$doc: no MIT text"
   grep -q 'SIL OPEN FONT LICENSE Version 1.1' "$doc/copyright" || fail "$doc: no OFL text"
   gzip -dc "$doc/changelog.gz" | head -n1 | grep -q "^lumic ($version)" || fail "$doc: changelog"
+  # The README for users, and every file over 4 kB compressed, as Debian has
+  # its documentation (the copyright file excepted).
+  cmp "$source/packaging/doc/README.md" "$doc/README.md" || fail "$doc: not the user README"
+  for file in "$doc"*; do
+    case "$file" in *.gz | */copyright) continue ;; esac
+    [ "$(stat -c %s "$file")" -le 4096 ] || fail "$file: over 4 kB and not compressed"
+  done
+  if [ -n "$homepage" ]; then
+    grep -qx "Source: $homepage" "$doc/copyright" || fail "$doc/copyright: no Source: $homepage"
+  else
+    ! grep -q '^Source:' "$doc/copyright" || fail "$doc/copyright names a source, none is configured"
+  fi
 done
 
 # The installed lumic, run from the scratch prefix.

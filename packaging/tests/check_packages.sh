@@ -2,14 +2,18 @@
 # SPDX-License-Identifier: MIT
 # Makes the Debian packages from a build tree and checks them.
 #
-# Usage: check_packages.sh STEP BUILD_DIR DEB_DIR VERSION
+# Usage: check_packages.sh STEP BUILD_DIR DEB_DIR VERSION SOURCE_DIR RELEASE
 #   build           cpack makes lumic-cli_VERSION_*.deb and lumic_VERSION_*.deb in DEB_DIR
 #   contents        each package holds exactly its files, with computed
-#                   dependencies, lumic depending on this lumic-cli
+#                   dependencies, lumic depending on this lumic-cli; built
+#                   from a commit that is not a release, its version sorts
+#                   above the last release (RELEASE, project()'s version,
+#                   when no tag is reachable) and names the commit; lumic
+#                   links the system's C++ library
 #   lintian         lintian finds no error and no warning
 #   cli-without-qt  lumic-cli neither depends on a Qt package nor links a Qt library
 set -euo pipefail
-step="$1" build="$2" debs="$3" version="$4"
+step="$1" build="$2" debs="$3" version="$4" source="$5" release="$6"
 here="$(dirname "$0")"
 source "$here/expected_files.sh"
 require_tools cpack dpkg-deb
@@ -64,6 +68,32 @@ case "$step" in
     desktop_files | diff -u - "$scratch/lumic.actual" >&2 || fail "lumic holds other files"
     depends="$(dpkg-deb -f "$(deb_of lumic)" Depends)"
     grep -Fq "lumic-cli (= $version)" <<<"$depends" || fail "lumic does not depend on lumic-cli $version: $depends"
+
+    # A package of a newer commit upgrades the installed one: one built from
+    # a commit after the last release sorts above that release and names
+    # the commit.
+    git=(git -C "$source")
+    top="$("${git[@]}" rev-parse --show-toplevel 2>/dev/null || true)"
+    if [ -n "$top" ] && [ "$(realpath "$top")" = "$(realpath "$source")" ] &&
+       ! "${git[@]}" describe --tags --exact-match --match 'v[0-9]*' HEAD >/dev/null 2>&1; then
+      last="$("${git[@]}" describe --tags --abbrev=0 --match 'v[0-9]*' HEAD 2>/dev/null || echo "v$release")"
+      dpkg --compare-versions "$version" gt "${last#v}" ||
+        fail "version $version of a commit after ${last#v} does not sort above it"
+      head="$("${git[@]}" rev-parse --short=7 HEAD)"
+      [[ "$version" == *"$head"* ]] || fail "version $version does not name the commit $head"
+    fi
+
+    # lumic uses the system's C++ library, so that its security updates
+    # reach lumic too, rather than a copy linked in.
+    grep -q 'libstdc++6' <<<"$(dpkg-deb -f "$(deb_of lumic-cli)" Depends)" ||
+      fail "lumic-cli does not depend on libstdc++6: lumic carries its own copy of the C++ library"
+
+    # The home page as configured, none when it is not.
+    homepage="$(sed -n 's/^LUMIC_HOMEPAGE_URL:[A-Z]*=//p' "$build/CMakeCache.txt")"
+    for package in lumic-cli lumic; do
+      [ "$(dpkg-deb -f "$(deb_of "$package")" Homepage)" = "$homepage" ] ||
+        fail "$package names another home page than '$homepage'"
+    done
     grep -q 'libqt6widgets6' <<<"$depends" || fail "lumic does not depend on Qt Widgets: $depends"
     finish
     ;;
