@@ -182,13 +182,15 @@ void PrintUsage(std::ostream& stream) {
             "Each FILE is read in turn as a text file, into one output; with no FILE, or\n"
             "where FILE is -, standard input is read. Each file's lines are its own: a\n"
             "last line without a line end ends with its file.\n"
-            "translate and encode read a file as UTF-8 when it is valid UTF-8 with\n"
-            "characters beyond ASCII, otherwise as Windows-1252.\n"
+            "translate and encode read a file as UTF-16 when it starts with a UTF-16\n"
+            "byte-order mark, as UTF-8 when it is valid UTF-8 with characters beyond\n"
+            "ASCII, otherwise as Windows-1252; they leave NUL bytes out and say so.\n"
+            "The other commands keep a NUL as a byte of its line.\n"
             "Each input line gives one output line, followed by CR LF.\n"
             "\n"
-            "Exit status: 0 if all went well, 1 if a line could not be transcribed,\n"
-            "2 for bad usage, a FILE that could not be read or output that could not\n"
-            "be written.\n";
+            "Exit status: 0 if all went well, 1 if a line could not be transcribed\n"
+            "or NUL bytes were left out, 2 for bad usage, a FILE that could not be\n"
+            "read or output that could not be written.\n";
 }
 
 void PrintVersion(std::ostream& stream) {
