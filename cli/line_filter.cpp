@@ -212,7 +212,7 @@ class HeldResult {
 namespace {
 
 // How reading one input ended.
-enum class InputEnd { kRead, kUnreadable, kLineFailed, kOutputRefused };
+enum class InputEnd { kRead, kNulsLeftOut, kUnreadable, kLineFailed, kOutputRefused };
 
 // One input's lines through `transform` into `out`, by way of `pending`
 // (empty before and after). `block` holds kReadBlock bytes, unless the
@@ -229,8 +229,11 @@ InputEnd FilterInput(const std::string& path, bool nameInErrors, std::istream& i
   if (latinInput)
     latin.emplace([&](char* buffer, std::size_t size) { return input.Read(buffer, size, err); },
                   kReadBlock, err);
-  TextLineStream lines;
+  // A NUL in glyph text is a byte of its line, as the editor keeps it;
+  // Latin text has none left, its reader took them out.
+  TextLineStream lines(text::NulByte::KeptInLine);
   std::size_t lineNumber = 0;
+  std::size_t nulLine = 0;  // the line of the first NUL left out of Latin text
   InputEnd end = InputEnd::kRead;
   // A line that does not end within its block: its start not yet
   // transcribed (a view into the block when the line ends there, a copy in
@@ -315,6 +318,17 @@ InputEnd FilterInput(const std::string& path, bool nameInErrors, std::istream& i
           break;
         }
         piece = *next;
+        if (const std::optional<std::size_t> nul = latin->FirstNulAt()) {
+          // The lines before it are counted: it is on the line after
+          // them, or on the line they are in the middle of.
+          lines.FeedPieces(piece.substr(0, *nul), onPiece);
+          nulLine = inLine ? lineNumber : lineNumber + 1;
+          if (piece.empty()) {
+            lines.FinishPieces(onPiece);
+            break;
+          }
+          piece.remove_prefix(*nul);
+        }
       } else {
         const std::int64_t count = input.Read(block, kReadBlock, err);
         if (count < 0) {
@@ -324,15 +338,11 @@ InputEnd FilterInput(const std::string& path, bool nameInErrors, std::istream& i
         }
         piece = std::string_view(block, static_cast<std::size_t>(count));
       }
-      if (piece.empty()) {
+      if (piece.empty() && !(latin && latin->FirstNulAt())) {
         lines.FinishPieces(onPiece);
         break;
       }
       lines.FeedPieces(piece, onPiece);
-      if (lines.Ended()) {
-        lines.FinishPieces(onPiece);
-        break;
-      }
     }
   } catch (const OutputRefused& refused) {
     ReportOutputError(err, refused.error);
@@ -351,6 +361,14 @@ InputEnd FilterInput(const std::string& path, bool nameInErrors, std::istream& i
   if (!Flush(out, pending)) {
     ReportOutputError(err, errno);
     return InputEnd::kOutputRefused;
+  }
+  // Bytes read but not transcribed: said, and the exit status shows it,
+  // though all the text around them is written.
+  if (latin && latin->NulBytes() > 0) {
+    const std::size_t count = latin->NulBytes();
+    err << "lumic: " << (path == "-" ? "standard input" : path) << ": line " << nulLine << ": "
+        << count << (count == 1 ? " NUL byte" : " NUL bytes") << " left out\n";
+    if (end == InputEnd::kRead) end = InputEnd::kNulsLeftOut;
   }
   return end;
 }
@@ -374,6 +392,7 @@ int FilterAll(const std::vector<std::string>& paths, std::istream& in, std::ostr
     switch (FilterInput(path, inputs.size() > 1, in, out, err, transform, latinInput, block.get(),
                         pending)) {
       case InputEnd::kRead: break;
+      case InputEnd::kNulsLeftOut: status = std::max(status, 1); break;
       case InputEnd::kUnreadable: status = 2; break;
       case InputEnd::kLineFailed: return std::max(status, 1);
       case InputEnd::kOutputRefused: return 2;

@@ -41,8 +41,8 @@ struct PieceTransform {
 // Reads `paths` in order (UTF-8 names; "-" for `in`; none at all reads `in`)
 // as one output, and writes transform(line) + CR LF for every line to `out`.
 // Each file is a text of its own: its last line ends with the file, even
-// without a line end, a NUL ends only that file's text, and Latin input
-// decides its encoding file by file. Standard input named more than once is
+// without a line end, and Latin input decides its encoding file by file. A
+// NUL is a byte of its line. Standard input named more than once is
 // read once: it is at its end the next time. The input is read block by
 // block and each line is written soon after its block is read, so a file of
 // any size takes memory only for its longest line.
@@ -53,6 +53,10 @@ struct PieceTransform {
 //     "lumic: line N: <message>" (with several inputs "lumic: <path>: line
 //     N: <message>"), nothing more is read and the exit status is 1 (2 if a
 //     file had failed before).
+//   - Latin input holding NUL bytes: they are left out (cli/latin_reader.h),
+//     the rest is read, and `err` gets "lumic: <path>: line N: <count> NUL
+//     bytes left out" for the file, N the line of the first; the exit
+//     status is 1 (2 if a file could not be read).
 //   - Output that `out` refuses (a full disk): "lumic: standard output:
 //     write error: <reason>" on `err`, exit status 2, and nothing more is
 //     read.

@@ -5,8 +5,11 @@
 #include <array>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/line_filter.h"
 #include "editor/translum/translum.h"
@@ -182,13 +185,15 @@ void PrintUsage(std::ostream& stream) {
             "Each FILE is read in turn as a text file, into one output; with no FILE, or\n"
             "where FILE is -, standard input is read. Each file's lines are its own: a\n"
             "last line without a line end ends with its file.\n"
-            "translate and encode read a file as UTF-8 when it is valid UTF-8 with\n"
-            "characters beyond ASCII, otherwise as Windows-1252.\n"
+            "translate and encode read a file as UTF-16 when it starts with a UTF-16\n"
+            "byte-order mark, as UTF-8 when it is valid UTF-8 with characters beyond\n"
+            "ASCII, otherwise as Windows-1252; they leave NUL bytes out and say so.\n"
+            "The other commands keep a NUL as a byte of its line.\n"
             "Each input line gives one output line, followed by CR LF.\n"
             "\n"
-            "Exit status: 0 if all went well, 1 if a line could not be transcribed,\n"
-            "2 for bad usage, a FILE that could not be read or output that could not\n"
-            "be written.\n";
+            "Exit status: 0 if all went well, 1 if a line could not be transcribed\n"
+            "or NUL bytes were left out, 2 for bad usage, a FILE that could not be\n"
+            "read or output that could not be written.\n";
 }
 
 void PrintVersion(std::ostream& stream) {
@@ -203,63 +208,82 @@ int UsageError(std::ostream& err, const std::string& message) {
   return 2;
 }
 
+// What CLI11 left over, as getopt_long would have reported the first of it
+// (nothing when all of it was taken). Every unknown option comes back
+// here: the parser keeps extras, in the order of the arguments, so that the
+// message is ours and names the argument as written.
+std::optional<std::string> UnrecognizedOption(const std::vector<std::string>& leftOver) {
+  for (const std::string& argument : leftOver) {
+    if (argument.starts_with("--")) return "unrecognized option '" + argument + "'";
+    // A cluster stops at its first unknown letter; CLI11 hands back the
+    // rest of the cluster from that letter on.
+    if (argument.size() > 1 && argument[0] == '-')
+      return std::string("invalid option -- '") + argument[1] + "'";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunLumic(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
              std::ostream& err) {
-  // As getopt_long reads them: options anywhere among the operands, a long
-  // one by any unambiguous start of its name, short ones in a cluster, and
-  // "--" ending the options. "-" is an operand (standard input), and so is
-  // anything that starts with "/": a file name on every system.
+  // The options belong to lumic itself and are read anywhere among the
+  // operands: before the command, or after it and among the files, where
+  // each command passes them on to lumic (fallthrough). "--" ends the
+  // options, "-" is an operand (standard input), and so is anything that
+  // starts with "/": a file name on every system.
+  CLI::App parser;
+  parser.set_help_flag();  // ours, with our own text
+  parser.allow_windows_style_options(false);
+  parser.allow_extras();  // unknown options come back as ours to report
+  // One command at most: after it, a word that is another command's name
+  // names a file.
+  parser.require_subcommand(0, 1);
   bool help = false, version = false, unicode = false, foldAccents = false;
-  const auto set = [&](std::string_view name) {
-    if (name == "help") help = true;
-    if (name == "version") version = true;
-    if (name == "unicode") unicode = true;
-    if (name == "accents") foldAccents = true;
-  };
-  std::vector<std::string> operands;
-  bool optionsEnded = false;
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-      operands.push_back(argument);
-    } else if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument.starts_with("--")) {
-      const std::size_t equals = argument.find('=');
-      const std::string name =
-          argument.substr(2, equals == std::string::npos ? equals : equals - 2);
-      std::vector<const Option*> matches;
-      for (const Option& option : kOptions) {
-        if (option.name == name) {
-          matches = {&option};
-          break;
-        }
-        if (option.name.starts_with(name)) matches.push_back(&option);
-      }
-      if (matches.empty()) return UsageError(err, "unrecognized option '" + argument + "'");
-      if (matches.size() > 1) {
-        std::string message = "option '" + argument + "' is ambiguous; possibilities:";
-        for (const Option* option : matches) message += " '--" + std::string(option->name) + "'";
-        return UsageError(err, message);
-      }
-      // The options are switches: "--unicode=false" would read as the
-      // opposite of what it does.
-      if (equals != std::string::npos)
-        return UsageError(
-            err, "option '--" + std::string(matches[0]->name) + "' doesn't allow an argument");
-      set(matches[0]->name);
-    } else {
-      for (const char letter : std::string_view(argument).substr(1)) {
-        const auto option = std::find_if(kOptions.begin(), kOptions.end(),
-                                         [&](const Option& o) { return o.letter == letter; });
-        if (option == kOptions.end())
-          return UsageError(err, std::string("invalid option -- '") + letter + "'");
-        set(option->name);
+  // Flags take no value: "--unicode=false" would read as the opposite of
+  // what it does.
+  parser.add_flag("-h,--help", help)->disable_flag_override();
+  parser.add_flag("-v,--version", version)->disable_flag_override();
+  parser.add_flag("--unicode", unicode)->disable_flag_override();
+  parser.add_flag("--accents", foldAccents)->disable_flag_override();
+  // Each command is a subcommand that passes every option on to lumic
+  // (fallthrough). Its FILE operands come back among what CLI11 leaves
+  // over, in order: a list-valued positional of CLI11 2.1 would take a name
+  // written "[a,b]" for a list of two. What was left over before the
+  // command is counted as the command starts.
+  std::size_t leftBeforeCommand = 0;
+  for (const Command& command : Commands()) {
+    CLI::App* sub = parser.add_subcommand(std::string(command.name));
+    sub->fallthrough();
+    sub->preparse_callback([&](std::size_t) { leftBeforeCommand = parser.remaining_size(false); });
+  }
+
+  // Everything after the first "--" is an operand, and CLI11 is not shown
+  // it: CLI11 2.1 ends a command at a "--" after it, once its FILE list
+  // holds what it must (nothing), and then reads what follows as options.
+  const auto endOfOptions = std::find(arguments.begin(), arguments.end(), "--");
+  std::vector<std::string> afterOptions(
+      endOfOptions == arguments.end() ? endOfOptions : endOfOptions + 1, arguments.end());
+  // CLI11 takes the arguments after the program name, last first.
+  std::vector<std::string> reversed(std::make_reverse_iterator(endOfOptions), arguments.rend());
+  if (!reversed.empty()) reversed.pop_back();
+  try {
+    parser.parse(reversed);
+  } catch (const CLI::ArgumentMismatch&) {
+    // A switch given a value: the first "--name=..." of a switch.
+    for (auto argument = arguments.begin(); argument != endOfOptions; ++argument) {
+      for (const char* name : {"help", "version", "unicode", "accents"}) {
+        if (argument->starts_with(std::string("--") + name + "="))
+          return UsageError(err, std::string("option '--") + name + "' doesn't allow an argument");
       }
     }
+    return UsageError(err, "options take no value");
+  } catch (const CLI::ParseError& e) {
+    return UsageError(err, e.what());
   }
+  const std::vector<std::string> leftOver = parser.remaining(false);
+  if (const std::optional<std::string> message = UnrecognizedOption(leftOver))
+    return UsageError(err, *message);
   if (help) {
     PrintUsage(out);
     return 0;
@@ -269,10 +293,23 @@ int RunLumic(const std::vector<std::string>& arguments, std::istream& in, std::o
     return 0;
   }
 
-  if (operands.empty()) return UsageError(err, "missing command");
-  const Command* command = FindCommand(operands.front());
-  if (command == nullptr) return UsageError(err, "unknown command '" + operands.front() + "'");
-  const std::vector<std::string> paths(operands.begin() + 1, operands.end());
+  // The operands: those CLI11 left over (every option among them was
+  // reported above), then those after "--". The first is the command,
+  // unless CLI11 took it for one, with nothing left over before it.
+  const Command* command = nullptr;
+  for (const Command& candidate : Commands())
+    if (parser.got_subcommand(std::string(candidate.name))) command = &candidate;
+  std::vector<std::string> paths = leftOver;
+  paths.insert(paths.end(), afterOptions.begin(), afterOptions.end());
+  if (command == nullptr || leftBeforeCommand > 0) {
+    if (paths.empty()) return UsageError(err, "missing command");
+    command = FindCommand(paths.front());
+    // Even a command's name, when another command came after it: only
+    // the first operand names the command.
+    if (command == nullptr || leftBeforeCommand > 0)
+      return UsageError(err, "unknown command '" + paths.front() + "'");
+    paths.erase(paths.begin());
+  }
   // An empty argument (an unset variable in a script) names no file; it must
   // not fall back to standard input.
   if (std::find(paths.begin(), paths.end(), std::string()) != paths.end())

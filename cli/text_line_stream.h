@@ -2,9 +2,10 @@
 #pragma once
 // The lines of a text that arrives in pieces, by the rules of
 // text::ForEachTextLine: a line ends at CR LF, at a lone CR or at a lone LF;
-// a NUL byte ends the text; a final line end starts no further line. lumic
-// reads its input block by block through this, so that a large file is
-// never held whole in memory.
+// a NUL byte ends the text, or is a byte of its line where the reader keeps
+// it; a final line end starts no further line. lumic reads its input block
+// by block through this, so that a large file is never held whole in
+// memory.
 
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ namespace lumic::cli {
 
 class TextLineStream {
  public:
+  explicit TextLineStream(text::NulByte nul = text::NulByte::EndsText) : nul_(nul) {}
+
   // Takes the next piece of the text and calls onLine(std::string_view) for
   // each line that the piece completes. A line that lies within the piece
   // is handed over as a view into it, without a copy.
@@ -43,14 +46,17 @@ class TextLineStream {
   bool midLine_ = false;        // a line's part was handed over, its end has not come
   bool lfBelongsToCr_ = false;  // the last piece ended in CR: a LF next completes it
   bool ended_ = false;
+  text::NulByte nul_;
 };
 
 template <typename OnPiece>
 void TextLineStream::FeedPieces(std::string_view piece, OnPiece&& onPiece) {
   if (ended_) return;
-  if (const std::size_t nul = piece.find('\0'); nul != std::string_view::npos) {
-    piece = piece.substr(0, nul);
-    ended_ = true;
+  if (nul_ == text::NulByte::EndsText) {
+    if (const std::size_t nul = piece.find('\0'); nul != std::string_view::npos) {
+      piece = piece.substr(0, nul);
+      ended_ = true;
+    }
   }
   const std::size_t n = piece.size();
   std::size_t start = 0;

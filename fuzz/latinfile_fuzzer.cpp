@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Latin files as lumic reads them, block by block: the reader that decides
-// between UTF-8 and Windows-1252 at the first byte above 0x7F and reads the
-// rest ahead gives, for fuzzed block sizes, exactly the bytes of the
-// whole-file rule that LumTrans's Open follows; and folding accents never
-// adds a line end or a NUL.
+// Latin files as lumic reads them, block by block: the reader that leaves
+// NULs out, reads UTF-16 with a byte-order mark, and decides between UTF-8
+// and Windows-1252 at the first byte above 0x7F and reads the rest ahead
+// gives, for fuzzed block sizes, exactly the bytes and the NUL count of the
+// whole-file rule that LumTrans's Open follows, and places the first NUL
+// within the piece it hands on; and folding accents never adds a line end
+// or a NUL.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "cli/latin_reader.h"
 #include "fuzz/fuzz_check.h"
 #include "text/accents.h"
+#include "text/latin_content.h"
 #include "text/latin_encoding.h"
 
 using lumic::fuzz::Check;
@@ -34,16 +37,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       },
       blockSize, err);
   std::string read;
+  bool placed = false;
   for (;;) {
     const std::optional<std::string_view> piece = reader.Next();
     Check(piece.has_value(), "reading a string never fails", {{"text", text}, {"err", err.str()}});
+    if (const std::optional<std::size_t> nul = reader.FirstNulAt()) {
+      Check(*nul <= piece->size() && !placed, "the first NUL is placed once, within its piece",
+            {{"text", text}});
+      placed = true;
+    }
     if (piece->empty()) break;
     read.append(*piece);
   }
-  read = read.substr(0, read.find('\0'));
-  const std::string expected = lumic::text::LatinFileToWin1252(text);
+  const lumic::text::ReadableLatin readable = lumic::text::MakeLatinReadable(text);
+  const std::string expected = lumic::text::LatinFileToWin1252(readable.bytes);
   Check(read == expected, "block by block gives the whole-file reading",
         {{"text", text}, {"read", read}, {"expected", expected}});
+  Check(reader.NulBytes() == readable.nulBytes && placed == (readable.nulBytes > 0),
+        "the NULs left out are counted and placed", {{"text", text}});
 
   const std::string folded = lumic::text::FoldAccents(expected);
   Check(std::count(folded.begin(), folded.end(), '\n') ==

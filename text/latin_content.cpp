@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "text/latin_content.h"
 
+#include <utility>
+
 namespace lumic::text {
 
 namespace {
@@ -42,49 +44,89 @@ class LineCounter {
   bool lastWasCr_ = false;
 };
 
-// The UTF-16 text after its byte-order mark as UTF-8; NUL characters are
-// left out and counted, an unpaired surrogate becomes U+FFFD.
+struct Utf16Nuls {
+  ReadableLatin& result;
+  const std::string& out;
+};
+
+// The UTF-16 text after its byte-order mark as UTF-8, with the line of its
+// first NUL character found from the text before it.
 void FromUtf16(std::string_view content, bool bigEndian, ReadableLatin& result) {
-  std::string& out = result.bytes;
-  out.reserve(content.size() / 2 * 3);
-  LineCounter lines;
-  const auto unit = [&](std::size_t at) -> char16_t {
-    const auto first = static_cast<unsigned char>(content[at]);
-    const auto second = static_cast<unsigned char>(content[at + 1]);
-    return static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
-  };
-  for (std::size_t at = 0; at + 1 < content.size(); at += 2) {
-    char32_t code = unit(at);
-    if (code >= 0xD800 && code <= 0xDBFF && at + 3 < content.size() && unit(at + 2) >= 0xDC00 &&
-        unit(at + 2) <= 0xDFFF) {
-      code = 0x10000 + ((code - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
-      at += 2;
-    } else if (code >= 0xD800 && code <= 0xDFFF) {
-      code = 0xFFFD;
-    }
-    if (code == 0) {
-      if (result.nulBytes++ == 0) result.firstNulLine = lines.line();
-      continue;
-    }
-    if (code < 0x80) lines.see(static_cast<char>(code));
-    AppendUtf8(code, out);
-  }
+  result.bytes.reserve(content.size() / 2 * 3);
+  Utf16Nuls nuls{result, result.bytes};
+  Utf16ToUtf8 converter(
+      bigEndian,
+      [](void* context) {
+        auto& n = *static_cast<Utf16Nuls*>(context);
+        if (n.result.nulBytes++ > 0) return;
+        LineCounter lines;
+        for (const char ch : n.out) lines.see(ch);
+        n.result.firstNulLine = lines.line();
+      },
+      &nuls);
+  converter.Feed(content, result.bytes);
+  converter.Finish(result.bytes);
 }
 
 }  // namespace
 
-ReadableLatin MakeLatinReadable(std::string_view content) {
-  ReadableLatin result;
+bool IsUtf16WithMark(std::string_view content) {
   // UTF-16 comes in pairs of bytes: a Windows-1252 file that merely starts
   // with "ÿþ" (the letters ÿþ) is rarely of even length as well.
-  if (content.size() >= 2 && content.size() % 2 == 0) {
-    const auto b0 = static_cast<unsigned char>(content[0]);
-    const auto b1 = static_cast<unsigned char>(content[1]);
-    if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
-      result.fromUtf16 = true;
-      FromUtf16(content.substr(2), b0 == 0xFE, result);
-      return result;
+  return content.size() >= 2 && content.size() % 2 == 0 &&
+         (content.starts_with("\xFF\xFE") || content.starts_with("\xFE\xFF"));
+}
+
+void Utf16ToUtf8::Feed(std::string_view bytes, std::string& out) {
+  std::size_t at = 0;
+  if (oddByte_ >= 0 && !bytes.empty()) {
+    const auto first = static_cast<unsigned char>(oddByte_);
+    const auto second = static_cast<unsigned char>(bytes[0]);
+    oddByte_ = -1;
+    at = 1;
+    Unit(static_cast<char16_t>(bigEndian_ ? (first << 8) | second : (second << 8) | first), out);
+  }
+  for (; at + 1 < bytes.size(); at += 2) {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    const auto second = static_cast<unsigned char>(bytes[at + 1]);
+    Unit(static_cast<char16_t>(bigEndian_ ? (first << 8) | second : (second << 8) | first), out);
+  }
+  if (at < bytes.size()) oddByte_ = static_cast<unsigned char>(bytes[at]);
+}
+
+void Utf16ToUtf8::Unit(char16_t unit, std::string& out) {
+  char32_t code = unit;
+  if (highSurrogate_ != 0) {
+    const char16_t high = std::exchange(highSurrogate_, 0);
+    if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      AppendUtf8(0x10000 + ((char32_t{high} - 0xD800) << 10) + (char32_t{unit} - 0xDC00), out);
+      return;
     }
+    AppendUtf8(0xFFFD, out);
+  }
+  if (unit >= 0xD800 && unit <= 0xDBFF) {
+    highSurrogate_ = unit;
+    return;
+  }
+  if (unit >= 0xDC00 && unit <= 0xDFFF) code = 0xFFFD;
+  if (code == 0) {
+    if (onNul_ != nullptr) onNul_(context_);
+    return;
+  }
+  AppendUtf8(code, out);
+}
+
+void Utf16ToUtf8::Finish(std::string& out) {
+  if (std::exchange(highSurrogate_, 0) != 0) AppendUtf8(0xFFFD, out);
+  oddByte_ = -1;
+}
+
+ReadableLatin MakeLatinReadable(std::string_view content) {
+  ReadableLatin result;
+  if (IsUtf16WithMark(content)) {
+    result.fromUtf16 = true;
+    FromUtf16(content.substr(2), content[0] == '\xFE', result);
+    return result;
   }
   std::size_t nul = content.find('\0');
   if (nul == std::string_view::npos) {

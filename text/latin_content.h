@@ -33,4 +33,32 @@ struct ReadableLatin {
 
 ReadableLatin MakeLatinReadable(std::string_view content);
 
+// Whether `content` is read as UTF-16 by the rule above: a byte-order mark
+// and an even length.
+bool IsUtf16WithMark(std::string_view content);
+
+// The UTF-16 text after a byte-order mark as UTF-8, piece by piece, for a
+// reader that cannot hold the file whole: the same conversion as
+// MakeLatinReadable's. A NUL character is left out, and `onNul` (when
+// given) is called in its place, `out` then holding all that comes before
+// it; an unpaired surrogate becomes U+FFFD.
+class Utf16ToUtf8 {
+ public:
+  using OnNul = void (*)(void* context);
+  explicit Utf16ToUtf8(bool bigEndian, OnNul onNul = nullptr, void* context = nullptr)
+      : bigEndian_(bigEndian), onNul_(onNul), context_(context) {}
+  void Feed(std::string_view bytes, std::string& out);
+  // The end of the text: a high surrogate left waiting is unpaired.
+  void Finish(std::string& out);
+
+ private:
+  void Unit(char16_t unit, std::string& out);
+
+  bool bigEndian_;
+  OnNul onNul_;
+  void* context_;
+  int oddByte_ = -1;            // the first byte of a unit whose second has not come
+  char16_t highSurrogate_ = 0;  // waiting for its low surrogate; 0 when none
+};
+
 }  // namespace lumic::text

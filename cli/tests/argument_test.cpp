@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // How lumic reads its arguments: a file name is taken as written, whatever
-// it looks like, options are read as getopt_long reads them, a switch takes
-// no value, and bad usage is reported as GNU tools report it.
+// it looks like, options are read as getopt_long reads them (by CLI11; a long
+// option written whole), a switch takes no value, and bad usage is reported
+// as GNU tools report it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -85,9 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"HelpGivenAValue", {"--help=no"}, "option '--help' doesn't allow an argument"},
         UsageCase{
             "VersionGivenAValue", {"--version=0"}, "option '--version' doesn't allow an argument"},
-        UsageCase{"AbbreviatedSwitchGivenAValue",
-                  {"encode", "--acc=yes"},
-                  "option '--accents' doesn't allow an argument"},
+        // Only the first operand names the command.
+        UsageCase{"OperandBeforeTheCommand",
+                  {"namarie.txt", "translate"},
+                  "unknown command 'namarie.txt'"},
+        UsageCase{
+            "UnknownShortOptionAfterTheCommand", {"translate", "-xh"}, "invalid option -- 'x'"},
         UsageCase{"UnicodeOnDecode",
                   {"decode", "--unicode"},
                   "--unicode applies to translate and encode only"},
@@ -97,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"EmptyFileName", {"translate", "a.txt", ""}, "empty file name"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Long options by any start of their name that is no other's, as
-// getopt_long takes them; short ones alone or in a cluster; options
-// anywhere among the operands.
+// Long options written whole; short ones alone or in a cluster; options
+// anywhere among the operands, and before a "--" that comes before the
+// command.
 struct SpellingCase {
   const char* name;
   QStringList args;
@@ -122,7 +126,8 @@ TEST_P(OptionSpellingTest, ReadsAsTheFullOption) {
 INSTANTIATE_TEST_SUITE_P(
     Spellings, OptionSpellingTest,
     ::testing::Values(SpellingCase{"Full", {"translate", "--unicode"}},
-                      SpellingCase{"Abbreviated", {"translate", "--uni"}},
+                      SpellingCase{"AfterTheEndOfOptionsBeforeTheCommand",
+                                   {"--unicode", "--", "translate"}},
                       SpellingCase{"BeforeTheCommand", {"--unicode", "translate"}},
                       SpellingCase{"AfterTheDash", {"translate", "-", "--unicode"}},
                       SpellingCase{"ShortHelp", {"-h"}, true},

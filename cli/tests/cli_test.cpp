@@ -33,13 +33,14 @@ class LumicTest : public ::testing::Test {
 };
 
 TEST_F(LumicTest, TranslatesEachLineOfAFileFollowedByCrLf) {
-  // Every kind of line end, an empty line, and a NUL that ends the text.
+  // Every kind of line end, an empty line, and a NUL that is left out of
+  // the text and said, with exit status 1.
   const QString path =
       WriteFile("in.txt", std::string("namarie\r\nCalma\rSarr\n\nTTA\n\0ignored\n", 32));
   const Outcome run = RunWith({"translate", path});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "5EtE7T`V\r\naEjtE\r\n8E6?\r\n\r\n1?E\r\n");
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "5EtE7T`V\r\naEjtE\r\n8E6?\r\n\r\n1?E\r\n`B5Y7R\r\n");
+  EXPECT_EQ(run.err, "lumic: " + path.toStdString() + ": line 6: 1 NUL byte left out\n");
 }
 
 TEST_F(LumicTest, ReadsStandardInputWithoutAFileOrWithADash) {

@@ -3,8 +3,10 @@
 // megabytes, a file of only CRs, every byte value, and output that cannot be
 // written. The outcome is always each line transcribed as the library does
 // it, followed by CR LF (a few of them written out here as well), or exit
-// status 2 with one line on standard error; never a crash or a hang. Paths
-// that cannot be read are tabled in failure_exit_test.cpp.
+// status 2 with one line on standard error; never a crash or a hang, and
+// never input lost without a word: a NUL is a byte of its line in glyph
+// text, and left out of Latin text with a line on standard error and exit
+// status 1. Paths that cannot be read are tabled in failure_exit_test.cpp.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -26,6 +28,8 @@
 #include "cli/tests/lumic_runner.h"
 #include "editor/translum/translum.h"
 #include "testsupport/hostile_files.h"
+#include "text/latin_content.h"
+#include "text/latin_encoding.h"
 #include "text/textfile.h"
 #include "translator/translum/transcribe.h"
 #include "unicode/unicode_tengwar.h"
@@ -54,6 +58,11 @@ const Command kCommands[] = {
     {"unicode", unicode::GlyphTextToUnicode},
 };
 
+// Whether `command` reads Latin text, which leaves NULs out.
+bool ReadsLatin(const Command& command) {
+  return command.name == "translate" || command.name == "encode";
+}
+
 // What lumic must write for `lines`: each one as the library transcribes it,
 // followed by CR LF.
 std::string ExpectedOutput(const Command& command, const std::vector<std::string>& lines) {
@@ -73,42 +82,59 @@ class HostileInputTest : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-// Binary content: a NUL ends the text, everything before it is read as
-// lines like any other bytes.
+// Binary content: every byte is read. Glyph text keeps a NUL as a byte of
+// its line; Latin text is read as LumTrans's Open reads it, its NULs left
+// out and said on standard error with the line of the first.
 struct BinaryFile {
   std::string name;
   std::string bytes;
-  std::vector<std::string> lines;
+  std::string nulsLeftOut;  // the end of the line on standard error for Latin text
 };
 
 std::vector<BinaryFile> BinaryFiles() {
   const std::string ffs(4096, '\xFF');
   std::mt19937 random(8);
   std::string noise(1 << 16, '\0');
-  for (char& c : noise)
-    c = static_cast<char>(1 + random() % 255);  // no NUL: the whole file is read
-  std::vector<std::string> noiseLines;
-  for (const std::string_view line : text::SplitTextLines(noise)) noiseLines.emplace_back(line);
+  for (char& c : noise) c = static_cast<char>(1 + random() % 255);
+  std::string noiseWithNuls = noise;
+  for (std::size_t at = 1000; at < noiseWithNuls.size(); at += 7000) noiseWithNuls[at] = '\0';
+  const std::size_t noiseNulLine = text::SplitTextLines(noiseWithNuls.substr(0, 1000) + "x").size();
   return {
-      {"ff-runs-without-line-end",
-       ffs + "\x01\x7F\x80\x9F" + ffs,
-       {ffs + "\x01\x7F\x80\x9F" + ffs}},
-      {"nul-after-a-line", "\xFF\xFEnamarie\x90\0\r\nafter the nul\n"s, {"\xFF\xFEnamarie\x90"}},
-      {"nul-first", "\0"s + ffs + "\r\nnamarie\r\n", {}},
-      {"only-nuls", std::string(100000, '\0'), {}},
-      {"noise-without-nul", noise, noiseLines},
+      {"ff-runs-without-line-end", ffs + "\x01\x7F\x80\x9F" + ffs, ""},
+      {"nul-after-a-line", "\xFF\xFEnamarie\x90\0\r\nafter the nul\n"s,
+       "line 1: 1 NUL byte left out"},
+      {"nul-first", "\0"s + ffs + "\r\nnamarie\r\n", "line 1: 1 NUL byte left out"},
+      {"only-nuls", std::string(100000, '\0'), "line 1: 100000 NUL bytes left out"},
+      {"noise-without-nul", noise, ""},
+      {"noise-with-nuls", noiseWithNuls,
+       "line " + std::to_string(noiseNulLine) + ": 10 NUL bytes left out"},
   };
 }
 
-TEST_F(HostileInputTest, ABinaryFileIsReadUpToItsFirstNul) {
+// The lines of `bytes` as `command` reads them.
+std::vector<std::string> LinesAsRead(const Command& command, const std::string& bytes) {
+  std::vector<std::string> lines;
+  if (ReadsLatin(command)) {
+    const std::string latin = text::LatinFileToWin1252(text::MakeLatinReadable(bytes).bytes);
+    for (const std::string_view line : text::SplitTextLines(latin)) lines.emplace_back(line);
+  } else {
+    for (const std::string_view line : text::SplitTextLines(bytes, text::NulByte::KeptInLine))
+      lines.emplace_back(line);
+  }
+  return lines;
+}
+
+TEST_F(HostileInputTest, ABinaryFileIsReadWhole) {
   for (const BinaryFile& file : BinaryFiles()) {
     const QString path = Write(QString::fromStdString(file.name), file.bytes);
     for (const Command& command : kCommands) {
       SCOPED_TRACE(file.name + " " + command.name.toStdString());
       const Outcome run = RunInProcess({command.name, path});
-      EXPECT_EQ(run.status, 0);
-      EXPECT_EQ(run.err, "");
-      EXPECT_TRUE(run.out == ExpectedOutput(command, file.lines));
+      const bool saysSo = ReadsLatin(command) && !file.nulsLeftOut.empty();
+      EXPECT_EQ(run.status, saysSo ? 1 : 0);
+      EXPECT_EQ(run.err,
+                saysSo ? "lumic: " + path.toStdString() + ": " + file.nulsLeftOut + "\n" : "");
+      EXPECT_TRUE(run.out == ExpectedOutput(command, LinesAsRead(command, file.bytes)));
     }
   }
 }
@@ -119,11 +145,16 @@ TEST_F(HostileInputTest, ABinaryFileIsReadUpToItsFirstNul) {
 TEST_F(HostileInputTest, ABinaryFileGivesTheseBytes) {
   const QString path = Write("nul-after-a-line", "\xFF\xFEnamarie\x90\0\r\nafter the nul\n"s);
   const Outcome translated = RunInProcess({"translate", path});
-  EXPECT_EQ(translated.status, 0);
-  EXPECT_EQ(translated.out, "5EtE7T`V\r\n");  // 0xFF, 0xFE and 0x90 have no rule
+  EXPECT_EQ(translated.status, 1);
+  // 0xFF, 0xFE and 0x90 have no rule.
+  EXPECT_EQ(translated.out, "5EtE7T`V\r\n`Ce1R6 1dR 5Uj\r\n");
+  EXPECT_EQ(translated.err, "lumic: " + path.toStdString() + ": line 1: 1 NUL byte left out\n");
   const Outcome unicode = RunInProcess({"unicode", path});
   EXPECT_EQ(unicode.status, 0);
-  EXPECT_EQ(unicode.out, "\u00FF\u00FE\uE017\uE002\uE023\uE002\uE00D\uE025\uE009\u0090\r\n");
+  EXPECT_EQ(unicode.err, "");
+  EXPECT_EQ(unicode.out,
+            "\u00FF\u00FE\uE017\uE002\uE023\uE002\uE00D\uE025\uE009\u0090"s + '\0' +
+                "\r\n\uE002\uE00E\uE011\uE009\uE00D \uE011\uE016\uE009 \uE017\uE021\uE02A\r\n");
 }
 
 TEST_F(HostileInputTest, AFileOfOnlyCarriageReturnsGivesOneEmptyLineForEach) {
@@ -140,7 +171,7 @@ TEST_F(HostileInputTest, AFileOfOnlyCarriageReturnsGivesOneEmptyLineForEach) {
 }
 
 // Every byte value once on a line of its own and all of them on one line;
-// the NUL at the end stops the reading.
+// then a NUL and a byte after it on the last line.
 std::string EveryByteFile(std::vector<std::string>& lines) {
   std::string bytes;
   for (const char c : EveryLineByte()) {
@@ -159,9 +190,18 @@ TEST_F(HostileInputTest, LinesHoldingEveryByteValueAreTranscribedByteForByte) {
   for (const Command& command : kCommands) {
     SCOPED_TRACE(command.name.toStdString());
     const Outcome run = RunInProcess({command.name, path});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(run.out == ExpectedOutput(command, lines));
+    std::vector<std::string> expected = lines;
+    if (ReadsLatin(command)) {
+      expected.emplace_back("\xFF");
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, "lumic: " + path.toStdString() + ": line " +
+                             std::to_string(lines.size() + 1) + ": 1 NUL byte left out\n");
+    } else {
+      expected.push_back("\0\xFF"s);
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.err, "");
+    }
+    EXPECT_TRUE(run.out == ExpectedOutput(command, expected));
   }
 }
 
@@ -174,9 +214,10 @@ TEST_F(HostileInputTest, TheRealBinaryWritesTheSameBytesAsTheToolInProcess) {
       SCOPED_TRACE(path.toStdString() + " " + command.name.toStdString());
       const ProcessOutcome process = RunBinary({command.name, path});
       ASSERT_TRUE(process.exitedNormally);
-      EXPECT_EQ(process.status, 0);
-      EXPECT_EQ(process.err, QByteArray());
-      EXPECT_TRUE(process.out.toStdString() == RunInProcess({command.name, path}).out);
+      const Outcome inProcess = RunInProcess({command.name, path});
+      EXPECT_EQ(process.status, inProcess.status);
+      EXPECT_EQ(process.err.toStdString(), inProcess.err);
+      EXPECT_TRUE(process.out.toStdString() == inProcess.out);
     }
   }
 }

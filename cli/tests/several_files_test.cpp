@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // lumic with several FILE operands, as cat and iconv take them: read in
 // order into one output, each file a text of its own (its last line ends
-// with it, a NUL ends only its text, Latin input decides its encoding for
-// itself), standard input read once however often "-" is named, and a file
-// that cannot be read reported by name while the others are still read.
+// with it, Latin input decides its encoding for itself and has its NULs
+// left out and said by the file's name), standard input read once however often "-" is named, and a
+// file that cannot be read reported by name while the others are still read.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -18,6 +18,7 @@
 namespace lumic::cli {
 namespace {
 
+using namespace std::string_literals;
 using test_runner::Outcome;
 using test_runner::RunInProcess;
 
@@ -37,6 +38,10 @@ const FixtureFile kFiles[] = {
     {"utf8.txt", "Nam\xC3\xA1rie\n"},           // the same in UTF-8
     {"glyphs.txt", "1qaz"},                     // no line end
     {"bom.txt", "\xEF\xBB\xBF\xEE\x80\x80\n"},  // a byte-order mark, then tinco
+    // Namárie as Notepad's "Unicode" and PowerShell's ">" write it, and big-endian.
+    {"utf16le.txt", std::string("\xFF\xFEN\0a\0m\0\xE1\0r\0i\0e\0\r\0\n\0", 20)},
+    {"utf16be.txt", std::string("\xFE\xFF\0N\0a\0m\0\xE1\0r\0i\0e\0\n", 18)},
+    {"glyph-nul.txt", std::string("1q\0az\n", 6)},
 };
 
 // NAMARIE, ELEN SILA, NQUA and ONE from translate.
@@ -44,6 +49,8 @@ const std::string kNamarie = "5EtE7T`V\r\n";
 const std::string kElen = "`VjR5 8TjE\r\n";
 const std::string kNqua = "vE\r\n";
 const std::string kOne = "`N5R\r\n";
+const std::string kOneTwo = "`N5R1nY\r\n";
+const std::string kElensilaLumen = "`Vj`V5*`Bj`C\r\nj`Mt`V5\r\n";
 
 struct FilesCase {
   const char* name;
@@ -64,8 +71,9 @@ class SeveralFilesTest : public ::testing::TestWithParam<FilesCase> {
   // `text` with every "@name" made a path.
   QString Expand(QString text) const {
     text.replace("@dir", dir_.path());
-    for (const char* name : {"namarie.txt", "elen.txt", "one-nul.txt", "too-large.txt",
-                             "latin1.txt", "utf8.txt", "glyphs.txt", "bom.txt", "missing.txt"})
+    for (const char* name :
+         {"namarie.txt", "elen.txt", "one-nul.txt", "too-large.txt", "latin1.txt", "utf8.txt",
+          "glyphs.txt", "bom.txt", "utf16le.txt", "utf16be.txt", "glyph-nul.txt", "missing.txt"})
       text.replace(QString("@") + name, dir_.filePath(name));
     return text;
   }
@@ -106,10 +114,59 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         // Standard input is read once: the second time it is at its end.
         FilesCase{"DashTwice", {"translate", "-", "-"}, "Nqua\n", kNqua, "", 0},
-        FilesCase{"ANulEndsOnlyItsFile",
+        // A NUL in Latin text is left out, the text after it kept, and
+        // said with the file and line: exit status 1, the other files read.
+        FilesCase{"ANulIsLeftOutOfItsFileAndSaid",
                   {"translate", "@one-nul.txt", "@elen.txt"},
                   "",
-                  kOne + kElen,
+                  kOneTwo + kElen,
+                  "lumic: @one-nul.txt: line 1: 1 NUL byte left out\n",
+                  1},
+        FilesCase{"NulsOnStandardInputCountedOnce",
+                  {"encode", "-"},
+                  std::string("Elen\0sila\nlumen\0\0\n", 18),
+                  kElensilaLumen,
+                  "lumic: standard input: line 1: 3 NUL bytes left out\n",
+                  1},
+        FilesCase{"NulsInEachFileSaidForEach",
+                  {"translate", "@one-nul.txt", "@one-nul.txt"},
+                  "",
+                  kOneTwo + kOneTwo,
+                  "lumic: @one-nul.txt: line 1: 1 NUL byte left out\n"
+                  "lumic: @one-nul.txt: line 1: 1 NUL byte left out\n",
+                  1},
+        FilesCase{"NulLeftOutThenMissingFile",
+                  {"translate", "@one-nul.txt", "@missing.txt"},
+                  "",
+                  kOneTwo,
+                  "lumic: @one-nul.txt: line 1: 1 NUL byte left out\n"
+                  "lumic: @missing.txt" +
+                      kMissing,
+                  2},
+        // UTF-16 with a byte-order mark is text, in either byte order.
+        FilesCase{"Utf16FilesReadAsText",
+                  {"translate", "--accents", "@utf16le.txt", "@utf16be.txt", "@latin1.txt"},
+                  "",
+                  "5Et~C7T`V\r\n5Et~C7T`V\r\n5Et~C7T`V\r\n",
+                  "",
+                  0},
+        // A NUL in glyph text or in Unicode Tengwar is a byte of its line.
+        FilesCase{"NulKeptInGlyphText",
+                  {"decode", "@glyph-nul.txt"},
+                  "",
+                  std::string("TP\0KQU\r\n", 8),
+                  "",
+                  0},
+        FilesCase{"NulKeptInUnicodeOutput",
+                  {"unicode", "@glyph-nul.txt"},
+                  "",
+                  "\uE000\uE001"s + '\0' + "\uE002\uE003\r\n",
+                  "",
+                  0},
+        FilesCase{"NulKeptFromUnicodeTengwar",
+                  {"from-unicode"},
+                  "\uE000"s + '\0' + "\uE001\n",
+                  std::string("1\0q\r\n", 5),
                   "",
                   0},
         FilesCase{"MissingFileBetween",

@@ -37,7 +37,7 @@ class UnicodeCommandTest : public ::testing::Test {
 TEST_F(UnicodeCommandTest, ConvertsEachGlyphLineOfAFileFollowedByCrLf) {
   // "Elen sila" as the translator writes it; a numeral line with a full
   // stop; an empty line; a byte of no glyph; every kind of line end, and a
-  // NUL that ends the text.
+  // NUL, which is a byte of its line.
   const QString path = WriteFile(
       "glyphs.txt", std::string("`VjR5 8TjE\r\n\x8C\x92\xBF\xBF=\n\r\x80~C\n\0ignored", 31));
   const Outcome run = Lumic({"unicode", path});
@@ -46,7 +46,8 @@ TEST_F(UnicodeCommandTest, ConvertsEachGlyphLineOfAFileFollowedByCrLf) {
   EXPECT_EQ(run.out, Utf8(U"\uE02E\uE046\uE022\uE046\uE010 \uE024\uE044\uE022\uE040\r\n"
                           U"\uE070\uE076\uE071\uE071\uE060\r\n"
                           U"\r\n"
-                          U"\u20AC\uE02C\uE040\r\n"));
+                          U"\u20AC\uE02C\uE040\r\n") +
+                         '\0' + Utf8(U"\uE025\uE012\uE017\uE029\uE00D\uE009\uE00A\r\n"));
 }
 
 TEST_F(UnicodeCommandTest, ReadsStandardInputWithoutAFile) {
