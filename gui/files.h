@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Reading and writing whole files for the windows' commands. Every file
+// Reading and writing whole files for the windows' commands: the files
+// library (files/files.h) with QString paths and messages. Every file
 // command of both windows reports through FileResult: the value read (or
 // nothing, for a write), or the one message shape "Cannot <what> file
 // <path>: <reason>" with the platform's reason. Writes make sure that a save
@@ -10,9 +11,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
-#include <QFile>
 #include <QString>
+
+#include "text/textfile.h"
 
 namespace lumic::gui {
 
@@ -60,22 +63,19 @@ class [[nodiscard]] FileResult<void> {
 // <reason>", the path in the platform's own notation.
 QString FileFailure(const char* what, const QString& path, const QString& reason);
 
-// Opens `file` for reading with `mode` added; a folder, or a file that
-// cannot be opened, gives its message.
-FileResult<> OpenForReading(QFile& file, QIODevice::OpenMode mode = {});
-
-// The message for a read that ran out of memory.
-QString NoMemoryToRead(const QString& path);
-
 // The whole file's bytes. A folder, a file that cannot be opened or read,
 // and a file too large for memory each give their message.
 FileResult<std::string> ReadFileBytes(const QString& path);
 
-// Replaces the file's content with `bytes` through QSaveFile: the new content
-// goes to a temporary file beside it that is renamed over the old one only
-// once every byte reached the disk, so a failed write leaves the old file as
-// it was. Where the folder allows no temporary file but the file may be
-// written, the file is written in place, with the same checks.
+// The file's lines by the text-file rules, read block by block; the same
+// messages as ReadFileBytes.
+FileResult<std::vector<std::string>> ReadTextLines(const QString& path, text::NulByte nul);
+
+// Replaces the file's content with `bytes`: the new content goes to a
+// temporary file beside it that is renamed over the old one only once every
+// byte reached the disk, so a failed write leaves the old file as it was.
+// Where the folder allows no temporary file but the file may be written,
+// the file is written in place, with the same checks.
 FileResult<> WriteFileSafely(const QString& path, std::string_view bytes);
 
 }  // namespace lumic::gui
