@@ -11,6 +11,7 @@ namespace {
 int Run(const std::vector<std::string>& arguments) {
   std::ios::sync_with_stdio(false);
   lumic::cli::UseBinaryStandardStreams();
+  lumic::cli::EndAtClosedPipe(std::cout);
   return lumic::cli::RunLumic(arguments, std::cin, std::cout, std::cerr);
 }
 

@@ -17,3 +17,16 @@ function(lumic_strict_warnings target)
     target_compile_options(${target} PRIVATE -Wconversion -Wsign-conversion)
   endif()
 endfunction()
+
+# GCC 12 warns, in optimised builds, of overlapping copies inside
+# std::string's inlined code where none can happen (GCC bug 105329: a
+# one-character string assigned or prepended, "accessing
+# 9223372036854775810 or more bytes ... may overlap"). Only the files named,
+# which hit it, are spared the warning, and only with GCC 12.
+#   lumic_no_gcc12_restrict_warning(<source>...)
+function(lumic_no_gcc12_restrict_warning)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -Wno-restrict)
+  endif()
+endfunction()

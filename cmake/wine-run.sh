@@ -38,5 +38,15 @@ fi
 # One Wine server kept up for the prefix while a test starts many short
 # runs: a run that begins as the last run's server shuts down can fail with
 # status 1 and no message. It stops by itself a minute after the last run.
-"$(dirname "$wine")/wineserver64" -p60 >/dev/null 2>&1 || wineserver -p60 >/dev/null 2>&1 || true
+server="$(dirname "$wine")/wineserver64"
+[ -x "$server" ] || server="$(command -v wineserver || true)"
+if [ -n "$server" ] && "$server" -p60 >/dev/null 2>&1; then
+  # A new server (status 2: one was running). Wine's own background
+  # processes (services, devices) start with the first program and live as
+  # long as the server; started by the program under test they would hold
+  # its standard output and error open for that minute, and CTest, waiting
+  # for them to close, would take every test for a minute long. So they
+  # start here, with none of the test's streams.
+  "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
+fi
 exec "$wine" "$@"

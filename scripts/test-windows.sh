@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Windows cross build (MinGW-w64, windows-cli preset) and its tests under
-# Wine: the pure libraries' suites, and lumic.exe against this machine's own
-# lumic (built here with the default preset if it is not yet). The first run
-# makes a Wine prefix in build/windows-cli, which takes about half a minute.
+# The Windows cross build (MinGW-w64, windows-cli preset, optimised as
+# lumic.exe is handed out) and its tests under Wine: the pure libraries'
+# suites, and lumic.exe against this machine's own lumic (built here with
+# the default preset if it is not yet). The first run makes a Wine prefix in
+# build/windows-cli, which takes about half a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Configuring the default preset (for the native lumic) needs the test

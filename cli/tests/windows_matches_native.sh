@@ -5,6 +5,7 @@
 # where a Windows stream in text mode stops) and the bytes 0x80-0xFF, from a
 # file argument and from standard input. Output and exit status must be the
 # same byte for byte. Files whose names hold non-ASCII characters must open.
+# A directory as FILE and output into a pipe that closes early end alike.
 #
 # Usage: windows_matches_native.sh LUMIC_EXE NATIVE_LUMIC SAMPLES_DIR RUNNER...
 #   RUNNER...  how to start a Windows program (cmake/wine-run.sh PREFIX)
@@ -100,6 +101,38 @@ for name in 'Namárië.txt' 'Элен сила.txt'; do
   cp latin-sample.txt "$name"
   compare "non-ascii-name-$name" /dev/null translate "$name"
 done
+
+# A directory as FILE: the same message ("Is a directory", where Windows
+# itself says only that access is denied) and status.
+mkdir a-directory
+compare directory-argument /dev/null translate a-directory
+
+# Output into a pipe whose reader leaves after the first line: on Linux
+# SIGPIPE ends lumic at its next write, silently, and the shell reports
+# 141; lumic.exe must end the same way, where Windows gives the write an
+# error instead. Both run with SIGPIPE's default action, as from a
+# terminal, whatever this script inherited. The input is far larger than
+# a pipe holds.
+for _ in $(seq 15000); do cat latin-sample.txt; done >large.txt
+closed_pipe() {
+  local name="$1"
+  shift
+  env --default-signal=PIPE "$native" "$@" 2>"$name.native-err" </dev/null | head -1 >"$name.native"
+  local want=${PIPESTATUS[0]}
+  env --default-signal=PIPE "${runner[@]}" "$exe" "$@" 2>"$name.windows-err" </dev/null |
+    head -1 >"$name.windows"
+  local got=${PIPESTATUS[0]}
+  if [ "$want" -ne 141 ] || [ -s "$name.native-err" ]; then
+    fail "$name: the host's lumic was not ended by SIGPIPE (status $want, standard error '$(cat "$name.native-err")')"
+  elif [ "$got" -ne "$want" ] || [ -s "$name.windows-err" ]; then
+    fail "$name: exit status $got and standard error '$(cat "$name.windows-err")', the host's lumic $want and nothing"
+  elif ! cmp -s "$name.native" "$name.windows"; then
+    fail "$name: first line differs from the host's lumic"
+  fi
+  checked=$((checked + 1))
+}
+closed_pipe closed-pipe-translate translate large.txt
+closed_pipe closed-pipe-encode encode large.txt
 
 # The messages for a file that cannot be read name it with the reason on
 # both systems; the reasons' wording is the C library's, so only the start
