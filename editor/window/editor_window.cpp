@@ -34,6 +34,7 @@
 #include "gui/dialogs.h"
 #include "gui/tengwar_font.h"
 #include "text/accents.h"
+#include "text/line_ends.h"
 
 namespace lumic::editor {
 
@@ -94,9 +95,15 @@ int LinesToMove(const QKeyEvent& event, int page) {
   }
 }
 
-// Where pasted or dropped text breaks into lines.
+// Where pasted or dropped text breaks into lines: at CR LF, or at any one
+// character of the line-end set.
 const QRegularExpression& LineEnd() {
-  static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
+  static const QRegularExpression lineEnd([] {
+    QString pattern = QStringLiteral("\\r\\n|[\\r\\n");
+    for (const char32_t c : text::kUnicodeLineEnds)
+      pattern += QStringLiteral("\\x{%1}").arg(static_cast<uint>(c), 0, 16);
+    return pattern + QLatin1Char(']');
+  }());
   return lineEnd;
 }
 

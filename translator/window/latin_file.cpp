@@ -2,6 +2,7 @@
 #include "translator/window/latin_file.h"
 
 #include "gui/cp1252_qt.h"
+#include "text/line_ends.h"
 #include "text/textfile.h"
 
 namespace lumic::translator {
@@ -25,9 +26,7 @@ LatinText DecodeLatinFile(std::string_view content) {
     // The pane ends lines at a line or paragraph separator or a NEL too: a
     // line that ends in one and then at a line end is followed by an empty
     // line.
-    lastEndsInBreak = !decoded.isEmpty() && (decoded.back() == QChar::LineSeparator ||
-                                             decoded.back() == QChar::ParagraphSeparator ||
-                                             decoded.back().unicode() == 0x0085);
+    lastEndsInBreak = !decoded.isEmpty() && text::IsUnicodeLineEnd(decoded.back().unicode());
     latin.text.append(decoded);
   });
   if (lastEndsInBreak && (content.back() == '\r' || content.back() == '\n')) lastEmpty = true;
