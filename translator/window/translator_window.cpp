@@ -471,7 +471,7 @@ void TranslatorWindow::clearInput() {
   const LiveTranslation::Pause clearing(*liveTranslation_);
   inputPane_->clear();
   inputPane_->document()->setModified(false);
-  latinEncoding_ = LatinEncoding::Windows1252;
+  latinEncoding_ = text::LatinEncoding::Windows1252;
   alteredFile_.clear();
 }
 
