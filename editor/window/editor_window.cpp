@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -39,20 +40,6 @@
 namespace lumic::editor {
 
 namespace {
-
-// Marks a stretch in which the program itself moves the line list's
-// selection: such a move is not the user's click.
-class ProgramSelection {
- public:
-  explicit ProgramSelection(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-  ~ProgramSelection() { flag_ = previous_; }
-  ProgramSelection(const ProgramSelection&) = delete;
-  ProgramSelection& operator=(const ProgramSelection&) = delete;
-
- private:
-  bool& flag_;
-  bool previous_;
-};
 
 // A key that types a character into an edit box: printable text, Enter or
 // Backspace. Shortcuts (Ctrl, Meta), Tab and the other control keys are not.
@@ -468,7 +455,7 @@ void EditorWindow::openStartDocument(const QString& startPath) {
   }
   if (lines.empty()) lines.emplace_back();
   {
-    ProgramSelection selecting(selectingByProgram_);
+    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
     lineModel_->setLines(std::move(lines));
   }
   selectLine(0);
@@ -487,7 +474,7 @@ void EditorWindow::insertLine() {
   } else {
     {
       // The selection follows the edited line down by one row.
-      ProgramSelection selecting(selectingByProgram_);
+      const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
       lineModel_->insertLine(inserted, {});
     }
     selectLine(currentLine());
@@ -506,7 +493,7 @@ void EditorWindow::deleteCurrentLine() {
   const int current = currentLine();
   std::string removed = lineModel_->line(current);
   {
-    ProgramSelection selecting(selectingByProgram_);
+    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
     lineModel_->removeLine(current);
   }
   // The first line becomes current, wherever the view moved its cursor.
@@ -553,7 +540,7 @@ void EditorWindow::splitPastedLines() {
     if (i == 0) {
       step.changes.push_back({session::LineChange::Kind::Replace, static_cast<std::size_t>(row),
                               lineModel_->line(row), glyphs});
-      ProgramSelection selecting(selectingByProgram_);
+      const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
       lineModel_->setLine(row, std::move(glyphs));
     } else {
       step.changes.push_back(
@@ -562,7 +549,7 @@ void EditorWindow::splitPastedLines() {
     }
   }
   {
-    ProgramSelection selecting(selectingByProgram_);
+    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
     lineModel_->insertLines(row + 1, std::move(added));
   }
   selectLine(step.currentAfter);
@@ -659,7 +646,7 @@ void EditorWindow::forgetHistory() {
 void EditorWindow::undo() {
   std::optional<int> row;
   {
-    ProgramSelection selecting(selectingByProgram_);
+    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
     ModelLines lines(*lineModel_);
     row = history_.undo(lines);
   }
@@ -669,7 +656,7 @@ void EditorWindow::undo() {
 void EditorWindow::redo() {
   std::optional<int> row;
   {
-    ProgramSelection selecting(selectingByProgram_);
+    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
     ModelLines lines(*lineModel_);
     row = history_.redo(lines);
   }
@@ -715,7 +702,7 @@ void EditorWindow::clearAccentsHint() {
 }
 
 void EditorWindow::selectLine(int row) {
-  ProgramSelection selecting(selectingByProgram_);
+  const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
   lineList_->setCurrentIndex(lineModel_->index(row));
 }
 
