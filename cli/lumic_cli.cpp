@@ -14,6 +14,7 @@
 #include "cli/line_filter.h"
 #include "editor/translum/translum.h"
 #include "text/accents.h"
+#include "text/byte_order_mark.h"
 #include "translator/translum/transcribe.h"
 #include "unicode/tengwar_reader.h"
 #include "unicode/unicode_tengwar.h"
@@ -85,14 +86,11 @@ const std::array<Command, 5>& Commands() {
 // are no failure: the exit status is the line contract's.
 int FromUnicode(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
                 std::ostream& err) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::size_t dropped = 0;
   bool firstLine = true;
   const auto readLine = [&](std::string_view line) {
-    // A byte-order mark that some editors write first is no character of
-    // the text (of each file: each may have one).
-    if (std::exchange(firstLine, false) && line.starts_with(kByteOrderMark))
-      line.remove_prefix(kByteOrderMark.size());
+    // Each file may begin with a byte-order mark.
+    if (std::exchange(firstLine, false)) line.remove_prefix(text::ByteOrderMarkLength(line));
     unicode::GlyphReading reading = unicode::ReadUnicodeTengwar(line);
     dropped += reading.dropped;
     return std::move(reading.glyphs);

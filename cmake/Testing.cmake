@@ -37,3 +37,21 @@ function(lumic_discover_tests target)
     gtest_discover_tests(${target} NO_PRETTY_VALUES)
   endif()
 endfunction()
+
+# lumic_window_test(<name> SOURCE <file> LIBRARIES <library>... [TIMEOUT <seconds>]):
+# a Qt Test suite that drives a window as the program <name> and the CTest
+# test of that name, its test class run through moc, linked with the window
+# test helpers and Qt Test, and run on the offscreen platform so that it
+# needs no display.
+function(lumic_window_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCE;TIMEOUT" "LIBRARIES")
+  add_executable(${name} ${arg_SOURCE})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} lumic_gui_testing Qt6::Test)
+  lumic_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  if(arg_TIMEOUT)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  endif()
+endfunction()

@@ -4,70 +4,55 @@
 #include <algorithm>
 
 #include "text/cp1252.h"
+#include "text/line_ends.h"
 
 namespace lumic::text {
 
+// Both loops work on a copy of the decoder, which the compiler can keep in
+// registers (stores to the member could alias the text's bytes), and pass
+// ASCII between characters straight through: lumic runs them over every
+// byte of its Latin input.
 void Utf8Check::Feed(std::string_view piece) {
+  if (!valid_) return;
+  Utf8Decoder decoder = decoder_;
+  bool nonAscii = false;
   for (const char c : piece) {
-    if (!valid_) return;
     const auto b = static_cast<unsigned char>(c);
-    if (pending_ > 0) {
-      if (b < low_ || b > high_) {
-        valid_ = false;
-        return;
-      }
-      low_ = 0x80;
-      high_ = 0xBF;
-      --pending_;
-      continue;
-    }
-    if (b < 0x80) continue;
-    nonAscii_ = true;
-    // The length of the sequence and the range its second byte must lie in,
-    // which rules out overlong forms, surrogates and values over U+10FFFF.
-    if (b >= 0xC2 && b <= 0xDF) {
-      pending_ = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      pending_ = 2;
-      if (b == 0xE0) low_ = 0xA0;
-      if (b == 0xED) high_ = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      pending_ = 3;
-      if (b == 0xF0) low_ = 0x90;
-      if (b == 0xF4) high_ = 0x8F;
-    } else {
+    if (b < 0x80 && !decoder.InSequence()) continue;  // the common case, in short
+    nonAscii |= b >= 0x80;
+    const Utf8Decoder::Step step = decoder.Feed(b);
+    if (step == Utf8Decoder::Step::kBadLead || step == Utf8Decoder::Step::kBrokenSequence) {
       valid_ = false;
+      break;
     }
   }
+  decoder_ = decoder;
+  nonAscii_ |= nonAscii;
 }
 
 void Utf8ToWin1252::Feed(std::string_view piece, std::string& out) {
-  for (const char c : piece) {
-    const auto b = static_cast<unsigned char>(c);
-    if (pending_ > 0) {
-      code_ = (code_ << 6) | (b & 0x3Fu);
-      if (--pending_ > 0) continue;
-    } else if (b < 0x80) {
-      out.push_back(c);
-      continue;
-    } else if (b >= 0xF0) {
-      code_ = b & 0x07u;
-      pending_ = 3;
-      continue;
-    } else if (b >= 0xE0) {
-      code_ = b & 0x0Fu;
-      pending_ = 2;
-      continue;
-    } else {
-      code_ = b & 0x1Fu;
-      pending_ = 1;
+  Utf8Decoder decoder = decoder_;
+  for (std::size_t i = 0; i < piece.size(); ++i) {
+    const auto b = static_cast<unsigned char>(piece[i]);
+    if (b < 0x80 && !decoder.InSequence()) {  // the common case, in short
+      out.push_back(piece[i]);
       continue;
     }
-    if (code_ == 0x2028 || code_ == 0x2029 || code_ == 0x85)
+    switch (decoder.Feed(b)) {
+      case Utf8Decoder::Step::kCodePoint: break;
+      case Utf8Decoder::Step::kMore:
+      case Utf8Decoder::Step::kBadLead: continue;
+      case Utf8Decoder::Step::kBrokenSequence: --i; continue;  // the byte begins the next one
+    }
+    const char32_t code = decoder.CodePoint();
+    if (code < 0x80)
+      out.push_back(static_cast<char>(code));
+    else if (IsUnicodeLineEnd(code))
       out.push_back('\n');
-    else if (const auto byte = UnicodeToWin1252(code_))
+    else if (const auto byte = UnicodeToWin1252(code))
       out.push_back(static_cast<char>(*byte));
   }
+  decoder_ = decoder;
 }
 
 bool IsValidUtf8(std::string_view bytes) {

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/utf8.h"
+
 namespace lumic::text {
 
 enum class LatinEncoding { Windows1252, Utf8 };
@@ -30,30 +32,27 @@ class Utf8Check {
   bool ValidSoFar() const { return valid_; }
   // Whether everything fed is valid UTF-8 as a whole text (no sequence left
   // open at its end).
-  bool ValidAtEnd() const { return valid_ && pending_ == 0; }
+  bool ValidAtEnd() const { return valid_ && !decoder_.InSequence(); }
   bool SawNonAscii() const { return nonAscii_; }
 
  private:
+  Utf8Decoder decoder_;
   bool valid_ = true;
   bool nonAscii_ = false;
-  int pending_ = 0;           // continuation bytes still due
-  unsigned char low_ = 0x80;  // the range the next continuation byte must lie in
-  unsigned char high_ = 0xBF;
 };
 
 // Turns valid UTF-8 into Windows-1252, piece by piece, as LumTrans reads a
-// UTF-8 file: every character becomes its byte; a line separator, a
-// paragraph separator or a NEL (U+2028, U+2029, U+0085) becomes a line feed,
-// since the window ends a line at each; any other character that the code
-// page has no byte for is dropped, as the windows drop it when their text
-// becomes bytes.
+// UTF-8 file: every character becomes its byte; a Unicode line end
+// (text/line_ends.h) becomes a line feed, since the window ends a line at
+// each; any other character that the code page has no byte for is dropped,
+// as the windows drop it when their text becomes bytes. (Malformed bytes,
+// which a checked text does not hold, are dropped too.)
 class Utf8ToWin1252 {
  public:
   void Feed(std::string_view piece, std::string& out);
 
  private:
-  char32_t code_ = 0;
-  int pending_ = 0;
+  Utf8Decoder decoder_;
 };
 
 // True when `bytes` is valid UTF-8 as a whole.

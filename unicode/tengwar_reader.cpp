@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "text/cp1252.h"
+#include "text/utf8.h"
 
 namespace lumic::unicode {
 
@@ -65,46 +66,6 @@ constexpr Table MakeTable() {
 
 constexpr Table kTable = MakeTable();
 
-// One character of UTF-8: its code point and length, or nothing and the
-// length of the malformed part. A malformed part is a lead byte with the
-// continuation bytes that could still have completed it, or a byte that
-// cannot begin a sequence (the "maximal subpart" of the Unicode standard), so
-// overlong forms, surrogates and values past U+10FFFF are malformed too.
-struct Decoded {
-  std::optional<char32_t> codePoint;
-  std::size_t size = 1;
-};
-
-Decoded DecodeUtf8(std::string_view in) {
-  const auto lead = static_cast<unsigned char>(in[0]);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t size = 0;
-  char32_t value = 0;
-  // The range of the second byte; the later ones are 0x80-0xBF.
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    size = 2, value = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    size = 3, value = lead & 0x0Fu;
-    if (lead == 0xE0) low = 0xA0;   // overlong below U+0800
-    if (lead == 0xED) high = 0x9F;  // surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    size = 4, value = lead & 0x07u;
-    if (lead == 0xF0) low = 0x90;   // overlong below U+10000
-    if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
-  } else {
-    return {};
-  }
-  for (std::size_t i = 1; i < size; ++i) {
-    if (i >= in.size()) return {std::nullopt, i};
-    const auto next = static_cast<unsigned char>(in[i]);
-    if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return {std::nullopt, i};
-    value = (value << 6) | (next & 0x3Fu);
-  }
-  return {value, size};
-}
-
 // A sign stands on the glyph before it unless that is a carrier, a blank or
 // a control character (a line end inside the text).
 bool StandsOnLetter(const std::string& out) {
@@ -119,14 +80,22 @@ GlyphReading ReadUnicodeTengwar(std::string_view utf8) {
   GlyphReading result;
   std::string& out = result.glyphs;
   out.reserve(utf8.size() / 3 + 1);
-  while (!utf8.empty()) {
-    const Decoded ch = DecodeUtf8(utf8);
-    utf8.remove_prefix(ch.size);
-    if (!ch.codePoint) {
-      ++result.dropped;
-      continue;
+  // A malformed part counts as one dropped character: a byte that can
+  // begin nothing, or a lead byte with the continuation bytes that could
+  // still have completed it (the "maximal subpart" of the Unicode standard),
+  // so overlong forms, surrogates and values past U+10FFFF count too.
+  text::Utf8Decoder decoder;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    switch (decoder.Feed(static_cast<unsigned char>(utf8[i]))) {
+      case text::Utf8Decoder::Step::kCodePoint: break;
+      case text::Utf8Decoder::Step::kMore: continue;
+      case text::Utf8Decoder::Step::kBadLead: ++result.dropped; continue;
+      case text::Utf8Decoder::Step::kBrokenSequence:
+        ++result.dropped;
+        --i;  // the byte begins the next character
+        continue;
     }
-    const char32_t c = *ch.codePoint;
+    const char32_t c = decoder.CodePoint();
     if (c >= kFirstTengwar && c <= kLastTengwar) {
       const Entry& entry = kTable[c - kFirstTengwar];
       switch (entry.kind) {
@@ -144,6 +113,7 @@ GlyphReading ReadUnicodeTengwar(std::string_view utf8) {
     }
     ++result.dropped;
   }
+  if (decoder.InSequence()) ++result.dropped;  // cut short at the end
   return result;
 }
 

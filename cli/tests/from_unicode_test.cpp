@@ -54,6 +54,17 @@ TEST_F(FromUnicodeTest, SaysHowManyCharactersItLeftOut) {
   EXPECT_EQ(one.err, "lumic: 1 character without a glyph left out\n");
 }
 
+// A byte-order mark is taken off only at the very start of the input;
+// anywhere else it is a character, U+FEFF, with no glyph.
+TEST_F(FromUnicodeTest, TakesAByteOrderMarkOffOnlyAtTheStart) {
+  const Outcome run = RunInProcess({"from-unicode"},
+                                   "\xEF\xBB\xBF\xEF\xBB\xBF\xEE\x80\x80\n"
+                                   "\xEF\xBB\xBF\xEE\x80\x80 \xEF\xBB\xBF\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "1\r\n1 \r\n");
+  EXPECT_EQ(run.err, "lumic: 3 characters without a glyph left out\n");
+}
+
 // What translate --unicode writes, from-unicode reads back to what translate
 // writes, byte for byte, through the real program too.
 TEST_F(FromUnicodeTest, UndoesTranslateUnicode) {

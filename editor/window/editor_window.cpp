@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -34,24 +35,11 @@
 #include "gui/dialogs.h"
 #include "gui/tengwar_font.h"
 #include "text/accents.h"
+#include "text/line_ends.h"
 
 namespace lumic::editor {
 
 namespace {
-
-// Marks a stretch in which the program itself moves the line list's
-// selection: such a move is not the user's click.
-class ProgramSelection {
- public:
-  explicit ProgramSelection(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-  ~ProgramSelection() { flag_ = previous_; }
-  ProgramSelection(const ProgramSelection&) = delete;
-  ProgramSelection& operator=(const ProgramSelection&) = delete;
-
- private:
-  bool& flag_;
-  bool previous_;
-};
 
 // A key that types a character into an edit box: printable text, Enter or
 // Backspace. Shortcuts (Ctrl, Meta), Tab and the other control keys are not.
@@ -94,9 +82,15 @@ int LinesToMove(const QKeyEvent& event, int page) {
   }
 }
 
-// Where pasted or dropped text breaks into lines.
+// Where pasted or dropped text breaks into lines: at CR LF, or at any one
+// character of the line-end set.
 const QRegularExpression& LineEnd() {
-  static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
+  static const QRegularExpression lineEnd([] {
+    QString pattern = QStringLiteral("\\r\\n|[\\r\\n");
+    for (const char32_t c : text::kUnicodeLineEnds)
+      pattern += QStringLiteral("\\x{%1}").arg(static_cast<uint>(c), 0, 16);
+    return pattern + QLatin1Char(']');
+  }());
   return lineEnd;
 }
 
@@ -461,7 +455,7 @@ void EditorWindow::openStartDocument(const QString& startPath) {
   }
   if (lines.empty()) lines.emplace_back();
   {
-    ProgramSelection selecting(selectingByProgram_);
+    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
     lineModel_->setLines(std::move(lines));
   }
   selectLine(0);
@@ -480,7 +474,7 @@ void EditorWindow::insertLine() {
   } else {
     {
       // The selection follows the edited line down by one row.
-      ProgramSelection selecting(selectingByProgram_);
+      const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
       lineModel_->insertLine(inserted, {});
     }
     selectLine(currentLine());
@@ -499,7 +493,7 @@ void EditorWindow::deleteCurrentLine() {
   const int current = currentLine();
   std::string removed = lineModel_->line(current);
   {
-    ProgramSelection selecting(selectingByProgram_);
+    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
     lineModel_->removeLine(current);
   }
   // The first line becomes current, wherever the view moved its cursor.
@@ -546,7 +540,7 @@ void EditorWindow::splitPastedLines() {
     if (i == 0) {
       step.changes.push_back({session::LineChange::Kind::Replace, static_cast<std::size_t>(row),
                               lineModel_->line(row), glyphs});
-      ProgramSelection selecting(selectingByProgram_);
+      const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
       lineModel_->setLine(row, std::move(glyphs));
     } else {
       step.changes.push_back(
@@ -555,7 +549,7 @@ void EditorWindow::splitPastedLines() {
     }
   }
   {
-    ProgramSelection selecting(selectingByProgram_);
+    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
     lineModel_->insertLines(row + 1, std::move(added));
   }
   selectLine(step.currentAfter);
@@ -652,7 +646,7 @@ void EditorWindow::forgetHistory() {
 void EditorWindow::undo() {
   std::optional<int> row;
   {
-    ProgramSelection selecting(selectingByProgram_);
+    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
     ModelLines lines(*lineModel_);
     row = history_.undo(lines);
   }
@@ -662,7 +656,7 @@ void EditorWindow::undo() {
 void EditorWindow::redo() {
   std::optional<int> row;
   {
-    ProgramSelection selecting(selectingByProgram_);
+    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
     ModelLines lines(*lineModel_);
     row = history_.redo(lines);
   }
@@ -708,7 +702,7 @@ void EditorWindow::clearAccentsHint() {
 }
 
 void EditorWindow::selectLine(int row) {
-  ProgramSelection selecting(selectingByProgram_);
+  const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
   lineList_->setCurrentIndex(lineModel_->index(row));
 }
 

@@ -19,6 +19,7 @@
 #include "gui/cp1252_qt.h"
 #include "gui/dialogs.h"
 #include "gui/picture_export.h"
+#include "text/byte_order_mark.h"
 #include "unicode/tengwar_reader.h"
 #include "unicode/unicode_tengwar.h"
 
@@ -177,10 +178,7 @@ void EditorWindow::importUnicode() {
   std::optional<Lines> read = readDocument(path);
   if (!read) return;
   Lines& lines = *read;
-  // A byte-order mark some editors put first is no character of the text.
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (!lines.empty() && lines.front().starts_with(kByteOrderMark))
-    lines.front().erase(0, kByteOrderMark.size());
+  if (!lines.empty()) lines.front().erase(0, text::ByteOrderMarkLength(lines.front()));
   std::size_t dropped = 0;
   for (std::string& line : lines) {
     unicode::GlyphReading glyphs = unicode::ReadUnicodeTengwar(line);

@@ -2,16 +2,15 @@
 #pragma once
 // The clean-up passes as streaming stages. Each stage takes the characters
 // of its pass's input one at a time (Push) and hands the characters of its
-// pass's output to the next stage; Finish marks the end of the line. Chained
-// behind the scan they finish a raw glyph line in the same sweep that
-// writes it, with no intermediate copies; the routines of cleanup.h chain
-// the same stages over a whole string.
+// pass's output to the next stage; Finish marks the end of the line. The
+// routines of cleanup.h chain the stages over a whole string, in one sweep
+// with no intermediate copies.
 //
 // The decision of each pass is a small value type (a "rule") that holds
 // only the few characters it remembers; a stage is that rule plus a link to
-// the next stage. TranscribeLine, which holds a window of the raw glyph
-// line, walks one table built from these rules and RVariantOf at compile
-// time (finishing_table.h) instead of stepping them.
+// the next stage. TranscribeLine steps neither: it finishes each window of
+// raw glyphs by walking one table built from these rules and RVariantOf at
+// compile time (finishing_table.h), and tests step the rules beside it.
 //
 // A deleting pass scans with an index that steps on after a deletion, so the
 // character that moves into the freed place is kept without being tested. A

@@ -2,6 +2,7 @@
 #include "translator/window/latin_file.h"
 
 #include "gui/cp1252_qt.h"
+#include "text/line_ends.h"
 #include "text/textfile.h"
 
 namespace lumic::translator {
@@ -10,7 +11,7 @@ LatinText DecodeLatinFile(std::string_view content) {
   if (const auto nul = content.find('\0'); nul != std::string_view::npos)
     content = content.substr(0, nul);
   LatinText latin;
-  latin.encoding = DetectLatinEncoding(content);
+  latin.encoding = text::DetectLatinEncoding(content);
   bool first = true;
   bool lastEmpty = false;
   bool lastEndsInBreak = false;
@@ -18,16 +19,14 @@ LatinText DecodeLatinFile(std::string_view content) {
     if (!first) latin.text.append(QLatin1Char('\n'));
     first = false;
     const QString decoded =
-        latin.encoding == LatinEncoding::Utf8
+        latin.encoding == text::LatinEncoding::Utf8
             ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))
             : gui::FromWin1252(line);
     lastEmpty = decoded.isEmpty();
     // The pane ends lines at a line or paragraph separator or a NEL too: a
     // line that ends in one and then at a line end is followed by an empty
     // line.
-    lastEndsInBreak = !decoded.isEmpty() && (decoded.back() == QChar::LineSeparator ||
-                                             decoded.back() == QChar::ParagraphSeparator ||
-                                             decoded.back().unicode() == 0x0085);
+    lastEndsInBreak = !decoded.isEmpty() && text::IsUnicodeLineEnd(decoded.back().unicode());
     latin.text.append(decoded);
   });
   if (lastEndsInBreak && (content.back() == '\r' || content.back() == '\n')) lastEmpty = true;
@@ -37,16 +36,17 @@ LatinText DecodeLatinFile(std::string_view content) {
   return latin;
 }
 
-LatinEncoding SaveEncoding(const QString& text, LatinEncoding cameIn) {
-  if (cameIn == LatinEncoding::Windows1252 && gui::FitsWin1252(text))
-    return LatinEncoding::Windows1252;
-  return LatinEncoding::Utf8;
+text::LatinEncoding SaveEncoding(const QString& text, text::LatinEncoding cameIn) {
+  if (cameIn == text::LatinEncoding::Windows1252 && gui::FitsWin1252(text))
+    return text::LatinEncoding::Windows1252;
+  return text::LatinEncoding::Utf8;
 }
 
-std::string EncodeLatinFile(const QString& text, LatinEncoding cameIn) {
+std::string EncodeLatinFile(const QString& text, text::LatinEncoding cameIn) {
   QString withCrLf = text;
   withCrLf.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-  if (SaveEncoding(text, cameIn) == LatinEncoding::Windows1252) return gui::ToWin1252(withCrLf);
+  if (SaveEncoding(text, cameIn) == text::LatinEncoding::Windows1252)
+    return gui::ToWin1252(withCrLf);
   return withCrLf.toUtf8().toStdString();
 }
 

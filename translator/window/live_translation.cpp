@@ -12,6 +12,7 @@
 
 #include "gui/cp1252_qt.h"
 #include "text/accents.h"
+#include "text/line_ends.h"
 #include "translator/translum/translum.h"
 #include "translator/window/transcribe_pane.h"
 
@@ -22,9 +23,7 @@ namespace {
 // What ends a line inside a block of the pane: the line separator that
 // Shift+Enter types, and pasted NELs (and paragraph separators, which the
 // pane makes block breaks of).
-bool EndsLine(QChar ch) {
-  return ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator || ch.unicode() == 0x0085;
-}
+bool EndsLine(QChar ch) { return text::IsUnicodeLineEnd(ch.unicode()); }
 
 bool EndsWithLineBreak(const QString& text) { return text.isEmpty() || EndsLine(text.back()); }
 

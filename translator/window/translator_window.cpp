@@ -28,6 +28,7 @@
 #include "gui/tengwar_font.h"
 #include "text/accents.h"
 #include "text/latin_content.h"
+#include "text/line_ends.h"
 #include "text/textfile.h"
 #include "translator/window/latin_file.h"
 #include "translator/window/live_translation.h"
@@ -470,7 +471,7 @@ void TranslatorWindow::clearInput() {
   const LiveTranslation::Pause clearing(*liveTranslation_);
   inputPane_->clear();
   inputPane_->document()->setModified(false);
-  latinEncoding_ = LatinEncoding::Windows1252;
+  latinEncoding_ = text::LatinEncoding::Windows1252;
   alteredFile_.clear();
 }
 
@@ -497,9 +498,8 @@ void TranslatorWindow::showGlyphLines() {
 // UTF-8.
 QString TranslatorWindow::inputText() const {
   QString text = inputPane_->document()->toRawText();
-  for (const QChar lineBreak :
-       {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
-    text.replace(lineBreak, QLatin1Char('\n'));
+  for (const char32_t lineEnd : text::kUnicodeLineEnds)
+    text.replace(QChar(static_cast<char16_t>(lineEnd)), QLatin1Char('\n'));
   return text;
 }
 

@@ -58,7 +58,7 @@
 #include <QMainWindow>
 
 #include "gui/dialogs.h"
-#include "translator/window/latin_encoding.h"
+#include "text/latin_encoding.h"
 
 class QAction;
 class QLabel;
@@ -123,7 +123,7 @@ class TranslatorWindow : public QMainWindow {
 
   gui::Dialogs& dialogs_;
   std::vector<std::string> glyphLines_;  // the output pane's lines, byte for byte
-  LatinEncoding latinEncoding_ = LatinEncoding::Windows1252;  // what the input came in
+  text::LatinEncoding latinEncoding_ = text::LatinEncoding::Windows1252;  // what the input came in
   // The file the input pane was opened from, when reading it changed its
   // bytes (NULs left out, UTF-16): Save as over it asks first.
   QString alteredFile_;

@@ -6,6 +6,7 @@
 // events on the real window, real files in a temporary folder.
 
 #include <cstdlib>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -174,6 +175,12 @@ void LineEditingTest::pastingSeveralLinesInsertsOneLineEach_data() {
   QTest::newRow("a lone CR") << "Edit Paste"
                              << "tinco\rparma" << QStringList{"ANtinco", "parmaDO", "umbar"} << 1
                              << 5;
+  // The Unicode line ends that a Latin text pasted from elsewhere may hold.
+  for (const auto& [name, lineEnd] :
+       {std::pair{"a NEL", u'\u0085'}, std::pair{"a line separator", u'\u2028'},
+        std::pair{"a paragraph separator", u'\u2029'}})
+    QTest::newRow(name) << "Ctrl+V" << QStringLiteral("tinco%1parma").arg(QChar(lineEnd))
+                        << QStringList{"ANtinco", "parmaDO", "umbar"} << 1 << 5;
 }
 
 void LineEditingTest::pastingSeveralLinesInsertsOneLineEach() {

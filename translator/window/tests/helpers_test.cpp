@@ -12,13 +12,15 @@
 #include "gui/cp1252_qt.h"
 #include "text/latin_encoding.h"
 #include "text/textfile.h"
-#include "translator/window/latin_encoding.h"
 #include "translator/window/latin_file.h"
 #include "translator/window/placement.h"
 #include "translator/window/transcribe_pane.h"
 
 namespace lumic::translator {
 namespace {
+
+using text::DetectLatinEncoding;
+using text::LatinEncoding;
 
 struct EncodingCase {
   const char* name;
