@@ -11,21 +11,16 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "session/dialogs.h"
+
 class QPrinter;
 class QWidget;
 
 namespace lumic::gui {
 
-// A long task's progress, shown to the user with a Cancel button while the
-// task runs (a real one appears only when the task lasts more than a
-// moment). Ends when destroyed.
-class Progress {
- public:
-  virtual ~Progress() = default;
-  // `done` of the task's total steps are done; false once the user has
-  // cancelled, and the task then stops.
-  virtual bool advance(std::int64_t done) = 0;
-};
+// A long task's progress: the sessions' own (session/dialogs.h), so that a
+// progress shown here can be handed to a session as it is.
+using Progress = session::Progress;
 
 struct FileDialogOptions {
   QString title;

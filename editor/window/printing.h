@@ -20,8 +20,11 @@ class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
-namespace lumic::gui {
+namespace lumic::session {
 class Progress;
+}
+namespace lumic::gui {
+using Progress = session::Progress;
 }
 
 namespace lumic::editor {
