@@ -3,33 +3,6 @@
 
 namespace lumic::gui::testing {
 
-namespace {
-
-template <typename T>
-std::optional<T> Next(std::deque<T>& answers, int& unexpected) {
-  if (answers.empty()) {
-    ++unexpected;
-    return std::nullopt;
-  }
-  T answer = answers.front();
-  answers.pop_front();
-  return answer;
-}
-
-class ScriptedProgress final : public Progress {
- public:
-  explicit ScriptedProgress(ScriptedDialogs& dialogs) : dialogs_(dialogs) {}
-  bool advance(std::int64_t done) override {
-    dialogs_.progressSteps.push_back(done);
-    return !(dialogs_.cancelProgressAt && done >= *dialogs_.cancelProgressAt);
-  }
-
- private:
-  ScriptedDialogs& dialogs_;
-};
-
-}  // namespace
-
 std::vector<ScriptedDialogs::Shown> ScriptedDialogs::of(const QString& kind) const {
   std::vector<Shown> result;
   for (const Shown& s : shown)
@@ -39,7 +12,7 @@ std::vector<ScriptedDialogs::Shown> ScriptedDialogs::of(const QString& kind) con
 
 QString ScriptedDialogs::openFileName(QWidget*, const FileDialogOptions& options) {
   shown.push_back({"open", options.title, options.filter, options});
-  return Next(openAnswers, unexpected).value_or(QString());
+  return session::testing::TakeNextAnswer(openAnswers, unexpected).value_or(QString());
 }
 
 QString ScriptedDialogs::saveFileName(QWidget*, const FileDialogOptions& options,
@@ -51,13 +24,14 @@ QString ScriptedDialogs::saveFileName(QWidget*, const FileDialogOptions& options
     saveFilterAnswers.pop_front();
   }
   if (selectedFilter) *selectedFilter = filter;
-  return Next(saveAnswers, unexpected).value_or(QString());
+  return session::testing::TakeNextAnswer(saveAnswers, unexpected).value_or(QString());
 }
 
 QMessageBox::StandardButton ScriptedDialogs::askYesNoCancel(QWidget*, const QString& title,
                                                             const QString& text) {
   shown.push_back({"question", title, text, {}});
-  return Next(questionAnswers, unexpected).value_or(QMessageBox::Cancel);
+  return session::testing::TakeNextAnswer(questionAnswers, unexpected)
+      .value_or(QMessageBox::Cancel);
 }
 
 void ScriptedDialogs::showError(QWidget*, const QString& title, const QString& text) {
@@ -75,7 +49,7 @@ void ScriptedDialogs::showMessage(QWidget*, const QString& title, const QString&
 std::optional<QString> ScriptedDialogs::askText(QWidget*, const QString& title,
                                                 const QString& prompt, const QString& preset) {
   shown.push_back({"text", title, prompt, {}, preset});
-  return Next(textAnswers, unexpected).value_or(std::nullopt);
+  return session::testing::TakeNextAnswer(textAnswers, unexpected).value_or(std::nullopt);
 }
 
 std::optional<int> ScriptedDialogs::askNumber(QWidget*, const QString& title, const QString& prompt,
@@ -85,12 +59,12 @@ std::optional<int> ScriptedDialogs::askNumber(QWidget*, const QString& title, co
        title,
        QStringLiteral("%1 [%2, %3, %4]").arg(prompt).arg(value).arg(minimum).arg(maximum),
        {}});
-  return Next(numberAnswers, unexpected).value_or(std::nullopt);
+  return session::testing::TakeNextAnswer(numberAnswers, unexpected).value_or(std::nullopt);
 }
 
 std::optional<int> ScriptedDialogs::askPrintCopies(QWidget*, QPrinter&) {
   shown.push_back({"print", {}, {}, {}});
-  return Next(printAnswers, unexpected).value_or(std::nullopt);
+  return session::testing::TakeNextAnswer(printAnswers, unexpected).value_or(std::nullopt);
 }
 
 void ScriptedDialogs::setUpPrinter(QWidget*, QPrinter&) {
@@ -101,7 +75,7 @@ std::unique_ptr<Progress> ScriptedDialogs::startProgress(QWidget*, const QString
                                                          const QString& label, std::int64_t total) {
   shown.push_back({"progress", title, label, {}});
   progressSteps.push_back(total);
-  return std::make_unique<ScriptedProgress>(*this);
+  return std::make_unique<session::testing::ScriptedProgress>(progressSteps, cancelProgressAt);
 }
 
 }  // namespace lumic::gui::testing

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "gui/dialogs.h"
+#include "session/testing/scripted_dialogs.h"
 
 namespace lumic::gui::testing {
 

@@ -3,33 +3,6 @@
 
 namespace lumic::session::testing {
 
-namespace {
-
-template <typename T>
-std::optional<T> Next(std::deque<T>& answers, int& unexpected) {
-  if (answers.empty()) {
-    ++unexpected;
-    return std::nullopt;
-  }
-  T answer = std::move(answers.front());
-  answers.pop_front();
-  return answer;
-}
-
-class ScriptedProgress final : public Progress {
- public:
-  explicit ScriptedProgress(ScriptedDialogs& dialogs) : dialogs_(dialogs) {}
-  bool advance(std::int64_t done) override {
-    dialogs_.progressSteps.push_back(done);
-    return !(dialogs_.cancelProgressAt && done >= *dialogs_.cancelProgressAt);
-  }
-
- private:
-  ScriptedDialogs& dialogs_;
-};
-
-}  // namespace
-
 std::vector<ScriptedDialogs::Shown> ScriptedDialogs::of(const std::string& kind) const {
   std::vector<Shown> result;
   for (const Shown& s : shown)
@@ -39,7 +12,7 @@ std::vector<ScriptedDialogs::Shown> ScriptedDialogs::of(const std::string& kind)
 
 std::optional<std::string> ScriptedDialogs::openFileName(const FileDialogOptions& options) {
   shown.push_back({"open", options.title, options.filter, options});
-  std::string path = Next(openAnswers, unexpected).value_or(std::string());
+  std::string path = TakeNextAnswer(openAnswers, unexpected).value_or(std::string());
   if (path.empty()) return std::nullopt;
   return path;
 }
@@ -51,14 +24,14 @@ std::optional<SaveChoice> ScriptedDialogs::saveFileName(const FileDialogOptions&
     filter = saveFilterAnswers.front();
     saveFilterAnswers.pop_front();
   }
-  std::string path = Next(saveAnswers, unexpected).value_or(std::string());
+  std::string path = TakeNextAnswer(saveAnswers, unexpected).value_or(std::string());
   if (path.empty()) return std::nullopt;
   return SaveChoice{std::move(path), std::move(filter)};
 }
 
 Answer ScriptedDialogs::askYesNoCancel(const std::string& title, const std::string& text) {
   shown.push_back({"question", title, text});
-  return Next(questionAnswers, unexpected).value_or(Answer::Cancel);
+  return TakeNextAnswer(questionAnswers, unexpected).value_or(Answer::Cancel);
 }
 
 void ScriptedDialogs::showError(const std::string& title, const std::string& text) {
@@ -77,7 +50,7 @@ std::optional<std::string> ScriptedDialogs::askText(const std::string& title,
                                                     const std::string& prompt,
                                                     const std::string& preset) {
   shown.push_back({"text", title, prompt, {}, preset});
-  return Next(textAnswers, unexpected).value_or(std::nullopt);
+  return TakeNextAnswer(textAnswers, unexpected).value_or(std::nullopt);
 }
 
 std::optional<int> ScriptedDialogs::askNumber(const std::string& title, const std::string& prompt,
@@ -85,7 +58,7 @@ std::optional<int> ScriptedDialogs::askNumber(const std::string& title, const st
   shown.push_back({"number", title,
                    prompt + " [" + std::to_string(value) + ", " + std::to_string(minimum) + ", " +
                        std::to_string(maximum) + "]"});
-  return Next(numberAnswers, unexpected).value_or(std::nullopt);
+  return TakeNextAnswer(numberAnswers, unexpected).value_or(std::nullopt);
 }
 
 std::unique_ptr<Progress> ScriptedDialogs::startProgress(const std::string& title,
@@ -93,7 +66,7 @@ std::unique_ptr<Progress> ScriptedDialogs::startProgress(const std::string& titl
                                                          std::int64_t total) {
   shown.push_back({"progress", title, label});
   progressSteps.push_back(total);
-  return std::make_unique<ScriptedProgress>(*this);
+  return std::make_unique<ScriptedProgress>(progressSteps, cancelProgressAt);
 }
 
 }  // namespace lumic::session::testing

@@ -8,11 +8,41 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "session/dialogs.h"
 
 namespace lumic::session::testing {
+
+// The next queued answer, taken from the queue; nothing, counted in
+// `unexpected`, when the test queued none.
+template <typename T>
+std::optional<T> TakeNextAnswer(std::deque<T>& answers, int& unexpected) {
+  if (answers.empty()) {
+    ++unexpected;
+    return std::nullopt;
+  }
+  T answer = std::move(answers.front());
+  answers.pop_front();
+  return answer;
+}
+
+// A progress that records every step in `steps` and answers "cancelled"
+// from the first step reaching `cancelAt`, when that is set.
+class ScriptedProgress final : public Progress {
+ public:
+  ScriptedProgress(std::vector<std::int64_t>& steps, const std::optional<std::int64_t>& cancelAt)
+      : steps_(steps), cancelAt_(cancelAt) {}
+  bool advance(std::int64_t done) override {
+    steps_.push_back(done);
+    return !(cancelAt_ && done >= *cancelAt_);
+  }
+
+ private:
+  std::vector<std::int64_t>& steps_;
+  const std::optional<std::int64_t>& cancelAt_;
+};
 
 class ScriptedDialogs final : public Dialogs {
  public:
