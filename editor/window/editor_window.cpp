@@ -287,9 +287,9 @@ void EditorWindow::createLineEditor() {
   lineEditor_ = new QLineEdit(lineEditorBar_);
   lineEditor_->setObjectName(QStringLiteral("TextLine"));
   lineEditor_->setMinimumHeight(21);
-  // The session cuts a line that is too long for the line editor short.
-  Q_ASSERT(static_cast<std::size_t>(lineEditor_->maxLength()) ==
-           session::EditorSession::kLineEditorRoom);
+  // As many characters as the session puts in: it shows a longer line cut
+  // short.
+  lineEditor_->setMaxLength(static_cast<int>(session::EditorSession::kLineEditorRoom));
   lineEditorBar_->addWidget(lineEditor_);
   addToolBar(Qt::BottomToolBarArea, lineEditorBar_);
   lineEditor_->installEventFilter(this);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "editor/session/tests/session_fixture.h"
@@ -323,6 +324,24 @@ TEST_F(CommandsTest, ImportReadsUnicodeIntoAModifiedUntitledDocument) {
   EXPECT_EQ(dialogs_.of("information")[0].text, "1 character without a glyph was left out.");
 }
 
+TEST_F(CommandsTest, ImportKeepsWhatFollowsANul) {
+  startOn({"old"});
+  const std::string unicode(
+      "\xEE\x80\x80\0\xEE\x80\x82\r\n"  // U+E000 NUL U+E002
+      "\xEE\x80\xAE\r\n",               // U+E02E
+      12);
+  dialogs_.openAnswers = {file("unicode.txt", unicode)};
+  session_.importUnicode();
+  EXPECT_EQ(session_.lines(), (Lines{std::string("1\0a", 3), "`"}));
+  EXPECT_TRUE(dialogs_.of("information").empty());
+}
+
+TEST_F(CommandsTest, TheCurrentLineGoesToTheClipboardAsUnicode) {
+  startOn({"q`C", "1`B"});
+  session_.goToLine(1);
+  EXPECT_EQ(session_.currentLineAsUnicode(), "\uE000\uE02E\uE044");
+}
+
 TEST_F(CommandsTest, FailingImportKeepsTheDocument) {
   const Lines lines = Encoded({"tinco"});
   startOn(lines);
@@ -394,6 +413,33 @@ TEST_F(CommandsTest, FindNextReachesEveryMatchAndAsksOnlyWithoutAText) {
   EXPECT_EQ(dialogs_.of("information").size(), 1u);
   EXPECT_EQ(session_.currentLine(), 3);
 }
+
+struct FindNextCase {
+  const char* name;
+  std::optional<std::string> answer;
+  int current;  // the line current afterwards
+};
+
+class FindNextAskingTest : public SessionTest,
+                           public ::testing::WithParamInterface<FindNextCase> {};
+
+// Find next with no search text yet asks for one, as Find does.
+TEST_P(FindNextAskingTest, AsksForATextFirst) {
+  startOn(kTen);
+  session_.goToLine(1);
+  dialogs_.textAnswers = {GetParam().answer};
+  session_.findNext();
+  ASSERT_EQ(dialogs_.of("text").size(), 1u);
+  EXPECT_EQ(dialogs_.of("text")[0].preset, "");
+  EXPECT_EQ(session_.currentLine(), GetParam().current);
+  EXPECT_TRUE(dialogs_.of("information").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FindNextAskingTest,
+                         ::testing::Values(FindNextCase{"a text", "calma", 8},
+                                           FindNextCase{"empty", "", 1},
+                                           FindNextCase{"cancelled", std::nullopt, 1}),
+                         [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 struct StartOverCase {
   const char* name;

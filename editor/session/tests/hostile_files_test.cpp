@@ -101,6 +101,27 @@ TEST_F(HostileTest, ALineOfMegabytesOpensWholeAndShownShort) {
   EXPECT_TRUE(ReadAll(path) == line + "\r\n");
 }
 
+// A line shown cut short leaves the line editor read-only until another
+// document comes.
+TEST_F(HostileTest, NewAndOpenMakeTheLineEditorEditableAgain) {
+  const std::string path = file("long.txt", testsupport::Repeated("q`C ", 20000) + "\r\n");
+  const std::string shortFile = file("short.txt", "q`C\r\n");
+  for (const bool open : {false, true}) {
+    session_.start(path);
+    ASSERT_TRUE(session_.lineShownShortened());
+    if (open) {
+      dialogs_.openAnswers = {shortFile};
+      session_.openDocument();
+    } else {
+      session_.newDocument();
+    }
+    EXPECT_FALSE(session_.lineShownShortened()) << (open ? "Open" : "New");
+    EXPECT_EQ(session_.shortenedReason(), "");
+    type("a");
+    EXPECT_EQ(session_.lines()[0], LatinToGlyphLine(GlyphLineToLatin(open ? "q`C" : "") + "a"));
+  }
+}
+
 TEST_F(HostileTest, ANulByteSurvivesLookingEditingOtherLinesAndSaving) {
   const Lines lines = {std::string("1\0q", 3), "q`C"};
   startOn(lines);
