@@ -4,10 +4,10 @@
 #include "editor/window/editor_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
@@ -25,17 +24,12 @@
 #include <QStyledItemDelegate>
 #include <QToolBar>
 
-#include "editor/translum/translum.h"
 #include "editor/window/control_bytes.h"
-#include "editor/window/document_file.h"
 #include "editor/window/keyboard_layout.h"
 #include "editor/window/line_model.h"
 #include "editor/window/tool_icons.h"
-#include "gui/cp1252_qt.h"
 #include "gui/dialogs.h"
 #include "gui/tengwar_font.h"
-#include "text/accents.h"
-#include "text/line_ends.h"
 
 namespace lumic::editor {
 
@@ -82,18 +76,6 @@ int LinesToMove(const QKeyEvent& event, int page) {
   }
 }
 
-// Where pasted or dropped text breaks into lines: at CR LF, or at any one
-// character of the line-end set.
-const QRegularExpression& LineEnd() {
-  static const QRegularExpression lineEnd([] {
-    QString pattern = QStringLiteral("\\r\\n|[\\r\\n");
-    for (const char32_t c : text::kUnicodeLineEnds)
-      pattern += QStringLiteral("\\x{%1}").arg(static_cast<uint>(c), 0, 16);
-    return pattern + QLatin1Char(']');
-  }());
-  return lineEnd;
-}
-
 // Draws the rows as usual (control bytes by name) and, while the line list
 // has the keyboard focus, a dotted frame inside the current row: the styles'
 // own focus marks are faint or only follow the Tab key, and the user must see
@@ -121,26 +103,14 @@ class FocusMarkDelegate final : public ControlByteDelegate {
   }
 };
 
-// The line model as undo and redo change it.
-class ModelLines final : public session::LineStore {
- public:
-  explicit ModelLines(LineModel& model) : model_(model) {}
-  void replaceLine(std::size_t row, std::string bytes) override {
-    model_.setLine(static_cast<int>(row), std::move(bytes));
-  }
-  void insertLine(std::size_t row, std::string bytes) override {
-    model_.insertLine(static_cast<int>(row), std::move(bytes));
-  }
-  void removeLine(std::size_t row) override { model_.removeLine(static_cast<int>(row)); }
-
- private:
-  LineModel& model_;
-};
-
 }  // namespace
 
 EditorWindow::EditorWindow(gui::Dialogs& dialogs, const QString& startPath, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), printer_(QPrinter::HighResolution) {
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      sessionDialogs_(dialogs, this),
+      session_(sessionDialogs_),
+      printer_(QPrinter::HighResolution) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(QString::fromLatin1(kTitle));
   // No menu of the window's own: it would offer to hide the bars, and a
@@ -166,14 +136,12 @@ EditorWindow::EditorWindow(gui::Dialogs& dialogs, const QString& startPath, QWid
   else
     resize(size);
 
-  openStartDocument(startPath);
+  session_.setView(this);
+  session_.start(startPath.toStdString());
+  ActivateEnglishKeyboardLayout();
 }
 
-EditorWindow::~EditorWindow() = default;
-
-const std::vector<std::string>& EditorWindow::lines() const { return lineModel_->lines(); }
-
-int EditorWindow::currentLine() const { return lineList_->currentIndex().row(); }
+EditorWindow::~EditorWindow() { session_.setView(nullptr); }
 
 // --- Building the window ---------------------------------------------------
 
@@ -275,7 +243,7 @@ void EditorWindow::createToolBar() {
 }
 
 void EditorWindow::createLineList() {
-  lineModel_ = new LineModel(this);
+  lineModel_ = new LineModel(session_.lines(), this);
   lineList_ = new QListView(this);
   lineList_->setObjectName(QStringLiteral("TextArea"));
   lineList_->setModel(lineModel_);
@@ -295,11 +263,13 @@ void EditorWindow::createLineList() {
   setCentralWidget(lineList_);
 
   lineList_->installEventFilter(this);
-  connect(lineList_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-    if (!selectingByProgram_) loadCurrentLine();
-    refreshStatusBar();
-  });
-  connect(lineList_, &QAbstractItemView::clicked, this, &EditorWindow::loadCurrentLine);
+  connect(lineList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (!selectingByProgram_) session_.goToLine(current.row());
+            refreshStatusBar();
+          });
+  connect(lineList_, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex& index) { session_.goToLine(index.row()); });
   // The current line is always the highlighted one: a click below the last
   // row or a Ctrl+click on the current row would otherwise take the
   // highlight away while the line stays current (and Ctrl+Delete deletes
@@ -317,6 +287,9 @@ void EditorWindow::createLineEditor() {
   lineEditor_ = new QLineEdit(lineEditorBar_);
   lineEditor_->setObjectName(QStringLiteral("TextLine"));
   lineEditor_->setMinimumHeight(21);
+  // As many characters as the session puts in: it shows a longer line cut
+  // short.
+  lineEditor_->setMaxLength(static_cast<int>(session::EditorSession::kLineEditorRoom));
   lineEditorBar_->addWidget(lineEditor_);
   addToolBar(Qt::BottomToolBarArea, lineEditorBar_);
   lineEditor_->installEventFilter(this);
@@ -324,12 +297,7 @@ void EditorWindow::createLineEditor() {
   // document at once: keys (Delete too), the Edit commands, the line
   // editor's own context menu, dropped text. Loading a line (setText) is no
   // such change.
-  connect(lineEditor_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (text.contains(LineEnd()))
-      splitPastedLines();
-    else
-      storeLineEditor();
-  });
+  connect(lineEditor_, &QLineEdit::textEdited, this, &EditorWindow::storeLineEditor);
   connect(cutAction_, &QAction::triggered, lineEditor_, &QLineEdit::cut);
   connect(copyAction_, &QAction::triggered, lineEditor_, &QLineEdit::copy);
   connect(pasteAction_, &QAction::triggered, lineEditor_, &QLineEdit::paste);
@@ -356,6 +324,7 @@ void EditorWindow::createOptionsMenu() {
   accentsAction_->setCheckable(true);
   accentsAction_->setChecked(
       QSettings().value(QStringLiteral("options/accentedVowels"), false).toBool());
+  session_.setAccentedVowels(accentsAction_->isChecked());
   connect(accentsAction_, &QAction::toggled, this, &EditorWindow::rememberAccentedVowels);
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("MOptions"));
@@ -373,9 +342,9 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
         // it then handles as usual, except Ctrl+Delete: that deletes the
         // line, and the line editor's own deletion of a word would then
         // change the next line.
-        if (IsEnter(key.key())) insertLine();
+        if (IsEnter(key.key())) session_.insertLine(lineEditor_->cursorPosition() == 0);
         if (IsLineDeletion(key)) {
-          deleteCurrentLine();
+          session_.deleteCurrentLine();
           return true;
         }
         // Undo and redo are the document's, not the line editor's own
@@ -396,7 +365,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         // A carriage return needs no swallowing: the line editor never
         // takes one into its text.
-        if (IsCharacterKey(key)) setModified(true);
+        if (IsCharacterKey(key)) session_.characterTyped();
         break;
       }
       case QEvent::KeyRelease: {
@@ -410,7 +379,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == lineList_) {
     // A key that types (not an arrow key) starts the next Find at the top.
     if (event->type() == QEvent::KeyPress && IsCharacterKey(static_cast<const QKeyEvent&>(*event)))
-      search_.restart();
+      session_.restartFind();
     else if (event->type() == QEvent::KeyRelease)
       refreshStatusBar();
   }
@@ -431,169 +400,80 @@ void EditorWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (!askToSave()) {
+  if (session_.exit())
+    event->accept();
+  else
     event->ignore();
-    return;
-  }
-  event->accept();
-  // The closing message comes once the window is gone from the screen.
-  hide();
-  dialogs_.showMessage(nullptr, QString::fromLatin1(kTitle), ClosingMessage());
 }
 
-void EditorWindow::openStartDocument(const QString& startPath) {
-  std::vector<std::string> lines;
-  fileName_.clear();
-  if (!startPath.isEmpty() && QFileInfo(startPath).isFile()) {
-    gui::FileResult<Lines> read = ReadDocument(startPath);
-    if (read.ok()) {
-      fileName_ = startPath;
-      lines = std::move(read.value());
-    } else {
-      showError(read.error());
-    }
-  }
-  if (lines.empty()) lines.emplace_back();
-  {
-    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
-    lineModel_->setLines(std::move(lines));
-  }
-  selectLine(0);
-  loadCurrentLine();
-  setModified(false);
-  forgetHistory();
-  ActivateEnglishKeyboardLayout();
-}
-
-void EditorWindow::insertLine() {
-  const int current = currentLine();
-  const int inserted = lineEditor_->cursorPosition() != 0 ? current + 1 : std::max(current, 0);
-  if (inserted == current + 1) {
-    lineModel_->insertLine(inserted, {});
-    selectLine(inserted);
-  } else {
-    {
-      // The selection follows the edited line down by one row.
-      const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
-      lineModel_->insertLine(inserted, {});
-    }
-    selectLine(currentLine());
-  }
-  loadCurrentLine();
-  history_.record(
-      {{{session::LineChange::Kind::Insert, static_cast<std::size_t>(inserted), {}, {}}},
-       current,
-       currentLine(),
-       false});
-  setModified(true);
-}
-
-void EditorWindow::deleteCurrentLine() {
-  if (lineModel_->count() <= 1) return;
-  const int current = currentLine();
-  std::string removed = lineModel_->line(current);
-  {
-    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
-    lineModel_->removeLine(current);
-  }
-  // The first line becomes current, wherever the view moved its cursor.
-  selectLine(0);
-  loadCurrentLine();
-  history_.record({{{session::LineChange::Kind::Remove,
-                     static_cast<std::size_t>(current),
-                     std::move(removed),
-                     {}}},
-                   current,
-                   0,
-                   false});
-  setModified(true);
-}
+// The closing message comes once the window is gone from the screen.
+void EditorWindow::closing() { hide(); }
 
 void EditorWindow::moveToLine(int delta) {
-  const int current = currentLine();
-  if (current < 0) return;
-  const int target = std::clamp(current + delta, 0, lineModel_->count() - 1);
-  if (target == current) return;
   const int column = lineEditor_->cursorPosition();
-  selectLine(target);
-  loadCurrentLine();
+  if (!session_.moveBy(delta)) return;
   lineEditor_->setCursorPosition(std::min(column, static_cast<int>(lineEditor_->text().size())));
 }
 
-void EditorWindow::splitPastedLines() {
-  const int row = currentLine();
-  if (row < 0 || row >= lineModel_->count() || lineEditorCut_) return;
+void EditorWindow::storeLineEditor() {
   const QString text = lineEditor_->text();
-  const QStringList pieces = text.split(LineEnd());
-  // The caret stands after the pasted text, so after the last line end.
-  const auto lastStart = text.size() - pieces.back().size();
-  const auto caret = std::max<qsizetype>(0, lineEditor_->cursorPosition() - lastStart);
-
-  session::Step step;
-  step.currentBefore = row;
-  step.currentAfter = row + static_cast<int>(pieces.size()) - 1;
-  std::vector<std::string> added;
-  for (qsizetype i = 0; i < pieces.size(); ++i) {
-    std::string glyphs = i == 0 && pieces[0] == loadedLatin_
-                             ? loadedBytes_
-                             : LatinToGlyphLine(latinBytes(pieces[i]));
-    if (i == 0) {
-      step.changes.push_back({session::LineChange::Kind::Replace, static_cast<std::size_t>(row),
-                              lineModel_->line(row), glyphs});
-      const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
-      lineModel_->setLine(row, std::move(glyphs));
-    } else {
-      step.changes.push_back(
-          {session::LineChange::Kind::Insert, static_cast<std::size_t>(row + i), {}, glyphs});
-      added.push_back(std::move(glyphs));
-    }
-  }
-  {
-    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
-    lineModel_->insertLines(row + 1, std::move(added));
-  }
-  selectLine(step.currentAfter);
-  loadCurrentLine();
-  // The line editor shows the last piece as it was pasted, as it shows what
-  // was typed.
-  if (!lineEditorCut_) {
-    lineEditor_->setText(pieces.back());
-    loadedLatin_ = lineEditor_->text();
-    lineEditor_->setCursorPosition(static_cast<int>(caret));
-  }
-  history_.record(std::move(step));
-  setModified(true);
+  const int caret = lineEditor_->cursorPosition();
+  if (!session_.storeLineText(text.toStdString())) return;
+  // Pasted lines: the caret stands after the pasted text, so after the last
+  // line end, in the line now shown.
+  const auto shown = lineEditor_->text().size();
+  lineEditor_->setCursorPosition(
+      static_cast<int>(std::max<qsizetype>(0, shown - (text.size() - caret))));
 }
 
-// --- Operations ------------------------------------------------------------
+// --- The session's view --------------------------------------------------------
+// While the session changes the lines, Qt's views move their own current
+// row along: that is the program's doing, not the user's.
 
-void EditorWindow::loadCurrentLine() {
-  const int row = currentLine();
-  if (row < 0 || row >= lineModel_->count()) return;
-  std::string latin = GlyphLineToLatin(lineModel_->line(row));
-  // The line editor holds at most maxLength() characters. A longer line is
-  // shown cut and read-only, and the cut text is never stored back: the line
-  // stays whole in the document.
-  const auto room = static_cast<std::size_t>(lineEditor_->maxLength());
-  setLineEditorCut(latin.size() > room
-                       ? QStringLiteral("This line is too long to edit here: it has %1 "
-                                        "characters, the line editor holds %2.")
-                             .arg(latin.size())
-                             .arg(room)
-                       : QString());
-  if (lineEditorCut_) latin.resize(room);
-  lineEditor_->setText(gui::FromWin1252(latin));
-  loadedBytes_ = lineModel_->line(row);
-  loadedLatin_ = lineEditor_->text();
-  // Typing on this line starts an undo step of its own.
-  history_.seal();
+void EditorWindow::beginResetLines() {
+  selectingBeforeChange_ = std::exchange(selectingByProgram_, true);
+  lineModel_->beginReset();
 }
 
-void EditorWindow::setLineEditorCut(const QString& why) {
-  lineEditorCut_ = !why.isEmpty();
-  lineEditor_->setReadOnly(lineEditorCut_);
-  lineEditor_->setToolTip(why);
+void EditorWindow::endResetLines() {
+  lineModel_->endReset();
+  selectingByProgram_ = selectingBeforeChange_;
 }
+
+void EditorWindow::beginInsertLines(std::size_t row, std::size_t count) {
+  selectingBeforeChange_ = std::exchange(selectingByProgram_, true);
+  lineModel_->beginInsert(static_cast<int>(row), static_cast<int>(count));
+}
+
+void EditorWindow::endInsertLines() {
+  lineModel_->endInsert();
+  selectingByProgram_ = selectingBeforeChange_;
+}
+
+void EditorWindow::beginRemoveLine(std::size_t row) {
+  selectingBeforeChange_ = std::exchange(selectingByProgram_, true);
+  lineModel_->beginRemove(static_cast<int>(row));
+}
+
+void EditorWindow::endRemoveLine() {
+  lineModel_->endRemove();
+  selectingByProgram_ = selectingBeforeChange_;
+}
+
+void EditorWindow::lineChanged(std::size_t row, std::string_view before) {
+  const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
+  lineModel_->lineChanged(static_cast<int>(row), before);
+}
+
+void EditorWindow::currentLineChanged() { selectLine(session_.currentLine()); }
+
+void EditorWindow::lineLoaded() {
+  lineEditor_->setText(QString::fromStdString(session_.lineText()));
+  lineEditor_->setReadOnly(session_.lineShownShortened());
+  lineEditor_->setToolTip(QString::fromStdString(session_.shortenedReason()));
+}
+
+void EditorWindow::stateChanged() { refreshStatusBar(); }
 
 void EditorWindow::keepCurrentLineHighlighted() {
   const QModelIndex current = lineList_->currentIndex();
@@ -601,105 +481,42 @@ void EditorWindow::keepCurrentLineHighlighted() {
     lineList_->selectionModel()->select(current, QItemSelectionModel::Select);
 }
 
-void EditorWindow::storeLineEditor() {
-  const int row = currentLine();
-  if (row < 0 || row >= lineModel_->count() || lineEditorCut_) return;
-  // Text that is still what was loaded keeps the line's own bytes: a line
-  // that another program wrote is not rewritten by a click or a caret key,
-  // nor by a letter typed and rubbed out again.
-  const QString text = lineEditor_->text();
-  std::string glyphs = text == loadedLatin_ ? loadedBytes_ : LatinToGlyphLine(latinBytes(text));
-  if (glyphs == lineModel_->line(row)) return;
-  history_.record({{{session::LineChange::Kind::Replace, static_cast<std::size_t>(row),
-                     lineModel_->line(row), glyphs}},
-                   row,
-                   row,
-                   true});
-  lineModel_->setLine(row, std::move(glyphs));
-  // A store that changes the document is a change like any other: pasted,
-  // undone or deleted text must not be lost without the save question.
-  setModified(true);
-}
-
-void EditorWindow::setModified(bool modified) {
-  modified_ = modified;
-  refreshStatusBar();
-}
-
 void EditorWindow::refreshStatusBar() {
-  statusPanels_[0]->setText(QStringLiteral("Line %1").arg(currentLine()));
-  statusPanels_[1]->setText(modified_ ? QStringLiteral("Modified") : QString());
+  statusPanels_[0]->setText(QString::fromStdString(session_.lineStatus()));
+  statusPanels_[1]->setText(QString::fromStdString(session_.modifiedStatus()));
   // "doc.txt* — Lumic Text Editor": the desktop puts the mark for [*].
-  const QString name =
-      fileName_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName_).fileName();
-  setWindowTitle(QStringLiteral("%1[*] \u2014 %2").arg(name, QString::fromLatin1(kTitle)));
-  setWindowModified(modified_);
-  undoAction_->setEnabled(history_.canUndo());
-  redoAction_->setEnabled(history_.canRedo());
-}
-
-void EditorWindow::forgetHistory() {
-  history_.reset(modified_);
-  refreshStatusBar();
-}
-
-void EditorWindow::undo() {
-  std::optional<int> row;
-  {
-    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
-    ModelLines lines(*lineModel_);
-    row = history_.undo(lines);
-  }
-  showAfterHistory(row);
-}
-
-void EditorWindow::redo() {
-  std::optional<int> row;
-  {
-    const QScopedValueRollback<bool> selecting(selectingByProgram_, true);
-    ModelLines lines(*lineModel_);
-    row = history_.redo(lines);
-  }
-  showAfterHistory(row);
-}
-
-void EditorWindow::showAfterHistory(std::optional<int> row) {
-  if (!row) return;
-  selectLine(std::clamp(*row, 0, lineModel_->count() - 1));
-  loadCurrentLine();
-  setModified(history_.modified());
-}
-
-std::string EditorWindow::latinBytes(const QString& latin) {
-  std::string bytes = gui::ToWin1252(latin);
-  if (accentsAction_->isChecked()) return text::FoldAccents(bytes);
-  if (!accentsHintShown_ && text::HasFoldableAccents(bytes)) showAccentsHint();
-  return bytes;
+  setWindowTitle(QString::fromStdString(session_.title("[*]")));
+  setWindowModified(session_.isModified());
+  undoAction_->setEnabled(session_.canUndo());
+  redoAction_->setEnabled(session_.canRedo());
+  showAccentsHint(QString::fromStdString(session_.accentsHint()));
 }
 
 // The hint goes to the third panel, which is otherwise empty, so the line
-// number and the modified state stay in view; said once, not at every key.
-void EditorWindow::showAccentsHint() {
-  accentsHintShown_ = true;
-  QLabel* hint = statusPanels_[2];
-  // The line number's panel lends the hint the width its text does not use,
-  // so the hint shows whole in a window of the first size.
-  statusPanels_[0]->setFixedWidth(100);
-  hint->setMinimumWidth(50);
-  hint->setMaximumWidth(QWIDGETSIZE_MAX);
-  const QString text =
-      QStringLiteral("Accents are left out: Options > Accented vowels keeps them.");
-  hint->setText(text);
-  hint->setToolTip(text);
+// number and the modified state stay in view.
+void EditorWindow::showAccentsHint(const QString& hint) {
+  if (hint.isEmpty() == !accentsHintShown_) return;
+  accentsHintShown_ = !hint.isEmpty();
+  QLabel* panel = statusPanels_[2];
+  if (accentsHintShown_) {
+    // The line number's panel lends the hint the width its text does not
+    // use, so the hint shows whole in a window of the first size.
+    statusPanels_[0]->setFixedWidth(100);
+    panel->setMinimumWidth(50);
+    panel->setMaximumWidth(QWIDGETSIZE_MAX);
+    panel->setText(hint);
+    panel->setToolTip(hint);
+  } else {
+    panel->clear();
+    panel->setToolTip({});
+    panel->setFixedWidth(50);
+    statusPanels_[0]->setFixedWidth(300);
+  }
 }
 
-void EditorWindow::clearAccentsHint() {
-  accentsHintShown_ = false;
-  statusPanels_[2]->clear();
-  statusPanels_[2]->setToolTip({});
-  statusPanels_[2]->setFixedWidth(50);
-  statusPanels_[0]->setFixedWidth(300);
-}
+void EditorWindow::undo() { session_.undo(); }
+
+void EditorWindow::redo() { session_.redo(); }
 
 void EditorWindow::selectLine(int row) {
   const QScopedValueRollback<bool> selecting(selectingByProgram_, true);

@@ -1,41 +1,44 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// EditorWindow: LumEdit's main window.
+// EditorWindow: LumEdit's main window, the view of an EditorSession.
+//
+// The editor in three layers:
+//   rules    editor/translum   glyph text <-> Latin text
+//   session  editor/session    EditorSession: the document and the current
+//                              line, the line editor's text and when it is
+//                              stored, the modified flag, the file name,
+//                              undo and redo, Find and Find next, the file
+//                              commands with their questions, the status
+//                              texts and the title
+//   view     editor/window     this window: the widgets, which show the
+//                              session's state and pass the user's keys,
+//                              clicks and commands on to it
 //
 // Parts, top to bottom:
 //   menu bar     File (New, Open, Import Unicode..., Save, Save As..., Export
 //                Unicode..., Export Image..., Print..., Print setup..., Exit),
 //                Edit (Undo, Redo, Cut, Copy, Paste, Copy Unicode, Find,
 //                Find next) and Options (Accented vowels, remembered between
-//                runs in the program's QSettings: folds accented vowels into
-//                the apostrophe spelling before the line editor's text or the
-//                find text is encoded); every menu and item has an Alt key,
-//                and F10 opens the File menu
+//                runs in the program's QSettings); every menu and item has an
+//                Alt key, and F10 opens the File menu
 //   tool bar     New, Open, Save, Print | Undo, Cut, Copy, Paste
-//   line list    a QListView over LineModel, the document's glyph text lines
-//                shown in the Tengwar font, control bytes drawn by name
+//   line list    a QListView over LineModel, which shows the session's glyph
+//                text lines in the Tengwar font, control bytes drawn by name
 //                (ControlByteDelegate)
 //   line editor  a QLineEdit in a bar at the bottom, where the current line
 //                is edited in Latin letters
-//   status bar   "Line N" | "Modified" | a hint, once, when accented letters
-//                were left out with the accents option off; refreshed
-//                whenever the current line or the modified flag changes; the
-//                title shows the file's name and a modified mark the same way
+//   status bar   the session's "Line N" | "Modified" | accents hint; the
+//                title shows the file's name and a modified mark
 //
-// Data flow: the document lives in LineModel as bytes. When the current line
-// changes, its glyph text goes through GlyphLineToLatin into the line editor
-// (loadCurrentLine); whenever the user changes the line editor's text (keys,
-// the Edit commands, its context menu), and when a key is released there,
-// its Latin text goes through LatinToGlyphLine into the current line
-// (storeLineEditor), and the row repaints. Text that is still what was
-// loaded is not encoded again: the line keeps its bytes. Pasted text with
-// line ends becomes one line per pasted line. Every change of the lines is
-// recorded in a session::DocumentHistory, which Undo and Redo walk. Files
-// are read and written by document_file.h, printing by printing.h; every
-// modal dialog goes through gui::Dialogs.
+// What stays here: the keys (which key types, which moves, which deletes a
+// line), the caret, the focus, the clipboard, printing and Export Image
+// (printing.h, gui/picture_export.h, reading the session's lines), the
+// remembered options, and the conversions between the session's UTF-8 and
+// Windows-1252 bytes and QString. Every modal dialog goes through
+// gui::Dialogs (the session's through gui::SessionDialogs over it).
 //
-// Building the window and the line editing are in editor_window.cpp, the
-// menu commands in editor_window_commands.cpp.
+// Building the window and the events are in editor_window.cpp, the menu
+// commands in editor_window_commands.cpp.
 //
 // Object names (what tests and the window's users see) and the code behind
 // them:
@@ -72,9 +75,9 @@
 #include <QMainWindow>
 #include <QPrinter>
 
-#include "editor/session/document_history.h"
-#include "editor/window/line_search.h"
+#include "editor/session/editor_session.h"
 #include "editor/window/printing.h"
+#include "gui/session_dialogs.h"
 
 class QAction;
 class QLabel;
@@ -90,11 +93,11 @@ namespace lumic::editor {
 
 class LineModel;
 
-class EditorWindow final : public QMainWindow {
+class EditorWindow final : public QMainWindow, private session::EditorView {
   Q_OBJECT
 
  public:
-  static constexpr const char* kTitle = "Lumic Text Editor";
+  static constexpr const char* kTitle = session::EditorSession::kTitle;
 
   // `startPath` is the program's first argument: a document to open, or
   // empty.
@@ -107,11 +110,11 @@ class EditorWindow final : public QMainWindow {
   QPrinter& printer() { return printer_; }
 
   // The window's state, for whoever drives it.
-  const std::vector<std::string>& lines() const;
-  int currentLine() const;
-  bool isModified() const { return modified_; }
-  const QString& fileName() const { return fileName_; }
-  int findStart() const { return static_cast<int>(search_.findStart()); }
+  const std::vector<std::string>& lines() const { return session_.lines(); }
+  int currentLine() const { return session_.currentLine(); }
+  bool isModified() const { return session_.isModified(); }
+  QString fileName() const { return QString::fromStdString(session_.fileName()); }
+  int findStart() const { return static_cast<int>(session_.findStart()); }
 
   // The closing message, three lines.
   static QString ClosingMessage();
@@ -152,62 +155,39 @@ class EditorWindow final : public QMainWindow {
   void createLineEditor();
   void createStatusBar();
   void createOptionsMenu();
-  void openStartDocument(const QString& startPath);
 
-  // The line editor's keys that edit the document rather than the line.
-  void insertLine();         // Enter
-  void deleteCurrentLine();  // Ctrl+Delete
   // Up, Down, Page Up, Page Down: to the line `delta` lines away (within
   // the document), the caret keeping its column.
   void moveToLine(int delta);
-  // Text with line ends in the line editor (a paste, a drop): the line
-  // editor's text up to the first line end stays in the current line, each
-  // further piece becomes a line of its own after it, the last one current.
-  void splitPastedLines();
-
-  // Reads the document at `path`; nothing, after the error message, when
-  // that failed.
-  std::optional<std::vector<std::string>> readDocument(const QString& path);
-  // Makes `lines` the whole document, shown from its first line, the next
-  // Find starting at the top.
-  void replaceDocument(std::vector<std::string> lines);
-
-  // Operations the commands and events share.
-  void loadCurrentLine();
+  // The line editor's text reaches the session (after an edit, or when a
+  // key or the mouse button is released there).
   void storeLineEditor();
-  void setModified(bool modified);
-  // The status bar, the title and the Undo and Redo commands, after a change
-  // of the current line or the modified flag.
+
+  // What the session tells its view (session::EditorView).
+  void beginResetLines() override;
+  void endResetLines() override;
+  void beginInsertLines(std::size_t row, std::size_t count) override;
+  void endInsertLines() override;
+  void beginRemoveLine(std::size_t row) override;
+  void endRemoveLine() override;
+  void lineChanged(std::size_t row, std::string_view before) override;
+  void currentLineChanged() override;
+  void lineLoaded() override;
+  void stateChanged() override;
+  void closing() override;
+
+  // The status bar, the title and the Undo and Redo commands, from the
+  // session's state.
   void refreshStatusBar();
-  // A new document or one read from its file: nothing to undo.
-  void forgetHistory();
-  // After undo or redo: `row` current, its text in the line editor.
-  void showAfterHistory(std::optional<int> row);
+  // The accents hint in the status bar, or (empty) none.
+  void showAccentsHint(const QString& hint);
   void selectLine(int row);
-  // Latin text from the line editor or the find box as Windows-1252 bytes
-  // for the encoder, accents folded when that option is on. With the option
-  // off, the encoder drops accented letters: the first time that happens,
-  // the status bar says how to keep them.
-  std::string latinBytes(const QString& latin);
-  void showAccentsHint();
-  void clearAccentsHint();
-  // The search text from the Find box, which starts with the last one;
-  // nothing when the answer is empty or the box was cancelled.
-  std::optional<QString> askFindText();
-  // Makes the line found current, or says that nothing was found.
-  void showFound(std::optional<std::size_t> found);
-  // Makes the line editor read-only, with `why` as its tool tip, or (with an
-  // empty `why`) editable again.
-  void setLineEditorCut(const QString& why);
   void keepCurrentLineHighlighted();
-  // The save question; false when the caller must stop.
-  bool askToSave();
-  // Writes the document to `path`; false (after the error message) when it
-  // failed.
-  bool writeTo(const QString& path);
   void showError(const QString& message);
 
   gui::Dialogs& dialogs_;
+  gui::SessionDialogs sessionDialogs_;
+  session::EditorSession session_;
   QtPrintJobs qtPrintJobs_;
   PrintJobs* printJobs_ = &qtPrintJobs_;
   QPrinter printer_;
@@ -239,26 +219,12 @@ class EditorWindow final : public QMainWindow {
   QAction* findNextAction_ = nullptr;
   QAction* accentsAction_ = nullptr;
 
-  bool modified_ = false;
-  session::DocumentHistory history_;
-  // The current line as it was loaded into the line editor, and the Latin
-  // text shown for it: while the line editor still shows that text, storing
-  // puts back these bytes rather than the encoder's (which may differ for a
-  // line another program wrote).
-  std::string loadedBytes_;
-  QString loadedLatin_;
-  QString fileName_;
-  LineSearch search_;
-  // The text Find or Find next asked for last: the box starts with it, and
-  // Find next looks for it again.
-  QString findText_;
-  // Set while the program itself moves the selection, which is not a click.
+  // Set while the program itself moves the selection or changes the lines,
+  // which is not a click.
   bool selectingByProgram_ = false;
-  // Set while the line editor shows only the start of a line too long for
-  // it; such a line is not stored back from the line editor.
-  bool lineEditorCut_ = false;
+  bool selectingBeforeChange_ = false;
   bool shownOnce_ = false;
-  // Set once the accents hint has been shown, until the option is turned on.
+  // Whether the status bar shows the accents hint.
   bool accentsHintShown_ = false;
 };
 

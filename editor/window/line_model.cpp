@@ -30,7 +30,8 @@ QString ShownText(std::string_view bytes) {
 
 }  // namespace
 
-LineModel::LineModel(QObject* parent) : QAbstractListModel(parent) {}
+LineModel::LineModel(const std::vector<std::string>& lines, QObject* parent)
+    : QAbstractListModel(parent), lines_(lines) {}
 
 int LineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
@@ -46,55 +47,46 @@ QVariant LineModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-void LineModel::setLine(int row, std::string bytes) {
-  if (row < 0 || row >= count()) return;
-  auto& slot = lines_[static_cast<std::size_t>(row)];
-  if (slot == bytes) return;
-  const double before = widthOf(slot);
-  const double after = widthOf(bytes);
-  slot = std::move(bytes);
-  const QModelIndex changed = index(row);
-  emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
-  if (after > before)
-    linesWidened(after);
-  else if (after < before)
-    lineNarrowed(before);
+void LineModel::beginReset() { beginResetModel(); }
+
+void LineModel::endReset() {
+  endResetModel();
+  measureAll();
 }
 
-void LineModel::insertLine(int row, std::string bytes) {
-  if (row < 0 || row > count()) return;
-  const double width = widthOf(bytes);
-  beginInsertRows({}, row, row);
-  lines_.insert(lines_.begin() + row, std::move(bytes));
+void LineModel::beginInsert(int row, int count) {
+  insertedFirst_ = row;
+  insertedCount_ = count;
+  beginInsertRows({}, row, row + count - 1);
+}
+
+void LineModel::endInsert() {
   endInsertRows();
-  linesWidened(width);
-}
-
-void LineModel::insertLines(int row, std::vector<std::string> lines) {
-  if (row < 0 || row > count() || lines.empty()) return;
   double widest = 0;
-  for (const std::string& line : lines) widest = std::max(widest, widthOf(line));
-  beginInsertRows({}, row, row + static_cast<int>(lines.size()) - 1);
-  lines_.insert(lines_.begin() + row, std::make_move_iterator(lines.begin()),
-                std::make_move_iterator(lines.end()));
-  endInsertRows();
+  for (int row = insertedFirst_; row < insertedFirst_ + insertedCount_; ++row)
+    widest = std::max(widest, widthOf(line(row)));
   linesWidened(widest);
 }
 
-void LineModel::removeLine(int row) {
-  if (row < 0 || row >= count()) return;
-  const double width = widthOf(line(row));
+void LineModel::beginRemove(int row) {
+  removedWidth_ = widthOf(line(row));
   beginRemoveRows({}, row, row);
-  lines_.erase(lines_.begin() + row);
-  endRemoveRows();
-  lineNarrowed(width);
 }
 
-void LineModel::setLines(std::vector<std::string> lines) {
-  beginResetModel();
-  lines_ = std::move(lines);
-  endResetModel();
-  measureAll();
+void LineModel::endRemove() {
+  endRemoveRows();
+  lineNarrowed(removedWidth_);
+}
+
+void LineModel::lineChanged(int row, std::string_view before) {
+  const double was = widthOf(before);
+  const double now = widthOf(line(row));
+  const QModelIndex changed = index(row);
+  emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+  if (now > was)
+    linesWidened(now);
+  else if (now < was)
+    lineNarrowed(was);
 }
 
 void LineModel::setFont(const QFont& font) {

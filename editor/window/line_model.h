@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The document: an ordered list of glyph text lines kept as the bytes they
-// were read or encoded as, shown by the line list one row per line.
+// The line list's model: the document's glyph text lines, which the
+// session holds (EditorSession::lines()), shown one row per line. The
+// session tells the model of every change before and after it is made (the
+// window passes its EditorView calls on), as Qt's views want to hear.
 //
 // The model holds no widgets and caches nothing per row: a row's display
 // text is decoded from its bytes when the view asks for it, so a document of
@@ -27,7 +29,8 @@ class LineModel final : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  explicit LineModel(QObject* parent = nullptr);
+  // Shows `lines`, which must outlive the model.
+  explicit LineModel(const std::vector<std::string>& lines, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -36,17 +39,15 @@ class LineModel final : public QAbstractListModel {
   int count() const { return static_cast<int>(lines_.size()); }
   const std::string& line(int row) const { return lines_.at(static_cast<std::size_t>(row)); }
 
-  // Replaces one line; the row repaints.
-  void setLine(int row, std::string bytes);
-  // Inserts `bytes` so that it becomes line `row` (0 <= row <= count()).
-  void insertLine(int row, std::string bytes);
-  // Inserts `lines` so that the first becomes line `row`.
-  void insertLines(int row, std::vector<std::string> lines);
-  void removeLine(int row);
-  void appendLine(std::string bytes) { insertLine(count(), std::move(bytes)); }
-  // Replaces every line at once.
-  void setLines(std::vector<std::string> lines);
-  void clear() { setLines({}); }
+  // The lines' changes, each announced before and after it is made.
+  void beginReset();
+  void endReset();
+  void beginInsert(int row, int count);
+  void endInsert();
+  void beginRemove(int row);
+  void endRemove();
+  // Line `row` changed; it held `before`. The row repaints.
+  void lineChanged(int row, std::string_view before);
 
   // The font the view shows the lines in, for their widths.
   void setFont(const QFont& font);
@@ -70,7 +71,11 @@ class LineModel final : public QAbstractListModel {
   void measureAll();
   void setWidest(double widestLine);
 
-  std::vector<std::string> lines_;
+  const std::vector<std::string>& lines_;
+  // The rows being inserted, and the width of the line being removed.
+  int insertedFirst_ = 0;
+  int insertedCount_ = 0;
+  double removedWidth_ = 0;
   std::array<double, 256> advances_{};
   int margin_ = 0;
   double widestLine_ = 0;  // without the margin

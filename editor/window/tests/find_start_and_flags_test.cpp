@@ -10,7 +10,10 @@
 #include <vector>
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
@@ -44,6 +47,8 @@ class FindStartAndFlagsTest : public QObject, protected WindowFixture<EditorWind
   void aClickInTheLineEditorKeepsAnUneditedLine();
   void aKeyPressAloneSetsTheModifiedFlag_data();
   void aKeyPressAloneSetsTheModifiedFlag();
+  void everyKeyThatEditsSetsTheFlag_data();
+  void everyKeyThatEditsSetsTheFlag();
 
  private:
   void start(const Lines& lines);
@@ -171,6 +176,94 @@ void FindStartAndFlagsTest::aKeyPressAloneSetsTheModifiedFlag() {
   QTest::keyPress(textLine_, static_cast<Qt::Key>(key), Qt::NoModifier);
   if (key == Qt::Key_NumberSign) QCOMPARE(window_->lines(), Lines{"1`Bf`N"});  // no byte changed
   QCOMPARE(window_->isModified(), modified);
+}
+
+// Every key and key combination of the line editor against the modified
+// flag, as a person presses them (press and release), on the first of two
+// lines ("TINKO", "KA") with the caret or a selection where the row says:
+// each key that edits the text or the document sets the flag, each one
+// that only moves the caret, selects or copies leaves it clear. (Which
+// edits set the flag is the session's rule, tested there; this table holds
+// the keys to it.)
+void FindStartAndFlagsTest::everyKeyThatEditsSetsTheFlag_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<int>("caret");  // -1: the whole text selected
+  QTest::addColumn<bool>("modified");
+  const int none = Qt::NoModifier;
+  const int ctrl = Qt::ControlModifier;
+  const int shift = Qt::ShiftModifier;
+  const int end = 5;
+  // Keys that edit.
+  QTest::newRow("a") << int(Qt::Key_A) << none << end << true;
+  QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << end << true;
+  QTest::newRow("a digit") << int(Qt::Key_5) << none << end << true;
+  QTest::newRow("Space") << int(Qt::Key_Space) << none << end << true;
+  QTest::newRow("a over a selection") << int(Qt::Key_A) << none << -1 << true;
+  QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << end << true;
+  QTest::newRow("Backspace at the start") << int(Qt::Key_Backspace) << none << 0 << true;
+  QTest::newRow("Shift+Backspace") << int(Qt::Key_Backspace) << shift << end << true;
+  QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl << end << true;
+  QTest::newRow("Delete") << int(Qt::Key_Delete) << none << 0 << true;
+  QTest::newRow("Delete over a selection") << int(Qt::Key_Delete) << none << -1 << true;
+  QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << ctrl << 0 << true;
+  QTest::newRow("Ctrl+Shift+Delete") << int(Qt::Key_Delete) << (ctrl | shift) << 0 << true;
+  QTest::newRow("Shift+Delete over a selection") << int(Qt::Key_Delete) << shift << -1 << true;
+  QTest::newRow("Ctrl+X over a selection") << int(Qt::Key_X) << ctrl << -1 << true;
+  QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << end << true;
+  QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << shift << end << true;
+  QTest::newRow("Enter") << int(Qt::Key_Return) << none << end << true;
+  QTest::newRow("Enter at the start") << int(Qt::Key_Return) << none << 0 << true;
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << none << end << true;
+  // Ctrl+K deletes to the line's end where the desktop binds it so.
+  const bool ctrlKDeletes = QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine)
+                                .contains(QKeySequence(Qt::CTRL | Qt::Key_K));
+  QTest::newRow("Ctrl+K") << int(Qt::Key_K) << ctrl << 0 << ctrlKDeletes;
+  // Keys that do not edit, or find nothing to edit.
+  QTest::newRow("Delete at the end") << int(Qt::Key_Delete) << none << end << false;
+  QTest::newRow("Ctrl+Backspace at the start") << int(Qt::Key_Backspace) << ctrl << 0 << false;
+  QTest::newRow("Ctrl+X without a selection") << int(Qt::Key_X) << ctrl << end << false;
+  QTest::newRow("Ctrl+Z with nothing to undo") << int(Qt::Key_Z) << ctrl << end << false;
+  QTest::newRow("Ctrl+Y with nothing to redo") << int(Qt::Key_Y) << ctrl << end << false;
+  QTest::newRow("Ctrl+C over a selection") << int(Qt::Key_C) << ctrl << -1 << false;
+  QTest::newRow("Ctrl+Insert over a selection") << int(Qt::Key_Insert) << ctrl << -1 << false;
+  QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << end << false;
+  QTest::newRow("Left") << int(Qt::Key_Left) << none << end << false;
+  QTest::newRow("Right") << int(Qt::Key_Right) << none << 0 << false;
+  QTest::newRow("Up") << int(Qt::Key_Up) << none << end << false;
+  QTest::newRow("Down") << int(Qt::Key_Down) << none << end << false;
+  QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << end << false;
+  QTest::newRow("Home") << int(Qt::Key_Home) << none << end << false;
+  QTest::newRow("End") << int(Qt::Key_End) << none << 0 << false;
+  QTest::newRow("Shift+Left") << int(Qt::Key_Left) << shift << end << false;
+  QTest::newRow("Shift+Home") << int(Qt::Key_Home) << shift << end << false;
+  QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << ctrl << end << false;
+  QTest::newRow("Ctrl+Shift+Right") << int(Qt::Key_Right) << (ctrl | shift) << 0 << false;
+  QTest::newRow("Insert") << int(Qt::Key_Insert) << none << end << false;
+  QTest::newRow("Escape") << int(Qt::Key_Escape) << none << end << false;
+  QTest::newRow("Shift") << int(Qt::Key_Shift) << none << end << false;
+  QTest::newRow("Control") << int(Qt::Key_Control) << none << end << false;
+}
+
+void FindStartAndFlagsTest::everyKeyThatEditsSetsTheFlag() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(int, caret);
+  QFETCH(bool, modified);
+  const Lines lines = {"1`Bf`N", "q`C"};
+  start(lines);
+  QGuiApplication::clipboard()->setText(QStringLiteral("ando"));
+  textLine_->setFocus();
+  if (caret < 0)
+    textLine_->selectAll();
+  else
+    textLine_->setCursorPosition(caret);
+  QVERIFY(!window_->isModified());
+  QTest::keyClick(textLine_, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(window_->isModified(), modified);
+  // A key that leaves the flag clear left the document as it was.
+  if (!modified) QCOMPARE(window_->lines(), lines);
+  QCOMPARE(dialogs_->unexpected, 0);
 }
 
 QTEST_MAIN(FindStartAndFlagsTest)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "editor/window/line_search.h"
+#include "editor/session/line_search.h"
 
 #include <algorithm>
 
