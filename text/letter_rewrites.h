@@ -18,13 +18,14 @@ namespace lumic::text {
 // The rewrites of one unit, streamed. `Rules` has
 //  - `static constexpr std::array<char, 256> kPlainBytes`: each byte as the
 //    rewritten line has it where that depends on the byte alone, else NUL
-//    (and NUL for NUL itself);
+//    (NUL itself is copied as it is);
 //  - `static constexpr std::size_t kMostPerStep`: the most characters one
 //    step writes;
 //  - `std::size_t Step(std::string_view latin, std::size_t i, char* buffer,
-//    std::size_t& filled)`: rewrites what starts at latin[i], a byte whose
-//    plain entry is NUL, appending to buffer[filled...]; returns where to go
-//    on. A step writes at most two characters for each one it reads.
+//    std::size_t& filled)`: rewrites what starts at latin[i], a byte other
+//    than NUL whose plain entry is NUL, appending to buffer[filled...];
+//    returns where to go on. A step writes at most two characters for each
+//    one it reads.
 //
 // A unit that makes its rules' Step out of line instantiates Fill beside it
 // (`template class LetterRewrites<Rules>;`, declared `extern template` in
@@ -63,8 +64,11 @@ std::size_t LetterRewrites<Rules>::Fill(char* buffer, std::size_t filled, std::s
           plain != '\0') {
         buffer[filled++] = plain;
         ++i;
-      } else {
+      } else if (latin_[i] != '\0') {  // read again: no register holds the byte on the common way
         i = rules_.Step(latin_, i, buffer, filled);
+      } else {
+        buffer[filled++] = '\0';
+        ++i;
       }
     }
   }
@@ -72,13 +76,24 @@ std::size_t LetterRewrites<Rules>::Fill(char* buffer, std::size_t filled, std::s
   return filled;
 }
 
-// A table of every byte's rewrite by `rewrite`, a constexpr function of the
-// typed byte: for a unit's kPlainBytes.
+// The end of a step: appends `letters` to buffer[filled...] and returns
+// `next`, where the rewrites go on.
+inline std::size_t Rewritten(std::string_view letters, std::size_t next, char* buffer,
+                             std::size_t& filled) {
+  for (const char c : letters) buffer[filled++] = c;
+  return next;
+}
+
+// A unit's kPlainBytes: each byte upper-cased (as UpperWin1252 has it) and
+// then rewritten by `rewrite`, a constexpr function of the upper-cased
+// byte; NUL where the upper-cased byte is one of `readInContext`.
 template <typename Rewrite>
-constexpr std::array<char, 256> PlainBytes(Rewrite rewrite) {
+constexpr std::array<char, 256> PlainBytes(std::string_view readInContext, Rewrite rewrite) {
   std::array<char, 256> table{};
-  for (std::size_t typed = 0; typed < table.size(); ++typed)
-    table[typed] = rewrite(static_cast<char>(typed));
+  for (std::size_t typed = 0; typed < table.size(); ++typed) {
+    const char upper = UpperWin1252(static_cast<char>(typed));
+    if (readInContext.find(upper) == std::string_view::npos) table[typed] = rewrite(upper);
+  }
   return table;
 }
 
