@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "whole_line_rewrites.h"
 
-#include "editor/translum/rewrites_internal.h"
+#include "editor/translum/rewrites.h"
 
 namespace lumic::editor::testing {
 

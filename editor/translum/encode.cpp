@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editor/translum/encoder_tables.h"
-#include "editor/translum/rewrites_internal.h"
+#include "editor/translum/rewrites.h"
 #include "editor/translum/translum.h"
 #include "text/windowed_scan.h"
 

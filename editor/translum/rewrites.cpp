@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "editor/translum/rewrites_internal.h"
+#include "editor/translum/rewrites.h"
 
 // The rewrites' loop, compiled once with the rules' step inlined into it.
 
