@@ -27,10 +27,10 @@ namespace lumic::text {
 //    returns where to go on. A step writes at most two characters for each
 //    one it reads.
 //
-// A unit that makes its rules' Step out of line instantiates Fill beside it
+// Each unit compiles Fill once, in a source file of its own
 // (`template class LetterRewrites<Rules>;`, declared `extern template` in
-// its header) so that the step and the loop around it are compiled
-// together.
+// its header), with the step inlined into the loop; the scan that reads the
+// rewrites calls it once per window.
 template <typename Rules>
 class LetterRewrites {
  public:
