@@ -12,6 +12,7 @@
 #include "fuzz/digit_runs.h"
 #include "fuzz/fuzz_check.h"
 #include "text/cp1252.h"
+#include "translator/tests/stepwise_transcription.h"
 #include "translator/translum/cleanup.h"
 #include "translator/translum/duodecimal.h"
 #include "translator/translum/transcribe.h"

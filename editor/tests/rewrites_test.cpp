@@ -6,15 +6,17 @@
 
 #include <random>
 
-#include "editor/translum/rewrites.h"
 #include "reference_transcriber.h"
 #include "testsupport/case_name.h"
+#include "whole_line_rewrites.h"
 
 namespace lumic::editor {
 namespace {
 
+using testing::JoinDecodedPairs;
 using testing::ReferenceFinalRewrites;
 using testing::ReferenceLetterRewrites;
+using testing::RewriteLettersForEncoding;
 
 struct RewriteCase {
   std::string in;

@@ -51,8 +51,8 @@ constexpr std::array<DecodeStep, 256> kDecodeSteps = MakeDecodeSteps();
 static_assert(kDecodeSteps[static_cast<unsigned char>(kLongCarrier)].size == 0);
 static_assert(kDecodeSteps[' '].size == 1 && kDecodeSteps[' '].bytes[0] == ' ');
 
-// The fast path walks one table built from the steps above and from
-// JoinDecodedPairs' rule (KV is QU, KS is X, left to right), so that each
+// The fast path walks one table built from the steps above and from the
+// rewrites after decoding (KV is QU, KS is X, left to right), so that each
 // code costs one look-up and one 4-byte copy. Its state is what the next
 // code's result depends on: whether the code before was the long carrier
 // (a vowel sign then writes its apostrophe), and what the line's result
@@ -110,7 +110,7 @@ constexpr DecodeEntry MakeDecodeEntry(bool afterLongCarrier, Tail tail, unsigned
     }
   }
   if (rawSize == 0) return entry;  // nothing written: the tail stays
-  // The raw bytes joined onto the tail, as JoinDecodedPairs' sweep joins them.
+  // The raw bytes joined onto the tail, the pairs joined from left to right.
   bool pendingK = tail == Tail::kK;
   Tail after = Tail::kPlain;
   for (std::size_t i = 0; i < rawSize; ++i) {

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "editor/translum/encoder_tables.h"
-#include "editor/translum/rewrites_internal.h"
+#include "editor/translum/rewrites.h"
 #include "editor/translum/translum.h"
+#include "text/windowed_scan.h"
 
 namespace lumic::editor {
 
@@ -151,27 +152,15 @@ std::size_t Scan(const char* s, std::size_t p, std::size_t end, char* out, std::
 void LatinToGlyphLineInto(std::string_view latin, std::string& out) {
   // The letter rewrites stream into a small window that the scan reads; no
   // copy of the whole rewritten line is made.
-  std::array<char, kWindow + kLookahead> window;
   std::array<char, kWindow * kMaxCodesPerCharacter + 1> written;
   RewrittenLetters letters(latin);
-  std::size_t filled = 0;
-  for (;;) {
-    filled = letters.Fill(window.data(), filled, kWindow);
-    const bool last = letters.AtEnd();
-    std::size_t end = filled;
-    if (last) {
-      for (std::size_t i = 0; i < kLookahead; ++i) window[filled + i] = '\0';
-    } else {
-      end -= kLookahead;  // a window that is not the last keeps its lookahead real
-    }
-    std::size_t n = 0;
-    const std::size_t p = Scan(window.data(), 0, end, written.data(), n);
-    out.append(written.data(), n);
-    if (last) break;
-    // Carry the characters not yet scanned to the front of the window.
-    for (std::size_t i = p; i < filled; ++i) window[i - p] = window[i];
-    filled -= p;
-  }
+  text::ScanInWindows<kWindow, kLookahead>(
+      letters, [&](const char* window, std::size_t end, bool /*last*/) {
+        std::size_t n = 0;
+        const std::size_t reached = Scan(window, 0, end, written.data(), n);
+        out.append(written.data(), n);
+        return reached;
+      });
 }
 
 std::string LatinToGlyphLine(std::string_view latin) {

@@ -1,22 +1,54 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The letter rewrites around the editor's transcription, each made in one
-// pass over the line. Each gives the same bytes as the rule it stands for:
-// "while the line contains the pattern, replace its leftmost occurrence".
+// The encoder's letter rewrites as a stream, so that the encoder can scan
+// the rewritten line window by window without holding all of it.
 
-#include <string>
-#include <string_view>
+#include "text/letter_rewrites.h"
 
 namespace lumic::editor {
 
-// Before encoding: upper-cases the line (Windows-1252), then rewrites, in
-// this order, X to KS, KH to H (so KKH becomes H too), QU to KV, W to V and
-// C to K. A C therefore becomes K after the KH rewrite, and CH stays K, H.
-std::string RewriteLettersForEncoding(std::string_view latin);
+// Upper-cases the line and rewrites X as KS, every run of Ks that ends in H
+// dropped (KH and KKH are H), QU as KV, W as V and C as K, in order.
+class EncoderLetterRules {
+ public:
+  // Each typed byte as the rewritten line has it, where that depends on the
+  // byte alone: upper-cased, W as V and C as K (neither forms or ends a
+  // pair that another rewrite reads: W and C become V and K only after the
+  // QU and KH rewrites). NUL for the bytes that the other rewrites read in
+  // context (K, X and Q in either case) and for NUL.
+  static constexpr std::array<char, 256> kPlainBytes =
+      text::PlainBytes("KXQ", [](char c) { return c == 'W' ? 'V' : (c == 'C' ? 'K' : c); });
 
-// After decoding: KV becomes QU, then KS becomes X, in place.
-void JoinDecodedPairs(std::string& latin);
-// The same for latin[from...] alone.
-void JoinDecodedPairs(std::string& latin, std::size_t from);
+  static constexpr std::size_t kMostPerStep = 2;  // X gives two
+
+  std::size_t Step(std::string_view latin, std::size_t i, char* buffer, std::size_t& filled) {
+    using text::Rewritten;
+    switch (text::UpperWin1252(latin[i])) {
+      case 'K':
+        // Replacing the leftmost KH again and again removes every K of a
+        // run of Ks that ends in H. Only Ks typed as K form such runs: the K
+        // of an X is followed by its S, that of a QU by V, and C becomes K
+        // only after this rewrite.
+        return ksBeforeH_.Step(latin, i, buffer, filled);
+      case 'X': return Rewritten("KS", i + 1, buffer, filled);
+      default:  // Q
+        // QU cannot overlap itself and KV forms no new QU, so every QU of
+        // the line is one replacement. Dropping Ks never brings a U next
+        // to a Q, since the dropped Ks stand before an H.
+        if (i + 1 < latin.size() && text::UpperWin1252(latin[i + 1]) == 'U') {
+          return Rewritten("KV", i + 2, buffer, filled);
+        }
+        return Rewritten("Q", i + 1, buffer, filled);
+    }
+  }
+
+ private:
+  text::DroppedRuns<'K', 'H'> ksBeforeH_;
+};
+
+using RewrittenLetters = text::LetterRewrites<EncoderLetterRules>;
 
 }  // namespace lumic::editor
+
+// Fill is compiled once, in rewrites.cpp.
+extern template class lumic::text::LetterRewrites<lumic::editor::EncoderLetterRules>;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "testsupport/glyph_notation.h"
+#include "translator/tests/stepwise_transcription.h"
 #include "translator/translum/glyphs.h"
 #include "translator/translum/transcribe.h"
 

@@ -10,6 +10,7 @@
 #include "testsupport/expect_throw.h"
 #include "testsupport/glyph_notation.h"
 #include "text/cp1252.h"
+#include "translator/tests/stepwise_transcription.h"
 #include "translator/translum/cleanup.h"
 #include "translator/translum/duodecimal.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "testsupport/glyph_notation.h"
+#include "translator/tests/stepwise_transcription.h"
 #include "translator/translum/transcribe.h"
 #include "translator/translum/translum.h"
 

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The clean-up passes as streaming stages. Each stage takes the characters
-// of its pass's input one at a time (Push) and hands the characters of its
-// pass's output to the next stage; Finish marks the end of the line. The
-// routines of cleanup.h chain the stages over a whole string, in one sweep
-// with no intermediate copies.
+// The R variant and the clean-up passes as streaming stages. Each stage
+// takes the characters of its pass's input one at a time (Push) and hands
+// the characters of its pass's output to the next stage; Finish marks the
+// end of the line. The routines of cleanup.h chain the stages over a whole
+// string, in one sweep with no intermediate copies.
 //
 // The decision of each pass is a small value type (a "rule") that holds
 // only the few characters it remembers; a stage is that rule plus a link to
-// the next stage. TranscribeLine steps neither: it finishes each window of
-// raw glyphs by walking one table built from these rules and RVariantOf at
-// compile time (finishing_table.h), and tests step the rules beside it.
+// the next stage. TranscribeLine runs neither the stages nor the rules: it
+// finishes each window of raw glyphs by walking one table built from the
+// rules and RVariantOf at compile time (finishing_table.h). The tests step
+// the rules beside that table, and hold TranscribeLine to the routines of
+// cleanup.h.
 //
 // A deleting pass scans with an index that steps on after a deletion, so the
 // character that moves into the freed place is kept without being tested. A

@@ -8,6 +8,11 @@
 
 namespace lumic::translator {
 
+// The working line is scanned through a window of this many characters,
+// refilled as the scan goes, so that a long line needs no buffer larger
+// than the window besides its result.
+inline constexpr std::size_t kScanWindow = 4096;
+
 // The scan looks at most this many characters beyond the one it decides.
 // After the end of the line they must be NUL, which no pattern contains, so
 // that a pattern running past the end does not match.

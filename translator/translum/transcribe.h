@@ -15,24 +15,13 @@ namespace lumic::translator {
 // All in one sweep, a window at a time: the working line is made as the scan
 // reads it (working_line.h) and each window's raw glyphs are finished by one
 // table of the rules (finishing_rules.h), so no stage's whole result is
-// ever held. Throws ConversionError for a number over 2,147,483,647.
+// ever held; the tests hold it to the stages run one by one over the whole
+// line. Throws ConversionError for a number over 2,147,483,647.
 std::string TranscribeLine(std::string_view latin);
 
 // The same appended to `glyphs`, with no string of its own. On a
 // ConversionError part of the line's glyphs may have been appended.
 void TranscribeLineInto(std::string_view latin, std::string& glyphs);
-
-// The stages one by one, each over a whole string: the reference that tests
-// and the fuzzer hold TranscribeLine to, as
-// CleanUpGlyphLine(ChooseRVariant(ScanWorkingLine(NumbersToDuodecimal(
-// RewriteLetters(line))))). TranscribeLine itself runs none of them.
-//
-// The upper-cased line after the letter rewrites, before the numbers are
-// rewritten.
-std::string RewriteLetters(std::string_view latin);
-
-// A working line to its raw glyph line.
-std::string ScanWorkingLine(std::string_view working);
 
 // TranscribeLine for a line that arrives in pieces, so that a long line
 // need not be held whole: the pieces' glyphs, appended one after the other,

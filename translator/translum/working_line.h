@@ -1,62 +1,67 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The working line of TranscribeLine made piece by piece: the upper-casing
-// and letter rewrites of RewriteLetters and the base-12 numbers of
-// NumbersToDuodecimal in one sweep over the Latin line. The scan reads it
-// through a small window, so a long line is never copied whole and no
-// large buffer is written only to be read once.
+// The working line of TranscribeLine made piece by piece: the upper-casing,
+// the letter rewrites and the base-12 numbers in one sweep over the Latin
+// line. The scan reads it through a small window, so a long line is never
+// copied whole and no large buffer is written only to be read once.
 
-#include <algorithm>
-#include <cstddef>
-#include <string_view>
-
+#include "text/letter_rewrites.h"
 #include "translator/translum/number_runs.h"
 
 namespace lumic::translator {
 
-class WorkingLineReader {
+// Upper-cases the line and rewrites X as KS, every run of Ks that ends in H
+// dropped (KH and KKH are H), QU and Q as KV, W as V, C as K, and each
+// number in base 12.
+class WorkingLineRules {
  public:
-  // The most characters one step of Fill appends: a number's base-12
-  // digits (X and Q give two).
+  // Each typed byte as the working line has it, where that depends on the
+  // byte alone: upper-cased, W as V and C as K (W and C become V and K only
+  // after the rewrites that read pairs, so they neither form nor end one).
+  // NUL for the bytes that start a rewrite read in context (K, X and Q in
+  // either case, and the decimal digits of numbers) and for NUL. (No byte
+  // upper-cases to a digit, so the digits of the working line are those of
+  // the Latin line.)
+  static constexpr std::array<char, 256> kPlainBytes = text::PlainBytes(
+      "KXQ0123456789", [](char c) { return c == 'W' ? 'V' : (c == 'C' ? 'K' : c); });
+
+  // The most characters one step writes: a number's base-12 digits (X and
+  // Q give two).
   static constexpr std::size_t kMostPerStep = kMostDuodecimalDigits;
 
-  explicit WorkingLineReader(std::string_view latin) : latin_(latin) {}
-
-  // Appends the next characters to buffer[filled...] while there is room
-  // for kMostPerStep more and input is left; returns the new fill. Throws
-  // ConversionError for a number over 2,147,483,647.
-  std::size_t Fill(char* buffer, std::size_t filled, std::size_t capacity);
-
-  bool AtEnd() const { return next_ >= latin_.size(); }
-
- private:
-  // Reads from latin_[i] what one rewrite read in context reads (or a NUL),
-  // writes what it writes at buffer[filled...]; returns where to go on.
-  std::size_t Step(std::size_t i, char* buffer, std::size_t& filled);
-
-  std::string_view latin_;
-  std::size_t next_ = 0;
-  std::size_t plainKsUntil_ = 0;  // end of a run of Ks known not to end in H
-};
-
-// A working line that is already whole, read the same way (for the scan
-// alone).
-class WholeLineReader {
- public:
-  explicit WholeLineReader(std::string_view working) : working_(working) {}
-
-  std::size_t Fill(char* buffer, std::size_t filled, std::size_t capacity) {
-    const std::size_t count = std::min(capacity - filled, working_.size() - next_);
-    working_.copy(buffer + filled, count, next_);
-    next_ += count;
-    return filled + count;
+  // Throws ConversionError for a number over 2,147,483,647.
+  std::size_t Step(std::string_view latin, std::size_t i, char* buffer, std::size_t& filled) {
+    using text::Rewritten;
+    const char c = text::UpperWin1252(latin[i]);
+    if (c >= '0' && c <= '9') {  // a number: the whole run at once
+      std::size_t runEnd = i;
+      filled += WriteRunInBase12(latin, i, buffer + filled, runEnd);
+      return runEnd;
+    }
+    switch (c) {
+      case 'K':
+        // Replacing the leftmost KH again and again removes every K of a run
+        // of Ks that ends in H. Only Ks typed as K form such runs: the K of an
+        // X is followed by its S, those of Q and C come after this rewrite.
+        return ksBeforeH_.Step(latin, i, buffer, filled);
+      case 'X': return Rewritten("KS", i + 1, buffer, filled);
+      default: {  // Q
+        // QU and Q alone are both KV. Dropping Ks never brings a U next to a
+        // Q, since the dropped Ks stand before an H.
+        const bool qu = i + 1 < latin.size() && text::UpperWin1252(latin[i + 1]) == 'U';
+        return Rewritten("KV", qu ? i + 2 : i + 1, buffer, filled);
+      }
+    }
   }
 
-  bool AtEnd() const { return next_ >= working_.size(); }
-
  private:
-  std::string_view working_;
-  std::size_t next_ = 0;
+  text::DroppedRuns<'K', 'H'> ksBeforeH_;
 };
 
+// Fill throws ConversionError for a number over 2,147,483,647.
+using WorkingLineReader = text::LetterRewrites<WorkingLineRules>;
+
 }  // namespace lumic::translator
+
+// Fill is compiled once, in working_line.cpp.
+extern template class lumic::text::LetterRewrites<lumic::translator::WorkingLineRules>;
