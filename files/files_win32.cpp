@@ -87,6 +87,8 @@ class Handle {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr DWORD kNoAttributes = INVALID_FILE_ATTRIBUTES;
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 bool IsFolder(DWORD attributes) {
   return attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -295,6 +297,12 @@ FileResult<> WriteFileSafely(const std::string& path, std::string_view bytes) {
     return fail(error);
   }
   if (!file.close()) return fail(::GetLastError());
+  // The old file's own marks (hidden, system, ...) go over to the new one
+  // before it takes the old one's place; ReplaceFileW would merge them, but
+  // not every file system has it.
+  if (exists && (attributes & kKeptAttributes) != 0 &&
+      !::SetFileAttributesW(temporary.c_str(), attributes & kKeptAttributes))
+    return fail(::GetLastError());
   bool keepTemporary = false;
   if (!PutInPlace(temporary, final, exists, keepTemporary)) {
     const DWORD error = ::GetLastError();

@@ -100,13 +100,17 @@ std::vector<Case> MadeHere(std::initializer_list<Case> cases) {
 // Where the system makes such things for the test: a symbolic link (false
 // when the system allows none here, as Wine does), whether a path is one,
 // and a read-only file (as the user's own guard).
+bool IsSymbolicLink(const std::string& path);
+
 bool MakeSymbolicLink(const std::string& target, const std::string& link) {
 #ifdef _WIN32
+  // Wine says it made the link and makes none.
   std::wstring wideTarget = fs::u8path(target).wstring();
   for (wchar_t& c : wideTarget)
     if (c == L'/') c = L'\\';
   return ::CreateSymbolicLinkW(fs::u8path(link).wstring().c_str(), wideTarget.c_str(),
-                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
+                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0 &&
+         IsSymbolicLink(link);
 #else
   return ::symlink(target.c_str(), link.c_str()) == 0;
 #endif
@@ -346,6 +350,8 @@ TEST_F(FilesTest, AReplacedFileKeepsItsPermissions) {
 #ifdef _WIN32
   const std::wstring wide = fs::u8path(file).wstring();
   ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_HIDDEN));
+  if ((::GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN) == 0)
+    GTEST_SKIP() << "the file system keeps no hidden mark";
 #else
   ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
 #endif
