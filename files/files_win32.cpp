@@ -133,7 +133,9 @@ std::wstring FinalPath(const std::wstring& path, DWORD attributes) {
 }
 
 // A new file beside `path` that this call alone made: a fresh name, created
-// exclusively (a name that exists, a symbolic link's too, is never opened).
+// exclusively (a name that exists, a symbolic link's too, is never opened),
+// and shared with no one while it is written. It gets the access rights any
+// new file in the folder gets; the old file's come with ReplaceFileW.
 // An invalid handle with the error code set when the folder allows none.
 HANDLE CreateTemporaryBeside(const std::wstring& path, std::wstring& name) {
   static constexpr wchar_t kLetters[] =
