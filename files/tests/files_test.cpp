@@ -272,6 +272,7 @@ class UnreadableTest : public FilesTest, public ::testing::WithParamInterface<Un
     if (kind == "missing_file") return path("missing.txt");
     if (kind == "missing_folder") return path("no-such-folder/doc.txt");
     if (kind == "path_under_a_regular_file") return write("file.txt", "a\r\n") + "/doc.txt";
+    if (kind == "name_not_utf8") return path("\xff\xfe.txt");
     const std::string locked = write("locked.txt", "a\r\n");
 #ifdef _WIN32
     // Another program holds the file open and shares it with no one.
@@ -321,6 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"missing_file", ON_EACH_SYSTEM(ENOENT, ERROR_FILE_NOT_FOUND)},
         {"missing_folder", ON_EACH_SYSTEM(ENOENT, ERROR_PATH_NOT_FOUND)},
         {"path_under_a_regular_file", ON_EACH_SYSTEM(ENOTDIR, ERROR_PATH_NOT_FOUND)},
+        // Windows names files in UTF-16: a name that is no UTF-8 names none.
+        {"name_not_utf8", ON_EACH_SYSTEM(ENOENT, ERROR_NO_UNICODE_TRANSLATION)},
         {"no_read_permission", ON_EACH_SYSTEM(EACCES, kNoForm)},
         {"held_open_unshared", ON_EACH_SYSTEM(kNoForm, ERROR_SHARING_VIOLATION)},
     })),
@@ -430,6 +433,8 @@ TEST_P(FailedWriteTest, LeavesTheFileThatWasThere) {
     target = folder("folder");
   } else if (kind == "path_under_a_regular_file") {
     target = kept + "/doc.txt";
+  } else if (kind == "name_not_utf8") {
+    target = path("\xff\xfe.txt");
   } else if (kind == "read_only_file") {
     target = kept;
     ASSERT_TRUE(MakeReadOnly(kept));
@@ -475,6 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"a_folder", "create", 0, false},
         {"path_under_a_regular_file", "create", ON_EACH_SYSTEM(ENOTDIR, ERROR_PATH_NOT_FOUND),
          false},
+        {"name_not_utf8", "create", ON_EACH_SYSTEM(kNoForm, ERROR_NO_UNICODE_TRANSLATION), false},
         {"disk_full", "write", ON_EACH_SYSTEM(EFBIG, kNoForm), false},
         {"read_only_file", "create", ON_EACH_SYSTEM(EACCES, ERROR_ACCESS_DENIED), true},
         {"read_only_folder_and_file", "create", ON_EACH_SYSTEM(EACCES, kNoForm), true},
