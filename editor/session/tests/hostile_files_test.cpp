@@ -12,7 +12,10 @@
 #include "editor/session/tests/session_fixture.h"
 #include "editor/translum/translum.h"
 #include "testsupport/case_name.h"
+#include "testsupport/hostile_contents.h"
+#ifndef _WIN32
 #include "testsupport/hostile_files.h"
+#endif
 
 namespace lumic::editor::session::testing {
 namespace {
@@ -133,6 +136,11 @@ TEST_F(HostileTest, ANulByteSurvivesLookingEditingOtherLinesAndSaving) {
             CrLf({lines[0], LatinToGlyphLine(GlyphLineToLatin(lines[1]) + "a")}));
 }
 
+// Unreadable paths and full disks are made with POSIX permissions, errno
+// and file-size limits; the files layer's own suite holds its Windows
+// failures.
+#ifndef _WIN32
+
 // --- Paths that cannot be read ---------------------------------------------------------
 
 struct UnreadableCase {
@@ -240,6 +248,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FullDiskTest,
                          ::testing::Values(FullDiskCase{"at the first write", 1 << 20},
                                            FullDiskCase{"at the final flush", 100}),
                          [](const auto& info) { return testsupport::CaseName(info.param.name); });
+
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace lumic::editor::session::testing
