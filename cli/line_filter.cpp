@@ -13,9 +13,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "cli/latin_reader.h"
 #include "cli/platform.h"
-#include "cli/text_line_stream.h"
+#include "text/latin_reader.h"
+#include "text/text_line_stream.h"
 
 namespace lumic::cli {
 
@@ -225,13 +225,13 @@ InputEnd FilterInput(const std::string& path, bool nameInErrors, std::istream& i
   if (!input.Open(err)) return InputEnd::kUnreadable;
 
   // Latin text goes through the reader, which reads blocks of its own.
-  std::optional<LatinReader> latin;
+  std::optional<text::LatinReader> latin;
   if (latinInput)
     latin.emplace([&](char* buffer, std::size_t size) { return input.Read(buffer, size, err); },
                   kReadBlock, err);
   // A NUL in glyph text is a byte of its line, as the editor keeps it;
   // Latin text has none left, its reader took them out.
-  TextLineStream lines(text::NulByte::KeptInLine);
+  text::TextLineStream lines(text::NulByte::KeptInLine);
   std::size_t lineNumber = 0;
   std::size_t nulLine = 0;  // the line of the first NUL left out of Latin text
   InputEnd end = InputEnd::kRead;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/latin_reader.h"
+#include "text/latin_reader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +11,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace lumic::cli {
+namespace lumic::text {
 
 namespace {
 
@@ -109,7 +109,7 @@ std::string_view LatinReader::Emit(std::string_view raw) {
   emitted_ += raw.size();
   if (firstNul_ && *firstNul_ >= start && (*firstNul_ < emitted_ || raw.empty()))
     nulIn = *firstNul_ - start;
-  if (encoding_ == text::LatinEncoding::Utf8) return Convert(raw, nulIn, raw.empty());
+  if (encoding_ == LatinEncoding::Utf8) return Convert(raw, nulIn, raw.empty());
   Place(nulIn, raw, raw.empty());
   return raw;
 }
@@ -170,7 +170,7 @@ std::int64_t LatinReader::ReadWithoutNuls(char* buffer, std::size_t size) {
 
 bool LatinReader::Decide(std::string_view rest) {
   if (temporaryFile_) spoolFile_.reset(std::tmpfile());
-  text::Utf8Check check;
+  Utf8Check check;
   // Checks and keeps `bytes`; true once the encoding is known: the check
   // failed.
   const auto take = [&](std::string_view bytes) {
@@ -195,8 +195,8 @@ bool LatinReader::Decide(std::string_view rest) {
     }
   }
   if (failed_) return false;
-  encoding_ = check.SawNonAscii() && check.ValidAtEnd() ? text::LatinEncoding::Utf8
-                                                        : text::LatinEncoding::Windows1252;
+  encoding_ =
+      check.SawNonAscii() && check.ValidAtEnd() ? LatinEncoding::Utf8 : LatinEncoding::Windows1252;
   if (spoolFile_) std::rewind(spoolFile_.get());
   spooling_ = true;
   return true;
@@ -223,9 +223,9 @@ bool LatinReader::DecideUtf16(std::string_view first) {
   if (spoolFile_) std::rewind(spoolFile_.get());
   spooling_ = true;
   if ((bigEndian || mark == "\xFF\xFE") && length % 2 == 0) {
-    encoding_ = text::LatinEncoding::Utf8;
+    encoding_ = LatinEncoding::Utf8;
     skip_ = 2;
-    utf16_ = std::make_unique<text::Utf16ToUtf8>(
+    utf16_ = std::make_unique<Utf16ToUtf8>(
         bigEndian,
         [](void* context) {
           auto& reader = *static_cast<LatinReader*>(context);
@@ -235,7 +235,7 @@ bool LatinReader::DecideUtf16(std::string_view first) {
   } else {
     // Not UTF-16 after all: 8-bit bytes, which "\xFF" or "\xFE" cannot
     // start as UTF-8, with their NULs still in them.
-    encoding_ = text::LatinEncoding::Windows1252;
+    encoding_ = LatinEncoding::Windows1252;
     dropSpoolNuls_ = true;
   }
   return true;
@@ -301,4 +301,4 @@ std::int64_t LatinReader::ReadRaw(char* buffer, std::size_t size) {
   return ReadWithoutNuls(buffer, size);
 }
 
-}  // namespace lumic::cli
+}  // namespace lumic::text

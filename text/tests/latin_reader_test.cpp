@@ -5,7 +5,7 @@
 // the place of the first kept, UTF-16 with a byte-order mark converted, the
 // decision read ahead from the first byte above 0x7F, the bytes read back,
 // converted from UTF-8 or passed on.
-#include "cli/latin_reader.h"
+#include "text/latin_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "text/latin_encoding.h"
 #include "text/textfile.h"
 
-namespace lumic::cli {
+namespace lumic::text {
 namespace {
 
 using namespace std::string_literals;
@@ -57,7 +57,7 @@ std::optional<std::string> ReadAll(const std::string& content, std::size_t block
       if (nuls) {
         // A line ends at CR LF, CR or LF, as in the text after the NUL.
         const std::string before = out + std::string(piece->substr(0, *at));
-        nuls->firstLine = text::SplitTextLines(before + "x").size();
+        nuls->firstLine = SplitTextLines(before + "x").size();
       }
     }
     if (piece->empty()) break;
@@ -72,8 +72,8 @@ class LatinReaderTest : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(LatinReaderTest, ReadsAsTheWholeFileRuleForEveryBlockSize) {
   const std::string& content = GetParam().content;
-  const text::ReadableLatin readable = text::MakeLatinReadable(content);
-  const std::string expected = text::LatinFileToWin1252(readable.bytes);
+  const ReadableLatin readable = MakeLatinReadable(content);
+  const std::string expected = LatinFileToWin1252(readable.bytes);
   for (const std::size_t blockSize : {1, 2, 3, 4, 7, 64, 1 << 16}) {
     SCOPED_TRACE(blockSize);
     NulsLeftOut nuls;
@@ -104,7 +104,7 @@ TEST(LatinReaderWholeBlocksTest, FindsTheFirstHighByteOrNulWherever) {
       SCOPED_TRACE(at);
       for (const std::size_t blockSize : {64, 1 << 16})
         EXPECT_EQ(ReadAll(content, blockSize, -1, true, blockSize),
-                  text::LatinFileToWin1252(text::MakeLatinReadable(content).bytes));
+                  LatinFileToWin1252(MakeLatinReadable(content).bytes));
     }
   }
 }
@@ -151,4 +151,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace lumic::cli
+}  // namespace lumic::text
