@@ -7,41 +7,9 @@
 #include <ostream>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "text/high_bytes.h"
 
 namespace lumic::text {
-
-namespace {
-
-// The position of the first byte of `bytes` that is above 0x7F, or
-// bytes.size(): 32 bytes at a time where the processor has SSE2, eight at a
-// time where it has not, byte by byte at the end.
-std::size_t FirstHigh(std::string_view bytes) {
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  for (; i + 32 <= bytes.size(); i += 32) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i + 16));
-    // A high byte has its sign bit set.
-    if (_mm_movemask_epi8(_mm_or_si128(a, b)) != 0) break;
-  }
-#else
-  constexpr std::uint64_t kHighs = 0x8080808080808080u;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + i, 8);
-    if ((word & kHighs) != 0) break;
-  }
-#endif
-  for (; i < bytes.size(); ++i) {
-    if (static_cast<unsigned char>(bytes[i]) >= 0x80) return i;
-  }
-  return i;
-}
-
-}  // namespace
 
 LatinReader::LatinReader(Source source, std::size_t blockSize, std::ostream& err,
                          bool temporaryFile)
