@@ -56,15 +56,15 @@ void ReportOutputError(std::ostream& err, int error) {
   err << '\n';
 }
 
-// Input is read in blocks of this size into one buffer, and lines are
-// transcribed as their blocks arrive: a large file is never held whole, so
-// it costs no memory, and no fresh pages, in proportion to its size.
-// A quarter of a megabyte: every page of the block and of the output
-// buffer is faulted in once, and with 1 MiB each that took about 5 ms of
-// system time on a 1 MB file (hyperfine: 9.0 ms against 4.2 ms), nearly
-// as much as transcribing it; on a 40 MB file the larger block saved
-// nothing measurable.
-constexpr std::size_t kReadBlock = 1 << 18;
+// Input is read in blocks of kReadBlock bytes (line_filter.h) into one
+// buffer, and lines are transcribed as their blocks arrive: a large file is
+// never held whole, so it costs no memory, and no fresh pages, in
+// proportion to its size. A quarter of a megabyte: every page of the block
+// and of the output buffer is faulted in once, and with 1 MiB each that
+// took about 5 ms of system time on a 1 MB file (hyperfine: 9.0 ms against
+// 4.2 ms), nearly as much as transcribing it; on a 40 MB file the larger
+// block saved nothing measurable.
+static_assert(kReadBlock == std::size_t{1} << 18, "measured at a quarter of a megabyte");
 
 // A line longer than this that has not ended in its block is transcribed
 // up to its last piece end, so that only a short rest of it is held.

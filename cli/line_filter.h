@@ -3,6 +3,7 @@
 // The shape every lumic command shares: read text files (or standard
 // input), turn each line into one output line, write it followed by CR LF.
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -13,6 +14,10 @@
 namespace lumic::cli {
 
 using LineTransform = std::function<std::string(std::string_view)>;
+
+// The size of the blocks in which input is read (a quarter of a megabyte;
+// line_filter.cpp says why).
+inline constexpr std::size_t kReadBlock = std::size_t{1} << 18;
 
 // A transcription that takes a long line in pieces, so that lumic holds a
 // bounded part of it whatever its length. It is called for every line (a
