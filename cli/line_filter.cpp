@@ -13,9 +13,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "cli/latin_reader.h"
 #include "cli/platform.h"
-#include "cli/text_line_stream.h"
+#include "text/latin_reader.h"
+#include "text/text_line_stream.h"
 
 namespace lumic::cli {
 
@@ -56,15 +56,15 @@ void ReportOutputError(std::ostream& err, int error) {
   err << '\n';
 }
 
-// Input is read in blocks of this size into one buffer, and lines are
-// transcribed as their blocks arrive: a large file is never held whole, so
-// it costs no memory, and no fresh pages, in proportion to its size.
-// A quarter of a megabyte: every page of the block and of the output
-// buffer is faulted in once, and with 1 MiB each that took about 5 ms of
-// system time on a 1 MB file (hyperfine: 9.0 ms against 4.2 ms), nearly
-// as much as transcribing it; on a 40 MB file the larger block saved
-// nothing measurable.
-constexpr std::size_t kReadBlock = 1 << 18;
+// Input is read in blocks of kReadBlock bytes (line_filter.h) into one
+// buffer, and lines are transcribed as their blocks arrive: a large file is
+// never held whole, so it costs no memory, and no fresh pages, in
+// proportion to its size. A quarter of a megabyte: every page of the block
+// and of the output buffer is faulted in once, and with 1 MiB each that
+// took about 5 ms of system time on a 1 MB file (hyperfine: 9.0 ms against
+// 4.2 ms), nearly as much as transcribing it; on a 40 MB file the larger
+// block saved nothing measurable.
+static_assert(kReadBlock == std::size_t{1} << 18, "measured at a quarter of a megabyte");
 
 // A line longer than this that has not ended in its block is transcribed
 // up to its last piece end, so that only a short rest of it is held.
@@ -214,97 +214,161 @@ namespace {
 // How reading one input ended.
 enum class InputEnd { kRead, kNulsLeftOut, kUnreadable, kLineFailed, kOutputRefused };
 
+// A transform of whole lines: a line is never taken in pieces (no start of
+// it may be transcribed before it ends), and a line may fail.
+class WholeLines {
+ public:
+  explicit WholeLines(const LineTransform& transform) : transform_(transform) {}
+
+  static constexpr bool mayFail = true;
+  static std::size_t pieceEnd(std::string_view) { return 0; }
+  void operator()(std::string_view line, bool, std::string& out) const { out += transform_(line); }
+
+ private:
+  const LineTransform& transform_;
+};
+
+// Writes the lines of one input, as the line stream hands them on in parts,
+// through `transform` into the output buffer `pending` (empty before and
+// after), each followed by CR LF. `Transform` is called as
+// transform(piece, lineEnds, out) and has pieceEnd and mayFail as
+// PieceTransform has. Throws OutputRefused once `out` refuses bytes, and
+// passes on what the transform throws for a line that cannot be
+// transcribed.
+template <typename Transform>
+class LineWriter {
+ public:
+  LineWriter(const Transform& transform, std::ostream& out, std::string& pending)
+      : transform_(transform), out_(out), pending_(pending) {}
+
+  // The next part of a line; the line's last when `lineEnds`. A whole line
+  // within its block, as nearly every line is, takes the short path, kept
+  // small and inlined into the line stream's loop.
+  LUMIC_ALWAYS_INLINE void operator()(std::string_view part, bool lineEnds) {
+    if (!lineEnds || inLine_) return TakeOtherPart(part, lineEnds);
+    BeginLine();
+    transform_(part, true, pending_);
+    EndLine();
+  }
+
+  // The lines begun so far.
+  std::size_t LineNumber() const { return lineNumber_; }
+  // The line that the next byte of the text belongs to: the one it is in
+  // the middle of, or the next.
+  std::size_t LineOfNextByte() const { return inLine_ ? lineNumber_ : lineNumber_ + 1; }
+
+  // After a line failed: nothing of it is written.
+  void DropFailedLine() {
+    if (!inLine_) return;
+    pending_.resize(std::min(pending_.size(), resultStart_));
+    held_.Drop();
+  }
+
+ private:
+  // Every result is written straight into `pending_`. That of a line that
+  // may fail begins at resultStart_ and is taken back if the line fails.
+  void BeginLine() {
+    ++lineNumber_;
+    inLine_ = true;
+    resultStart_ = pending_.size();
+  }
+
+  void EndLine() {
+    pending_ += "\r\n";
+    inLine_ = false;
+    if (pending_.size() >= kFlushThreshold && !Flush(out_, pending_)) throw OutputRefused{};
+  }
+
+  // Every other part: those of a line that goes on past its block.
+  void TakeOtherPart(std::string_view part, bool lineEnds) {
+    if (!inLine_) BeginLine();
+    if (lineEnds) {
+      EndLongLine(part);
+      return;
+    }
+    GatherLongLine(part);
+    // A line that may still fail stays whole in `pending_` (or `held_`).
+    if (pending_.size() >= kFlushThreshold && !transform_.mayFail && !Flush(out_, pending_))
+      throw OutputRefused{};
+  }
+
+  // Keeps `part` of a line that has not ended, a slice at a time, so that a
+  // piece stays small enough for the caches whatever the size of the block.
+  void GatherLongLine(std::string_view part) {
+    while (!part.empty()) {
+      const std::size_t take = std::min(part.size(), kPieceSize);
+      lineStart_.append(part.substr(0, take));
+      part.remove_prefix(take);
+      if (lineStart_.size() >= kPieceSize) TranscribeStart();
+    }
+  }
+
+  // Transcribes lineStart_ up to its last piece end, if it has one. A
+  // result grown large before its line ends is moved into `held_`.
+  void TranscribeStart() {
+    // Only the bytes added since the last look can hold a new end (and the
+    // one before them, which an end may depend on).
+    const std::size_t from = searched_ > 0 ? searched_ - 1 : 0;
+    const std::size_t end = transform_.pieceEnd(std::string_view(lineStart_).substr(from));
+    if (end > 0) {
+      transform_(std::string_view(lineStart_).substr(0, from + end), false, pending_);
+      lineStart_.erase(0, from + end);
+      if (transform_.mayFail && pending_.size() - resultStart_ >= kFlushThreshold)
+        held_.Hold(pending_, resultStart_);
+    }
+    searched_ = lineStart_.size();
+  }
+
+  // The last part of a line that went on past its block: the rest of the
+  // line transcribed, and what was held of its result written before it.
+  void EndLongLine(std::string_view last) {
+    if (lineStart_.empty()) {
+      transform_(last, true, pending_);
+    } else {
+      lineStart_.append(last);
+      transform_(lineStart_, true, pending_);
+      lineStart_.clear();
+      searched_ = 0;
+    }
+    if (!held_.Empty() && !held_.MoveTo(out_, pending_, resultStart_)) throw OutputRefused{};
+    EndLine();
+  }
+
+  const Transform& transform_;
+  std::ostream& out_;
+  std::string& pending_;
+  std::size_t lineNumber_ = 0;
+  bool inLine_ = false;
+  std::size_t resultStart_ = 0;
+  // A line that does not end within its block: its start not yet
+  // transcribed.
+  std::string lineStart_;
+  std::size_t searched_ = 0;  // lineStart_ before this holds no piece end
+  HeldResult held_;
+};
+
 // One input's lines through `transform` into `out`, by way of `pending`
 // (empty before and after). `block` holds kReadBlock bytes, unless the
 // input is Latin text: its reader has blocks of its own. `nameInErrors`:
 // a failed line's message names its input, one among several.
+template <typename Transform>
 InputEnd FilterInput(const std::string& path, bool nameInErrors, std::istream& in,
-                     std::ostream& out, std::ostream& err, const PieceTransform& transform,
+                     std::ostream& out, std::ostream& err, const Transform& transform,
                      bool latinInput, char* block, std::string& pending) {
   Input input(path, in);
   if (!input.Open(err)) return InputEnd::kUnreadable;
 
   // Latin text goes through the reader, which reads blocks of its own.
-  std::optional<LatinReader> latin;
+  std::optional<text::LatinReader> latin;
   if (latinInput)
     latin.emplace([&](char* buffer, std::size_t size) { return input.Read(buffer, size, err); },
                   kReadBlock, err);
   // A NUL in glyph text is a byte of its line, as the editor keeps it;
   // Latin text has none left, its reader took them out.
-  TextLineStream lines(text::NulByte::KeptInLine);
-  std::size_t lineNumber = 0;
+  text::TextLineStream lines(text::NulByte::KeptInLine);
+  LineWriter<Transform> writer(transform, out, pending);
   std::size_t nulLine = 0;  // the line of the first NUL left out of Latin text
   InputEnd end = InputEnd::kRead;
-  // A line that does not end within its block: its start not yet
-  // transcribed (a view into the block when the line ends there, a copy in
-  // lineStart otherwise).
-  std::string lineStart;
-  std::size_t searched = 0;  // lineStart before this holds no piece end
-  // Every result is written straight into `pending`. That of a line that
-  // may fail begins at resultStart and is taken back if the line fails;
-  // grown large before the line ends, it is moved into `held`.
-  std::size_t resultStart = 0;
-  HeldResult held;
-  bool inLine = false;
-  // Transcribes lineStart up to its last piece end, if it has one.
-  auto transcribeStart = [&] {
-    // Only the bytes added since the last look can hold a new end (and the
-    // one before them, which an end may depend on).
-    const std::size_t from = searched > 0 ? searched - 1 : 0;
-    const std::size_t end = transform.pieceEnd(std::string_view(lineStart).substr(from));
-    if (end > 0) {
-      transform(std::string_view(lineStart).substr(0, from + end), false, pending);
-      lineStart.erase(0, from + end);
-      if (transform.mayFail && pending.size() - resultStart >= kFlushThreshold)
-        held.Hold(pending, resultStart);
-    }
-    searched = lineStart.size();
-  };
-  // Every other piece: the parts of a line that goes on past its block.
-  auto onOtherPiece = [&](std::string_view part, bool lineEnds) {
-    if (!inLine) {
-      ++lineNumber;
-      inLine = true;
-      resultStart = pending.size();
-    }
-    if (lineEnds) {
-      if (lineStart.empty()) {
-        transform(part, true, pending);
-      } else {
-        lineStart.append(part);
-        transform(lineStart, true, pending);
-        lineStart.clear();
-        searched = 0;
-      }
-      if (!held.Empty() && !held.MoveTo(out, pending, resultStart)) throw OutputRefused{};
-      pending += "\r\n";
-      inLine = false;
-    } else {
-      // Taken a slice at a time, so that a piece stays small enough for the
-      // caches whatever the size of the block.
-      while (!part.empty()) {
-        const std::size_t take = std::min(part.size(), kPieceSize);
-        lineStart.append(part.substr(0, take));
-        part.remove_prefix(take);
-        if (lineStart.size() >= kPieceSize) transcribeStart();
-      }
-    }
-    // A line that may still fail stays whole in `pending` (or `held`).
-    if (pending.size() >= kFlushThreshold && !(inLine && transform.mayFail) && !Flush(out, pending))
-      throw OutputRefused{};
-  };
-  // A whole line within its block, as nearly every line is: kept small and
-  // inlined into the line loop, with nothing held before it.
-  auto onPiece = [&](std::string_view part, bool lineEnds) LUMIC_ALWAYS_INLINE {
-    if (!lineEnds || inLine) return onOtherPiece(part, lineEnds);
-    ++lineNumber;
-    inLine = true;
-    resultStart = pending.size();
-    transform(part, true, pending);
-    pending += "\r\n";
-    inLine = false;
-    if (pending.size() >= kFlushThreshold && !Flush(out, pending)) throw OutputRefused{};
-  };
   // Reading that fails ends the input's text where it stands: a line cut
   // short there is ended, so that the next input starts a line of its own.
   try {
@@ -314,17 +378,17 @@ InputEnd FilterInput(const std::string& path, bool nameInErrors, std::istream& i
         const std::optional<std::string_view> next = latin->Next();
         if (!next) {
           end = InputEnd::kUnreadable;
-          lines.FinishPieces(onPiece);
+          lines.FinishPieces(writer);
           break;
         }
         piece = *next;
         if (const std::optional<std::size_t> nul = latin->FirstNulAt()) {
           // The lines before it are counted: it is on the line after
           // them, or on the line they are in the middle of.
-          lines.FeedPieces(piece.substr(0, *nul), onPiece);
-          nulLine = inLine ? lineNumber : lineNumber + 1;
+          lines.FeedPieces(piece.substr(0, *nul), writer);
+          nulLine = writer.LineOfNextByte();
           if (piece.empty()) {
-            lines.FinishPieces(onPiece);
+            lines.FinishPieces(writer);
             break;
           }
           piece.remove_prefix(*nul);
@@ -333,16 +397,16 @@ InputEnd FilterInput(const std::string& path, bool nameInErrors, std::istream& i
         const std::int64_t count = input.Read(block, kReadBlock, err);
         if (count < 0) {
           end = InputEnd::kUnreadable;
-          lines.FinishPieces(onPiece);
+          lines.FinishPieces(writer);
           break;
         }
         piece = std::string_view(block, static_cast<std::size_t>(count));
       }
       if (piece.empty() && !(latin && latin->FirstNulAt())) {
-        lines.FinishPieces(onPiece);
+        lines.FinishPieces(writer);
         break;
       }
-      lines.FeedPieces(piece, onPiece);
+      lines.FeedPieces(piece, writer);
     }
   } catch (const OutputRefused& refused) {
     ReportOutputError(err, refused.error);
@@ -350,13 +414,9 @@ InputEnd FilterInput(const std::string& path, bool nameInErrors, std::istream& i
   } catch (const std::exception& e) {
     err << "lumic: ";
     if (nameInErrors) err << (path == "-" ? "standard input" : path) << ": ";
-    err << "line " << lineNumber << ": " << e.what() << '\n';
+    err << "line " << writer.LineNumber() << ": " << e.what() << '\n';
     end = InputEnd::kLineFailed;
-    // Nothing of the failed line is written.
-    if (inLine) {
-      pending.resize(std::min(pending.size(), resultStart));
-      held.Drop();
-    }
+    writer.DropFailedLine();
   }
   if (!Flush(out, pending)) {
     ReportOutputError(err, errno);
@@ -375,8 +435,9 @@ InputEnd FilterInput(const std::string& path, bool nameInErrors, std::istream& i
 
 // Every input in order into one output: an unreadable one is passed over
 // (status 2 at the end), a failed line or refused output ends the run.
+template <typename Transform>
 int FilterAll(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
-              std::ostream& err, const PieceTransform& transform,
+              std::ostream& err, const Transform& transform,
               const std::function<void()>& onInputStart, bool latinInput) {
   static const std::vector<std::string> kStandardInputOnly = {"-"};
   const std::vector<std::string>& inputs = paths.empty() ? kStandardInputOnly : paths;
@@ -406,14 +467,7 @@ int FilterAll(const std::vector<std::string>& paths, std::istream& in, std::ostr
 int FilterLines(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
                 std::ostream& err, const LineTransform& transform,
                 const std::function<void()>& onInputStart, bool latinInput) {
-  PieceTransform whole;
-  // Borrowed for the call: `transform` outlives it.
-  whole.state = std::shared_ptr<void>(const_cast<LineTransform*>(&transform), [](void*) {});
-  whole.transcribe = [](void* state, std::string_view line, bool, std::string& result) {
-    result += (*static_cast<const LineTransform*>(state))(line);
-  };
-  whole.pieceEnd = [](std::string_view) { return std::size_t{0}; };
-  return FilterAll(paths, in, out, err, whole, onInputStart, latinInput);
+  return FilterAll(paths, in, out, err, WholeLines(transform), onInputStart, latinInput);
 }
 
 int FilterLines(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,

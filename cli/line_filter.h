@@ -3,6 +3,7 @@
 // The shape every lumic command shares: read text files (or standard
 // input), turn each line into one output line, write it followed by CR LF.
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -13,6 +14,10 @@
 namespace lumic::cli {
 
 using LineTransform = std::function<std::string(std::string_view)>;
+
+// The size of the blocks in which input is read (a quarter of a megabyte;
+// line_filter.cpp says why).
+inline constexpr std::size_t kReadBlock = std::size_t{1} << 18;
 
 // A transcription that takes a long line in pieces, so that lumic holds a
 // bounded part of it whatever its length. It is called for every line (a
@@ -53,7 +58,7 @@ struct PieceTransform {
 //     "lumic: line N: <message>" (with several inputs "lumic: <path>: line
 //     N: <message>"), nothing more is read and the exit status is 1 (2 if a
 //     file had failed before).
-//   - Latin input holding NUL bytes: they are left out (cli/latin_reader.h),
+//   - Latin input holding NUL bytes: they are left out (text/latin_reader.h),
 //     the rest is read, and `err` gets "lumic: <path>: line N: <count> NUL
 //     bytes left out" for the file, N the line of the first; the exit
 //     status is 1 (2 if a file could not be read).
@@ -63,7 +68,7 @@ struct PieceTransform {
 // `onInputStart`, when given, is called before each input's first line.
 //
 // With `latinInput` the input is Latin text, read as LumTrans's Open reads a
-// file (cli/latin_reader.h): UTF-8 or Windows-1252 as its bytes show, the
+// file (text/latin_reader.h): UTF-8 or Windows-1252 as its bytes show, the
 // lines handed to `transform` as Windows-1252 bytes.
 int FilterLines(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
                 std::ostream& err, const LineTransform& transform,

@@ -11,7 +11,7 @@
 // Unicode Tengwar instead, line for line) and --accents (accented vowels are
 // read as printed Quenya: acute or circumflex long, diaeresis dropped, n
 // with a tilde ng), and read their input as LumTrans reads Latin files
-// (cli/latin_reader.h: UTF-16 by its byte-order mark, UTF-8 when valid with
+// (text/latin_reader.h: UTF-16 by its byte-order mark, UTF-8 when valid with
 // characters beyond ASCII, else Windows-1252; NUL bytes left out and said).
 // The other commands keep a NUL as a byte of its line. The files are read in
 // turn into one output (cli/line_filter.h).

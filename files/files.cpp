@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <new>
 
 #include "files/platform.h"
+
+#include "text/text_line_stream.h"
 
 namespace lumic::files {
 
@@ -20,50 +23,23 @@ std::string NoMemoryToRead(const std::string& path) {
   return FileFailure("read", path, "there is not enough memory for it");
 }
 
-// Where the complete lines of `buffer` end: just past its last line end
-// whose line end is certain (a CR as the very last byte may still be the
-// first half of a CR LF). 0 when there is none. Bytes before `from` hold no
-// line end but perhaps that last CR, so a long line is not searched again
-// with every block.
-std::size_t CompleteLinesEnd(std::string_view buffer, std::size_t from) {
-  std::string_view searched = buffer;
-  if (!searched.empty() && searched.back() == '\r') searched.remove_suffix(1);
-  from = std::min(from, searched.size());
-  const std::size_t last = searched.substr(from).find_last_of("\r\n");
-  return last == std::string_view::npos ? 0 : from + last + 1;
-}
-
 // Reads all of the file's lines into `lines`; false when a read failed.
 bool ReadLines(InputFile& file, text::NulByte nul, std::vector<std::string>& lines) {
   // Read in blocks and split as we go: no copy of the whole file is ever
-  // held, only the lines. A line that runs over a block's end is carried
-  // into the next block.
+  // held, only the lines. The line stream carries a line that runs over a
+  // block's end into the next block.
   constexpr std::size_t kBlock = std::size_t{1} << 20;
-  std::string buffer;
+  const std::unique_ptr<char[]> block(new char[kBlock]);
+  text::TextLineStream stream(nul);
   const auto addLine = [&](std::string_view line) { lines.emplace_back(line); };
   bool first = true;
-  for (;;) {
-    const std::size_t carried = buffer.size();
-    buffer.resize(carried + kBlock);
-    const std::ptrdiff_t got = file.Read(buffer.data() + carried, kBlock);
+  // With NUL ending the text, nothing after the first NUL is a line: the
+  // rest of the file need not be read.
+  while (!stream.Ended()) {
+    const std::ptrdiff_t got = file.Read(block.get(), kBlock);
     if (got < 0) return false;
-    buffer.resize(carried + static_cast<std::size_t>(got));
-    std::string_view view(buffer);
-    if (got == 0) {
-      text::ForEachTextLine(view, addLine, nul);
-      return true;
-    }
-    // With NUL ending the text, nothing after the first NUL is a line: the
-    // rest of the file need not be read.
-    if (nul == text::NulByte::EndsText) {
-      if (const auto end = view.find('\0', carried); end != std::string_view::npos) {
-        text::ForEachTextLine(view.substr(0, end), addLine, nul);
-        return true;
-      }
-    }
-    const std::size_t complete = CompleteLinesEnd(view, carried == 0 ? 0 : carried - 1);
-    text::ForEachTextLine(view.substr(0, complete), addLine, nul);
-    buffer.erase(0, complete);
+    if (got == 0) break;
+    stream.Feed(std::string_view(block.get(), static_cast<std::size_t>(got)), addLine);
     if (first) {
       // Room for the whole file at the first block's density of lines, so
       // the list is not copied as it grows; never more than the file's own
@@ -76,6 +52,8 @@ bool ReadLines(InputFile& file, text::NulByte nul, std::vector<std::string>& lin
       lines.reserve(static_cast<std::size_t>(std::min(estimate, cap)) + 16);
     }
   }
+  stream.Finish(addLine);
+  return true;
 }
 
 }  // namespace

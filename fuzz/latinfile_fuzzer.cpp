@@ -12,11 +12,11 @@
 #include <sstream>
 #include <string>
 
-#include "cli/latin_reader.h"
 #include "fuzz/fuzz_check.h"
 #include "text/accents.h"
 #include "text/latin_content.h"
 #include "text/latin_encoding.h"
+#include "text/latin_reader.h"
 
 using lumic::fuzz::Check;
 
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::size_t at = 0;
   std::ostringstream err;
-  lumic::cli::LatinReader reader(
+  lumic::text::LatinReader reader(
       [&](char* buffer, std::size_t room) -> std::int64_t {
         const std::size_t n = std::min({room, readSize, text.size() - at});
         std::copy_n(text.data() + at, n, buffer);

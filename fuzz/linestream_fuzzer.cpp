@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/text_line_stream.h"
 #include "fuzz/fuzz_check.h"
+#include "text/text_line_stream.h"
 #include "text/textfile.h"
 
 namespace {
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sizes.back() = 1;
   const std::string text = provider.ConsumeRemainingBytesAsString();
 
-  lumic::cli::TextLineStream stream;
+  lumic::text::TextLineStream stream;
   std::vector<std::string> lines;
   const auto onLine = [&lines](std::string_view line) { lines.emplace_back(line); };
   std::string cuts;  // the pieces as fed, for the message

@@ -9,8 +9,8 @@
 //
 // The decision needs the whole text (up to a NUL, which ends it): a
 // Windows-1252 byte may come after megabytes of valid UTF-8. The classes
-// below check and convert a text that arrives in pieces; lumic's reader
-// shows how the two passes are arranged over a stream.
+// below check and convert a text that arrives in pieces; the Latin reader
+// (latin_reader.h) shows how the two passes are arranged over a stream.
 
 #include <cstdint>
 #include <string>

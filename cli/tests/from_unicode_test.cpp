@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "cli/line_filter.h"
 #include "cli/tests/lumic_runner.h"
 
 namespace lumic::cli {
@@ -55,15 +56,48 @@ TEST_F(FromUnicodeTest, SaysHowManyCharactersItLeftOut) {
 }
 
 // A byte-order mark is taken off only at the very start of the input;
-// anywhere else it is a character, U+FEFF, with no glyph.
-TEST_F(FromUnicodeTest, TakesAByteOrderMarkOffOnlyAtTheStart) {
-  const Outcome run = RunInProcess({"from-unicode"},
-                                   "\xEF\xBB\xBF\xEF\xBB\xBF\xEE\x80\x80\n"
-                                   "\xEF\xBB\xBF\xEE\x80\x80 \xEF\xBB\xBF\n");
+// anywhere else it is a character, U+FEFF, with no glyph: later on the first
+// line, on a later line, and first in a later block of the input, at a
+// line's start or in its middle, or cut by the block's edge.
+struct MarkCase {
+  const char* name;
+  std::string input;
+  std::string out;
+  std::size_t leftOut;  // characters without a glyph
+};
+
+class FromUnicodeMarkTest : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(FromUnicodeMarkTest, TakesAByteOrderMarkOffOnlyAtTheStart) {
+  const Outcome run = RunInProcess({"from-unicode"}, GetParam().input);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "1\r\n1 \r\n");
-  EXPECT_EQ(run.err, "lumic: 3 characters without a glyph left out\n");
+  EXPECT_EQ(run.out, GetParam().out);
+  const std::size_t n = GetParam().leftOut;
+  EXPECT_EQ(run.err, n == 0
+                         ? std::string()
+                         : "lumic: " + std::to_string(n) + (n == 1 ? " character" : " characters") +
+                               " without a glyph left out\n");
 }
+
+const std::string kMark = "\xEF\xBB\xBF";
+const std::string kGlyph = "\xEE\x80\x80";  // glyph 1
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, FromUnicodeMarkTest,
+    ::testing::Values(
+        MarkCase{"at_the_start", kMark + kGlyph + "\n", "1\r\n", 0},
+        MarkCase{"twice_at_the_start", kMark + kMark + kGlyph + "\n", "1\r\n", 1},
+        MarkCase{"after_a_character", kGlyph + " " + kMark + "\n", "1 \r\n", 1},
+        MarkCase{"on_the_second_line", kGlyph + "\n" + kMark + kGlyph + "\n", "1\r\n1\r\n", 1},
+        MarkCase{"first_in_a_later_block_at_a_line_start",
+                 std::string(kReadBlock - 1, ' ') + "\n" + kMark + kGlyph,
+                 std::string(kReadBlock - 1, ' ') + "\r\n1\r\n", 1},
+        MarkCase{"first_in_a_later_block_within_a_line",
+                 std::string(kReadBlock, ' ') + kMark + kGlyph,
+                 std::string(kReadBlock, ' ') + "1\r\n", 1},
+        MarkCase{"cut_by_a_block_edge", std::string(kReadBlock - 1, ' ') + kMark + kGlyph,
+                 std::string(kReadBlock - 1, ' ') + "1\r\n", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What translate --unicode writes, from-unicode reads back to what translate
 // writes, byte for byte, through the real program too.

@@ -148,6 +148,16 @@ std::optional<int> PdfPages(const QString& pdf) {
   return match.captured(1).toInt();
 }
 
+// The PDF's title, as pdfinfo reads it from the document's information.
+std::optional<QString> PdfTitle(const QString& pdf) {
+  const std::optional<QByteArray> info = Run(QStringLiteral("pdfinfo"), {pdf});
+  if (!info) return std::nullopt;
+  static const QRegularExpression title(QStringLiteral("(?:^|\\n)Title: +([^\\n]*)\\n"));
+  const auto match = title.match(QString::fromUtf8(*info));
+  if (!match.hasMatch()) return std::nullopt;
+  return match.captured(1);
+}
+
 // The printing font's metrics in points: on a device of 72 dots per inch.
 QFontMetricsF PointMetrics() {
   QFont font = lumic::gui::TengwarFont(19);
@@ -194,7 +204,8 @@ class PrintingTest : public QObject, protected WindowFixture<EditorWindow> {
   void printsToPdf();
   void printsAtTheSizeTheScreenShows_data();
   void printsAtTheSizeTheScreenShows();
-  void printingToAFileKeepsEveryCopy();
+  void printingToAFileKeepsTheJobTitleAndEveryCopy_data();
+  void printingToAFileKeepsTheJobTitleAndEveryCopy();
   void failedPrintSaysWhy_data();
   void failedPrintSaysWhy();
 
@@ -325,19 +336,47 @@ void PrintingTest::printsAtTheSizeTheScreenShows() {
 }
 
 // A printer that writes a file gets one job holding every copy, each from a
-// new page: one job per copy would leave only the last in the file.
-void PrintingTest::printingToAFileKeepsEveryCopy() {
+// new page (one job per copy would leave only the last in the file), and
+// the job's name as the file's title, whatever the printer was called
+// before.
+void PrintingTest::printingToAFileKeepsTheJobTitleAndEveryCopy_data() {
+  QTest::addColumn<int>("lineCount");
+  QTest::addColumn<int>("copies");
+  QTest::addColumn<int>("pagesOfOneCopy");
+  QTest::newRow("1 copy") << 2 << 1 << 1;
+  QTest::newRow("3 copies") << 2 << 3 << 1;
+  QTest::newRow("2 copies of several pages") << 150 << 2 << 5;
+}
+
+void PrintingTest::printingToAFileKeepsTheJobTitleAndEveryCopy() {
+  QFETCH(int, lineCount);
+  QFETCH(int, copies);
+  QFETCH(int, pagesOfOneCopy);
   if (!HavePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
-  start({"1`B5`V", "q`C"});
-  const QString pdf = printToPdf("out.pdf");
-  dialogs_->printAnswers = {3};
+  const Lines lines = Numbered(lineCount);
+  start(lines);
+  // One copy first: the pages and rows that every copy must repeat.
+  const QString one = printToPdf("one.pdf");
+  dialogs_->printAnswers = {1};
+  action("MPrint")->trigger();
+  QCOMPARE(PdfPages(one), std::optional<int>(pagesOfOneCopy));
+  const std::optional<QStringList> rowsOfOne = PdfRows(one);
+  QVERIFY(rowsOfOne);
+  QStringList rows;
+  for (const std::string& line : lines) rows << QString::fromStdString(line);
+  QCOMPARE(*rowsOfOne, rows);
+
+  const QString pdf = printToPdf("copies.pdf");
+  window_->printer().setDocName(QStringLiteral("doc.txt"));
+  dialogs_->printAnswers = {copies};
   action("MPrint")->trigger();
   QVERIFY(dialogs_->of("error").empty());
 
-  QCOMPARE(PdfPages(pdf), std::optional<int>(3));
-  const std::optional<std::vector<WordBox>> words = PdfWords(pdf);
-  QVERIFY(words);
-  QCOMPARE(Texts(*words), QStringList({"1`B5`V", "q`C", "1`B5`V", "q`C", "1`B5`V", "q`C"}));
+  QCOMPARE(PdfTitle(pdf), std::optional<QString>(QStringLiteral("Lumic text")));
+  QCOMPARE(PdfPages(pdf), std::optional<int>(pagesOfOneCopy * copies));
+  QStringList every;
+  for (int copy = 0; copy < copies; ++copy) every += *rowsOfOne;
+  QCOMPARE(PdfRows(pdf), std::optional<QStringList>(every));
 }
 
 // A print that fails says where it went and why.

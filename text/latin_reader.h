@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Latin input for translate and encode, read block by block as LumTrans's
+// Latin input for lumic's translate and encode, read block by block as LumTrans's
 // Open reads a whole file (text/latin_content.h, then
 // text/latin_encoding.h): NUL bytes left out and counted, UTF-16 with a
 // byte-order mark turned into UTF-8; then valid UTF-8 holding a byte above
@@ -41,7 +41,7 @@
 #include "text/latin_content.h"
 #include "text/latin_encoding.h"
 
-namespace lumic::cli {
+namespace lumic::text {
 
 class LatinReader {
  public:
@@ -49,7 +49,8 @@ class LatinReader {
   // when reading failed (the reader has said why).
   using Source = std::function<std::int64_t(char* buffer, std::size_t size)>;
 
-  // Problems with the temporary file are reported on `err`. Without
+  // Problems with the temporary file are reported on `err` (as lumic's
+  // messages are: "lumic: temporary file: <reason>"). Without
   // `temporaryFile` what is read ahead is held in memory, as where no
   // temporary file can be made.
   LatinReader(Source source, std::size_t blockSize, std::ostream& err, bool temporaryFile = true);
@@ -62,7 +63,7 @@ class LatinReader {
   std::optional<std::string_view> Next();
 
   // Known once the first byte above 0x7F has been read ahead from.
-  std::optional<text::LatinEncoding> Encoding() const { return encoding_; }
+  std::optional<LatinEncoding> Encoding() const { return encoding_; }
 
   // Where in the piece that Next() last returned the first NUL of the input
   // was left out (its end: before the end of the input); none when it was
@@ -107,7 +108,7 @@ class LatinReader {
   std::size_t blockSize_;
   std::ostream& err_;
   bool temporaryFile_;
-  std::optional<text::LatinEncoding> encoding_;
+  std::optional<LatinEncoding> encoding_;
   std::unique_ptr<std::FILE, FileCloser> spoolFile_;  // the bytes read ahead
   std::string spoolMemory_;                           // or here, without a temporary file
   std::size_t spoolRead_ = 0;                         // how much of spoolMemory_ is read back
@@ -116,18 +117,18 @@ class LatinReader {
   bool failed_ = false;
   bool started_ = false;        // the first block was read
   bool dropSpoolNuls_ = false;  // the bytes read ahead still hold their NULs
-  text::Utf8ToWin1252 decoder_;
+  Utf8ToWin1252 decoder_;
   std::string converted_;
   std::optional<std::size_t> nulAt_;
   std::size_t nulBytes_ = 0;
-  std::size_t kept_ = 0;                      // bytes kept (without NULs) by DropNuls so far
-  std::optional<std::size_t> firstNul_;       // where among them the first NUL was
-  std::size_t emitted_ = 0;                   // of them, those passed to Emit
-  bool nulToReport_ = false;                  // a NUL was in a piece that gave no bytes
-  std::unique_ptr<text::Utf16ToUtf8> utf16_;  // for UTF-16 text
-  std::string utf8_;                          // UTF-16 text of the last block as UTF-8
-  std::size_t skip_ = 0;                      // of the bytes read back, the byte-order mark's
-  std::optional<std::size_t> utf16Nul_;       // where in utf8_ the first NUL was
+  std::size_t kept_ = 0;                 // bytes kept (without NULs) by DropNuls so far
+  std::optional<std::size_t> firstNul_;  // where among them the first NUL was
+  std::size_t emitted_ = 0;              // of them, those passed to Emit
+  bool nulToReport_ = false;             // a NUL was in a piece that gave no bytes
+  std::unique_ptr<Utf16ToUtf8> utf16_;   // for UTF-16 text
+  std::string utf8_;                     // UTF-16 text of the last block as UTF-8
+  std::size_t skip_ = 0;                 // of the bytes read back, the byte-order mark's
+  std::optional<std::size_t> utf16Nul_;  // where in utf8_ the first NUL was
 };
 
-}  // namespace lumic::cli
+}  // namespace lumic::text

@@ -3,20 +3,20 @@
 // The lines of a text that arrives in pieces, by the rules of
 // text::ForEachTextLine: a line ends at CR LF, at a lone CR or at a lone LF;
 // a NUL byte ends the text, or is a byte of its line where the reader keeps
-// it; a final line end starts no further line. lumic reads its input block
-// by block through this, so that a large file is never held whole in
-// memory.
+// it; a final line end starts no further line. lumic and the file layer
+// (files::ReadTextLines) read block by block through this, so that a large
+// file is never held whole in memory.
 
 #include <string>
 #include <string_view>
 
 #include "text/textfile.h"
 
-namespace lumic::cli {
+namespace lumic::text {
 
 class TextLineStream {
  public:
-  explicit TextLineStream(text::NulByte nul = text::NulByte::EndsText) : nul_(nul) {}
+  explicit TextLineStream(NulByte nul = NulByte::EndsText) : nul_(nul) {}
 
   // Takes the next piece of the text and calls onLine(std::string_view) for
   // each line that the piece completes. A line that lies within the piece
@@ -46,13 +46,13 @@ class TextLineStream {
   bool midLine_ = false;        // a line's part was handed over, its end has not come
   bool lfBelongsToCr_ = false;  // the last piece ended in CR: a LF next completes it
   bool ended_ = false;
-  text::NulByte nul_;
+  NulByte nul_;
 };
 
 template <typename OnPiece>
 void TextLineStream::FeedPieces(std::string_view piece, OnPiece&& onPiece) {
   if (ended_) return;
-  if (nul_ == text::NulByte::EndsText) {
+  if (nul_ == NulByte::EndsText) {
     if (const std::size_t nul = piece.find('\0'); nul != std::string_view::npos) {
       piece = piece.substr(0, nul);
       ended_ = true;
@@ -64,7 +64,7 @@ void TextLineStream::FeedPieces(std::string_view piece, OnPiece&& onPiece) {
     if (piece[0] == '\n') start = 1;
     lfBelongsToCr_ = false;
   }
-  text::LineEndFinder lineEnds(piece);
+  LineEndFinder lineEnds(piece);
   while (start < n) {
     std::size_t end = lineEnds.Next(start);
     if (end == n) {
@@ -114,4 +114,4 @@ void TextLineStream::Finish(OnLine&& onLine) {
   });
 }
 
-}  // namespace lumic::cli
+}  // namespace lumic::text

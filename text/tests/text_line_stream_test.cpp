@@ -2,7 +2,7 @@
 // The line stream that lumic reads its input through must give the lines
 // that text::ForEachTextLine gives for the whole text, however the text is
 // cut into pieces.
-#include "cli/text_line_stream.h"
+#include "text/text_line_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 
 #include "text/textfile.h"
 
-namespace lumic::cli {
+namespace lumic::text {
 namespace {
 
 std::vector<std::string> WholeTextLines(std::string_view text) {
   std::vector<std::string> lines;
-  text::ForEachTextLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
+  ForEachTextLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
@@ -86,4 +86,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace lumic::cli
+}  // namespace lumic::text

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/latin_reader.h"
+#include "text/latin_reader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,41 +7,9 @@
 #include <ostream>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "text/high_bytes.h"
 
-namespace lumic::cli {
-
-namespace {
-
-// The position of the first byte of `bytes` that is above 0x7F, or
-// bytes.size(): 32 bytes at a time where the processor has SSE2, eight at a
-// time where it has not, byte by byte at the end.
-std::size_t FirstHigh(std::string_view bytes) {
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  for (; i + 32 <= bytes.size(); i += 32) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i + 16));
-    // A high byte has its sign bit set.
-    if (_mm_movemask_epi8(_mm_or_si128(a, b)) != 0) break;
-  }
-#else
-  constexpr std::uint64_t kHighs = 0x8080808080808080u;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + i, 8);
-    if ((word & kHighs) != 0) break;
-  }
-#endif
-  for (; i < bytes.size(); ++i) {
-    if (static_cast<unsigned char>(bytes[i]) >= 0x80) return i;
-  }
-  return i;
-}
-
-}  // namespace
+namespace lumic::text {
 
 LatinReader::LatinReader(Source source, std::size_t blockSize, std::ostream& err,
                          bool temporaryFile)
@@ -109,7 +77,7 @@ std::string_view LatinReader::Emit(std::string_view raw) {
   emitted_ += raw.size();
   if (firstNul_ && *firstNul_ >= start && (*firstNul_ < emitted_ || raw.empty()))
     nulIn = *firstNul_ - start;
-  if (encoding_ == text::LatinEncoding::Utf8) return Convert(raw, nulIn, raw.empty());
+  if (encoding_ == LatinEncoding::Utf8) return Convert(raw, nulIn, raw.empty());
   Place(nulIn, raw, raw.empty());
   return raw;
 }
@@ -170,7 +138,7 @@ std::int64_t LatinReader::ReadWithoutNuls(char* buffer, std::size_t size) {
 
 bool LatinReader::Decide(std::string_view rest) {
   if (temporaryFile_) spoolFile_.reset(std::tmpfile());
-  text::Utf8Check check;
+  Utf8Check check;
   // Checks and keeps `bytes`; true once the encoding is known: the check
   // failed.
   const auto take = [&](std::string_view bytes) {
@@ -195,8 +163,8 @@ bool LatinReader::Decide(std::string_view rest) {
     }
   }
   if (failed_) return false;
-  encoding_ = check.SawNonAscii() && check.ValidAtEnd() ? text::LatinEncoding::Utf8
-                                                        : text::LatinEncoding::Windows1252;
+  encoding_ =
+      check.SawNonAscii() && check.ValidAtEnd() ? LatinEncoding::Utf8 : LatinEncoding::Windows1252;
   if (spoolFile_) std::rewind(spoolFile_.get());
   spooling_ = true;
   return true;
@@ -223,9 +191,9 @@ bool LatinReader::DecideUtf16(std::string_view first) {
   if (spoolFile_) std::rewind(spoolFile_.get());
   spooling_ = true;
   if ((bigEndian || mark == "\xFF\xFE") && length % 2 == 0) {
-    encoding_ = text::LatinEncoding::Utf8;
+    encoding_ = LatinEncoding::Utf8;
     skip_ = 2;
-    utf16_ = std::make_unique<text::Utf16ToUtf8>(
+    utf16_ = std::make_unique<Utf16ToUtf8>(
         bigEndian,
         [](void* context) {
           auto& reader = *static_cast<LatinReader*>(context);
@@ -235,7 +203,7 @@ bool LatinReader::DecideUtf16(std::string_view first) {
   } else {
     // Not UTF-16 after all: 8-bit bytes, which "\xFF" or "\xFE" cannot
     // start as UTF-8, with their NULs still in them.
-    encoding_ = text::LatinEncoding::Windows1252;
+    encoding_ = LatinEncoding::Windows1252;
     dropSpoolNuls_ = true;
   }
   return true;
@@ -301,4 +269,4 @@ std::int64_t LatinReader::ReadRaw(char* buffer, std::size_t size) {
   return ReadWithoutNuls(buffer, size);
 }
 
-}  // namespace lumic::cli
+}  // namespace lumic::text
