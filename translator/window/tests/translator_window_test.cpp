@@ -140,8 +140,8 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
       in()->moveCursor(QTextCursor::End);
       QTest::keyClick(in(), Qt::Key_X);
     }
-    QCOMPARE(in()->document()->isModified(), bool(start & InputModified));
-    QCOMPARE(out()->document()->isModified(), bool(start & OutputModified));
+    QCOMPARE(window_->session().inputModified(), bool(start & InputModified));
+    QCOMPARE(window_->session().outputModified(), bool(start & OutputModified));
   }
 
   // The input pane holds text as it stood after prepare(start): "old", "" or
@@ -149,25 +149,25 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
   void checkInput(const QString& expected, Start start) {
     if (expected == QLatin1String("old")) {
       QCOMPARE(in()->toPlainText(), QString::fromLatin1(start & InputModified ? "OLDx" : "OLD"));
-      QCOMPARE(in()->document()->isModified(), bool(start & InputModified));
+      QCOMPARE(window_->session().inputModified(), bool(start & InputModified));
     } else if (expected == QLatin1String("file")) {
       QCOMPARE(in()->toPlainText(), QStringLiteral("Elen sila\nlumenn' omentielvo"));
-      QVERIFY(!in()->document()->isModified());
+      QVERIFY(!window_->session().inputModified());
     } else {
       QCOMPARE(in()->toPlainText(), QString());
-      QVERIFY(!in()->document()->isModified());
+      QVERIFY(!window_->session().inputModified());
     }
   }
   void checkOutput(const QString& expected, bool modifiedIfOld) {
     if (expected == QLatin1String("old")) {
       QCOMPARE(out()->toPlainText(), ShownOf({"OLD"}));
-      QCOMPARE(out()->document()->isModified(), modifiedIfOld);
+      QCOMPARE(window_->session().outputModified(), modifiedIfOld);
     } else if (expected == QLatin1String("file")) {
       QCOMPARE(out()->toPlainText(), ShownOf({"Elen sila", "lumenn' omentielvo"}));
-      QVERIFY(out()->document()->isModified());
+      QVERIFY(window_->session().outputModified());
     } else {
       QCOMPARE(out()->toPlainText(), QString());
-      QVERIFY(!out()->document()->isModified());
+      QVERIFY(!window_->session().outputModified());
     }
   }
   // Save as wrote the old input text, Export the old glyph text, or nothing.
@@ -231,12 +231,12 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
 
     clickTranslate();
     QCOMPARE(out()->toPlainText(), ShownOf(latinLines));
-    QCOMPARE(out()->document()->isModified(), !latinLines.isEmpty());
+    QCOMPARE(window_->session().outputModified(), !latinLines.isEmpty());
 
     dialogs_->saveAnswers.push_back(path("out.txt"));
     action("Export1")->trigger();
     QCOMPARE(ReadAll(path("out.txt")), ExportOf(latinLines));
-    QVERIFY(!out()->document()->isModified());
+    QVERIFY(!window_->session().outputModified());
     const auto saves = dialogs_->of(QStringLiteral("save"));
     QCOMPARE(saves.size(), std::size_t{1});
     QCOMPARE(saves[0].file.filter, QStringLiteral("Text Files (*.txt);;All files (*)"));
@@ -268,7 +268,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     in()->setPlainText(QStringLiteral("ONE\n2147483648\nTWO"));
     clickTranslate();
     QCOMPARE(out()->toPlainText(), ShownOf({"ONE"}));
-    QVERIFY(out()->document()->isModified());
+    QVERIFY(window_->session().outputModified());
     const auto errors = dialogs_->of(QStringLiteral("error"));
     QCOMPARE(errors.size(), std::size_t{1});
     QCOMPARE(errors[0].text, QStringLiteral("'2147483648' is not a valid integer value"));
@@ -502,7 +502,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QCOMPARE(window_->isVisible(), !closes);
     if (input == QLatin1String("old-saved")) {
       QCOMPARE(in()->toPlainText(), QStringLiteral("OLDx"));
-      QVERIFY(!in()->document()->isModified());
+      QVERIFY(!window_->session().inputModified());
     } else {
       checkInput(input, Start(start));
     }
@@ -686,8 +686,8 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
 
     QTest::keyClick(in(), Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
 
-    QCOMPARE(in()->document()->isModified(), bool(start & InputModified));
-    QCOMPARE(out()->document()->isModified(), bool(start & OutputModified));
+    QCOMPARE(window_->session().inputModified(), bool(start & InputModified));
+    QCOMPARE(window_->session().outputModified(), bool(start & OutputModified));
     QCOMPARE(out()->toPlainText(), shown);
     QVERIFY(questionsAsked().isEmpty());
     // The command did run, on the pane as it stood.
@@ -763,8 +763,8 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     if (selection && !QGuiApplication::clipboard()->supportsSelection())
       QSKIP("this platform has no selection to paste from");
 
-    Type(in(), QStringLiteral("OLD"));
-    in()->document()->setModified(false);
+    in()->setPlainText(QStringLiteral("OLD"));  // not modified
+    in()->moveCursor(QTextCursor::End);
     if (how == QLatin1String("drop")) {
       const QPoint at = in()->viewport()->rect().center();
       QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -784,7 +784,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
                           in()->viewport()->rect().center());
     }
     QCOMPARE(in()->toPlainText(), QStringLiteral("OLD"));
-    QVERIFY(!in()->document()->isModified());
+    QVERIFY(!window_->session().inputModified());
     // Text pastes as before.
     QGuiApplication::clipboard()->setText(QStringLiteral("!"));
     QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
@@ -833,8 +833,8 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QFETCH(int, modifiers);
     QFETCH(QString, menu);
     QFETCH(bool, translates);
-    Type(in(), QStringLiteral("tinco"));
-    in()->document()->setModified(false);
+    in()->setPlainText(QStringLiteral("tinco"));  // not modified
+    in()->moveCursor(QTextCursor::End);
     QTest::keyClick(in(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (!menu.isEmpty()) {
       auto* opened = window_->findChild<QMenu*>(menu);
@@ -845,7 +845,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
       QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
     QCOMPARE(in()->toPlainText(), QStringLiteral("tinco"));
-    QVERIFY(!in()->document()->isModified());
+    QVERIFY(!window_->session().inputModified());
     QCOMPARE(out()->toPlainText().isEmpty(), !translates);
   }
 
@@ -892,7 +892,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
              shown);
     action("Save1")->trigger();
     QCOMPARE(ReadAll(path("back.txt")), saved);
-    QVERIFY(!in()->document()->isModified());
+    QVERIFY(!window_->session().inputModified());
   }
 
   // A file with NUL bytes: they are left out, the rest kept, and a message
@@ -973,7 +973,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     }
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(in()->document()->isModified());
+    QVERIFY(window_->session().inputModified());
     // A typed line separator (Shift+Enter) is saved as a pasted one is.
     QCOMPARE(in()->document()->toRawText().contains(QChar::LineSeparator),
              pasted.contains(QChar::LineSeparator));
