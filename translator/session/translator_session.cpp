@@ -12,9 +12,11 @@
 
 #include "files/files.h"
 #include "text/accents.h"
+#include "text/cp1252.h"
 #include "text/latin_content.h"
 #include "text/line_ends.h"
 #include "text/textfile.h"
+#include "text/utf8.h"
 #include "translator/session/latin_file.h"
 #include "translator/session/transcribe_pane.h"
 #include "translator/translum/translum.h"
@@ -64,9 +66,31 @@ std::string WithLineFeeds(std::string_view text) {
   return out;
 }
 
-bool EndsWithLineEnd(std::string_view text) {
-  return text.ends_with(kNel) || text.ends_with(kLineSeparator) ||
-         text.ends_with(kParagraphSeparator);
+// Whether the last Latin line of the input line `line` is empty as Latin
+// text: nothing after its last line end, or only characters that
+// Windows-1252 has no byte for. Read from the end, it stops at the first
+// character that tells.
+bool EndsInEmptyLatinLine(std::string_view line) {
+  std::size_t end = line.size();
+  while (end > 0) {
+    std::size_t start = end - 1;
+    while (start > 0 && (static_cast<unsigned char>(line[start]) & 0xC0) == 0x80) --start;
+    text::Utf8Decoder decoder;
+    char32_t c = 0;
+    bool whole = false;
+    for (std::size_t i = start; i < end; ++i)
+      if (decoder.Feed(static_cast<unsigned char>(line[i])) ==
+          text::Utf8Decoder::Step::kCodePoint) {
+        c = decoder.CodePoint();
+        whole = i + 1 == end;
+      }
+    if (whole) {
+      if (text::IsUnicodeLineEnd(c)) return true;
+      if (c < 0x80 || text::UnicodeToWin1252(c)) return false;
+    }
+    end = start;
+  }
+  return true;
 }
 
 session::FileDialogOptions TextFileDialog(const char* title) {
@@ -115,8 +139,9 @@ std::string TranslatorSession::inputText() const {
 }
 
 int TranslatorSession::latinLineCount() const {
+  // A last line that is empty is no line: a final line break starts none.
   return static_cast<int>(inputLines_.size()) + extraLines_ -
-         (inputLines_.back().empty() || EndsWithLineEnd(inputLines_.back()) ? 1 : 0);
+         (EndsInEmptyLatinLine(inputLines_.back()) ? 1 : 0);
 }
 
 std::string TranslatorSession::latinText() const { return Utf8ToWin1252(inputText()); }
@@ -196,15 +221,16 @@ std::optional<OutputChange> TranslatorSession::editInput(const InputEdit& edit, 
     throw std::out_of_range("an edit outside the input's lines");
   inputModified_ = kind == EditKind::kTyped;
 
-  // Lines inserted at the very end are taken as an edit of the last line:
-  // an empty last line that was no Latin line may become one.
+  // An edit that reaches the end is made to put a line in place of the
+  // last one, so that it holds the new last line: an empty last line is no
+  // Latin line, and which line that is may change with the edit.
   int first = edit.first;
   int removed = edit.removed;
   std::vector<std::string> lines = edit.lines;
-  if (removed == 0 && first == size) {
+  if (first + removed == size && (removed == 0 || lines.empty()) && first > 0) {
     --first;
-    removed = 1;
-    lines.insert(lines.begin(), inputLines_.back());
+    ++removed;
+    lines.insert(lines.begin(), inputLines_[static_cast<std::size_t>(first)]);
   }
   // The input always holds a line, empty or not.
   if (lines.empty() && removed == size) lines.emplace_back();
