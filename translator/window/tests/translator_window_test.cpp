@@ -276,6 +276,10 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
 
   // --- Open --------------------------------------------------------------
 
+  // Every answer to the questions of Open, New and Exit is the session's
+  // rule, tested in translator/session/tests; the window's rows show that
+  // the shortcut or the window's close reaches it and that the panes show
+  // what it left.
   void open_data() {
     addScenarioColumns();
     QTest::addColumn<QString>("openChoice");  // "" cancels the dialog
@@ -295,32 +299,6 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QTest::newRow("clean panes") << int(Clean) << QList<B::StandardButton>{} << none << none
                                  << sample << "file"
                                  << "file" << false << false;
-    QTest::newRow("latin cancel") << int(InputModified) << QList{B::Cancel} << none << latin
-                                  << sample << "old"
-                                  << "" << false << false;
-    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << sample
-                              << "file"
-                              << "file" << false << false;
-    QTest::newRow("latin yes, saved") << int(InputModified) << QList{B::Yes}
-                                      << QStringList{"saved.txt"} << latin << sample << "file"
-                                      << "file" << true << false;
-    // Text that could not be saved is kept: Open stops.
-    QTest::newRow("latin yes, save cancelled")
-        << int(InputModified) << QList{B::Yes} << QStringList{""} << latin << sample << "old"
-        << "" << false << false;
-    QTest::newRow("tengwar cancel")
-        << int(OutputModified) << QList{B::Cancel} << none << tengwar << sample << "old"
-        << "old" << false << false;
-    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << sample
-                                << "file"
-                                << "file" << false << false;
-    QTest::newRow("tengwar yes, exported")
-        << int(OutputModified) << QList{B::Yes} << QStringList{"export.txt"} << tengwar << sample
-        << "file"
-        << "file" << false << true;
-    QTest::newRow("tengwar yes, export cancelled")
-        << int(OutputModified) << QList{B::Yes} << QStringList{""} << tengwar << sample << "old"
-        << "old" << false << false;
     QTest::newRow("latin no, tengwar cancel")
         << int(BothModified) << QList{B::No, B::Cancel} << none << both << sample << ""
         << "old" << false << false;
@@ -399,25 +377,9 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
         << "" << false << false << false;
     QTest::newRow("latin cancel") << int(BothModified) << QList{B::Cancel} << none << latin << "old"
                                   << "old" << true << false << false;
-    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << ""
-                              << "" << false << false << false;
-    QTest::newRow("latin yes") << int(InputModified) << QList{B::Yes} << QStringList{"saved.txt"}
-                               << latin << ""
-                               << "" << false << true << false;
-    QTest::newRow("latin yes, save cancelled")
-        << int(BothModified) << QList{B::Yes} << QStringList{""} << latin << "old"
-        << "old" << true << false << false;
-    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << "old"
-                                << "" << false << false << false;
     QTest::newRow("tengwar yes keeps the glyphs")
         << int(OutputModified) << QList{B::Yes} << QStringList{"export.txt"} << tengwar << "old"
         << "old" << false << false << true;
-    QTest::newRow("tengwar yes, export cancelled")
-        << int(OutputModified) << QList{B::Yes} << QStringList{""} << tengwar << "old"
-        << "old" << true << false << false;
-    QTest::newRow("tengwar cancel")
-        << int(OutputModified) << QList{B::Cancel} << none << tengwar << "old"
-        << "old" << true << false << false;
     QTest::newRow("latin no, tengwar no")
         << int(BothModified) << QList{B::No, B::No} << none << both << ""
         << "" << false << false << false;
@@ -460,24 +422,6 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
                                       << true << "old" << false << false;
     QTest::newRow("latin cancel") << int(BothModified) << QList{B::Cancel} << none << latin << false
                                   << "old" << false << false;
-    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << true << ""
-                              << false << false;
-    QTest::newRow("latin yes") << int(InputModified) << QList{B::Yes} << QStringList{"saved.txt"}
-                               << latin << true << "old-saved" << true << false;
-    // Text that was not saved keeps the window open.
-    QTest::newRow("latin yes, save cancelled")
-        << int(InputModified) << QList{B::Yes} << QStringList{""} << latin << false << "old"
-        << false << false;
-    QTest::newRow("tengwar cancel") << int(OutputModified) << QList{B::Cancel} << none << tengwar
-                                    << false << "old" << false << false;
-    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << true
-                                << "old" << false << false;
-    QTest::newRow("tengwar yes") << int(OutputModified) << QList{B::Yes}
-                                 << QStringList{"export.txt"} << tengwar << true << "old" << false
-                                 << true;
-    QTest::newRow("tengwar yes, export cancelled")
-        << int(OutputModified) << QList{B::Yes} << QStringList{""} << tengwar << false << "old"
-        << false << false;
     QTest::newRow("latin no, tengwar cancel") << int(BothModified) << QList{B::No, B::Cancel}
                                               << none << both << false << "" << false << false;
     QTest::newRow("both yes") << int(BothModified) << QList{B::Yes, B::Yes}
