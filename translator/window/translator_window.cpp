@@ -93,6 +93,10 @@ TranslatorWindow::TranslatorWindow(gui::Dialogs& dialogs, QWidget* parent)
   centreOnScreen();
 }
 
+// The panes outlive the window's members, the session among them: their
+// last changes are followed no more.
+TranslatorWindow::~TranslatorWindow() { delete liveTranslation_; }
+
 // --- Building the window -------------------------------------------------
 
 void TranslatorWindow::createPanes() {

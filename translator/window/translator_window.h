@@ -84,6 +84,7 @@ class TranslatorWindow : public QMainWindow, private TranslatorSession::View {
       "Lumic Latin2Tengwar Text Translator - by the Lumic developers";
 
   explicit TranslatorWindow(gui::Dialogs& dialogs, QWidget* parent = nullptr);
+  ~TranslatorWindow() override;
 
   // What the window shows.
   const TranslatorSession& session() const { return session_; }
