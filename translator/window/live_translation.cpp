@@ -31,7 +31,21 @@ int EndOf(QTextDocument* document, int block) {
   return b.position() + b.length() - 1;
 }
 
-std::string Utf8Of(const QTextBlock& block) { return block.text().toStdString(); }
+// A block's text as UTF-8. A lone surrogate (pasted from a broken source)
+// becomes U+FFFD, which translation drops as it drops every character
+// without a Windows-1252 byte, rather than the '?' of QString::toUtf8().
+std::string Utf8Of(const QTextBlock& block) {
+  QString text = block.text();
+  if (!text.isValidUtf16()) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        ++i;
+      else if (text[i].isSurrogate())
+        text[i] = QChar(QChar::ReplacementCharacter);
+    }
+  }
+  return text.toStdString();
+}
 
 }  // namespace
 

@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TranslateCase{"numbers", "In 1944 and 2026.", {"In 1944 and 2026."}},
                       TranslateCase{"win1252_letters", kNamarie, {"Nam\xE1ri\xEB"}},
                       TranslateCase{"no_byte_for_it", "ta\xCE\xA9na", {"tana"}},
+                      TranslateCase{"replacement_character", "ta\xEF\xBF\xBDna", {"tana"}},
                       TranslateCase{"a_last_line_without_a_byte", "tana\n\xCE\xA9", {"tana"}},
                       TranslateCase{"line_separator", "tinco\xE2\x80\xA8parma", {"tinco", "parma"}},
                       TranslateCase{"nel", "tinco\xC2\x85parma", {"tinco", "parma"}},

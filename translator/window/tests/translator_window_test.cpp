@@ -243,6 +243,15 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QCOMPARE(saves[0].file.defaultSuffix, QStringLiteral("txt"));
   }
 
+  // Text from a broken source may hold a lone surrogate, which no key
+  // types: it is no character, and the translation leaves it out.
+  void loneSurrogateIsLeftOut() {
+    in()->insertPlainText(QStringLiteral("ta") + QChar(0xD800) + QStringLiteral("na"));
+    QCOMPARE(in()->toPlainText().size(), 5);
+    clickTranslate();
+    QCOMPARE(out()->toPlainText(), ShownOf({"tana"}));
+  }
+
   // The same road with the exported bytes written out, so that a wrong rule
   // fails here too: ELEN SILA, and 1944 in base 12, least significant
   // digit first (0, 6 with its two blanks, 1, 1).
