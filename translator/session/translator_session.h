@@ -9,8 +9,10 @@
 // break. A line may hold further line ends that the control shows inside a
 // paragraph (the line separator of Shift+Enter, NEL; text/line_ends.h), and
 // each of them ends a line of translation too: the Latin lines are the
-// input's lines split at those, less a last one that is empty (a final
-// line break starts no line). There is always at least one input line.
+// input's lines split at those, less a last one that is empty as Latin
+// text (a final line break starts no line; Translate! reads the input as
+// Windows-1252 bytes, so a last line of characters without a byte there is
+// empty too). There is always at least one input line.
 //
 // The output is one glyph line per Latin line, the glyph bytes exactly as
 // TranscribeLine returned them (Windows-1252 bytes, each a glyph of the
@@ -19,8 +21,9 @@
 // alone.
 //
 // Modified flags: the input counts as modified after an edit by the user
-// until New, Open or Save as; a replacement of its whole text by the front
-// end itself (not an edit) leaves it unmodified. The output counts as
+// (an undo too: the session keeps no history of edits) until New, Open or
+// Save as; a replacement of its whole text by the front end itself (not an
+// edit) leaves it unmodified. The output counts as
 // modified whenever it has just been (re)translated and holds lines, until
 // Export.
 //
