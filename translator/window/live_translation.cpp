@@ -52,7 +52,6 @@ std::string Utf8Of(const QTextBlock& block) {
 LiveTranslation::LiveTranslation(QPlainTextEdit* input, QPlainTextEdit* output,
                                  TranslatorSession& session, QObject* parent)
     : QObject(parent), input_(input), output_(output), session_(session) {
-  blockCount_ = input_->document()->blockCount();
   connect(input_->document(), &QTextDocument::contentsChange, this,
           &LiveTranslation::onContentsChange);
 }
@@ -62,47 +61,62 @@ void LiveTranslation::showInput() {
     const QScopedValueRollback showing(showing_, true);
     input_->setPlainText(QString::fromStdString(session_.inputText()));
   }
-  blockCount_ = input_->document()->blockCount();
+  // The pane makes paragraph breaks of a few characters more than line
+  // ends (Qt's frame marks, U+FDD0 and U+FDD1): then the session takes the
+  // lines as the pane holds them.
+  if (input_->document()->blockCount() != static_cast<int>(session_.inputLines().size()))
+    handOver(EditKind::kReplaced);
 }
 
 void LiveTranslation::showOutput() {
   output_->setPlainText(gui::FromWin1252(JoinPaneLines(session_.outputLines())));
 }
 
+void LiveTranslation::handOver(EditKind kind) {
+  QTextDocument* document = input_->document();
+  InputEdit edit;
+  edit.removed = static_cast<int>(session_.inputLines().size());
+  edit.lines.reserve(static_cast<std::size_t>(document->blockCount()));
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    edit.lines.push_back(Utf8Of(block));
+  follow(edit, kind);
+}
+
+void LiveTranslation::follow(const InputEdit& edit, EditKind kind) {
+  if (const std::optional<OutputChange> change = session_.editInput(edit, kind)) {
+    applyToOutput(*change);
+    emit statusChanged();
+  }
+}
+
 void LiveTranslation::onContentsChange(int position, int /*removed*/, int added) {
   if (showing_) return;
   QTextDocument* document = input_->document();
-  const int blocks = document->blockCount();
+  const EditKind kind = document->isUndoRedoEnabled() ? EditKind::kTyped : EditKind::kReplaced;
+  // The session's lines are the pane's blocks as they were before the
+  // change.
+  const int blockCount = static_cast<int>(session_.inputLines().size());
+  const int delta = document->blockCount() - blockCount;
   // The blocks before the change and after it are as they were; those in
   // between, [first, lastNew], stand where [first, lastOld] stood.
   QTextBlock firstBlock = document->findBlock(position);
   if (!firstBlock.isValid()) firstBlock = document->lastBlock();
   QTextBlock lastBlock = document->findBlock(position + added);
   if (!lastBlock.isValid()) lastBlock = document->lastBlock();
-  int first = firstBlock.blockNumber();
+  const int first = firstBlock.blockNumber();
   const int lastNew = lastBlock.blockNumber();
-  const int lastOld = lastNew - (blocks - blockCount_);
+  const int lastOld = lastNew - delta;
+  if (lastOld < first || lastOld >= blockCount) {
+    handOver(kind);  // a change this bookkeeping cannot place: the whole text
+    return;
+  }
   InputEdit edit;
-  if (lastOld < first || lastOld >= blockCount_) {
-    // A change this bookkeeping cannot place: the whole text in place of
-    // the whole.
-    first = 0;
-    firstBlock = document->begin();
-    edit.removed = blockCount_;
-  } else {
-    edit.first = first;
-    edit.removed = lastOld - first + 1;
-  }
-  const int last = edit.first == 0 && edit.removed == blockCount_ ? blocks - 1 : lastNew;
-  edit.lines.reserve(static_cast<std::size_t>(last - first + 1));
+  edit.first = first;
+  edit.removed = lastOld - first + 1;
+  edit.lines.reserve(static_cast<std::size_t>(lastNew - first + 1));
   QTextBlock block = firstBlock;
-  for (int i = first; i <= last; ++i, block = block.next()) edit.lines.push_back(Utf8Of(block));
-  blockCount_ = blocks;
-  const EditKind kind = document->isUndoRedoEnabled() ? EditKind::kTyped : EditKind::kReplaced;
-  if (const std::optional<OutputChange> change = session_.editInput(edit, kind)) {
-    applyToOutput(*change);
-    emit statusChanged();
-  }
+  for (int i = first; i <= lastNew; ++i, block = block.next()) edit.lines.push_back(Utf8Of(block));
+  follow(edit, kind);
 }
 
 // The output pane holds the output lines joined by line breaks: line i is

@@ -44,13 +44,16 @@ class LiveTranslation : public QObject {
 
  private:
   void onContentsChange(int position, int removed, int added);
+  // Hands the session the pane's whole text in place of its input.
+  void handOver(EditKind kind);
+  // Hands the session an edit, and shows its answer.
+  void follow(const InputEdit& edit, EditKind kind);
   // Replaces the output pane's lines as the session answered an edit.
   void applyToOutput(const OutputChange& change);
 
   QPlainTextEdit* input_;
   QPlainTextEdit* output_;
   TranslatorSession& session_;
-  int blockCount_ = 1;    // the input pane's block count when last followed
   bool showing_ = false;  // the input pane is being set to the session's text
 };
 

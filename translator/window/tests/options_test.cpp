@@ -466,6 +466,23 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
     QCOMPARE(statusLine()->text(), QStringLiteral("Line 2: ") + kTooLarge);
   }
 
+  // A file may hold characters the pane takes for paragraph breaks of its
+  // own (Qt's frame marks, U+FDD0 and U+FDD1): edits after it are followed
+  // by the paragraphs the pane shows.
+  void liveAfterOpeningFrameMarks() {
+    chooseOption("TranslateAsYouType1");
+    dialogs_->openAnswers.push_back(file(QStringLiteral("marks.txt"),
+                                         "elen\xEF\xB7\x90sila\r\nlumenn\xEF\xB7\x91\r\nvala\r\n"));
+    action("Open1")->trigger();
+    in()->setFocus();
+    QTest::keyClick(in(), Qt::Key_End, Qt::ControlModifier);
+    Type(in(), QStringLiteral("!"));
+    checkLiveOutput();
+    QTest::keyClick(in(), Qt::Key_Home, Qt::ControlModifier);
+    Type(in(), QStringLiteral("a\nb"));
+    checkLiveOutput();
+  }
+
   // A line that fails and accented letters left out: the status line says
   // both, the failing line first.
   void liveStatusSaysBoth() {
