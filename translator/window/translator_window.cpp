@@ -8,8 +8,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -20,22 +18,12 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTextDocument>
 
-#include "gui/cp1252_qt.h"
-#include "gui/files.h"
 #include "gui/picture_export.h"
 #include "gui/tengwar_font.h"
-#include "text/accents.h"
-#include "text/latin_content.h"
-#include "text/line_ends.h"
-#include "text/textfile.h"
-#include "translator/window/latin_file.h"
 #include "translator/window/live_translation.h"
 #include "translator/window/placement.h"
 #include "translator/window/text_pane.h"
-#include "translator/window/transcribe_pane.h"
-#include "unicode/unicode_tengwar.h"
 
 namespace lumic::translator {
 
@@ -48,16 +36,9 @@ constexpr int kOutputHeight = 225;
 // What the input pane keeps at least when the output pane takes its height.
 constexpr int kMinInputHeight = 60;
 
-const char* const kLatinQuestion = "Do you want to save Latin text?";
-const char* const kTengwarQuestion = "Do you want to save Tengwar text?";
-
 // Where the options are remembered, in the program's QSettings.
 const char* const kAccentsKey = "options/accentedVowels";
 const char* const kLiveKey = "options/translateAsYouType";
-
-gui::FileDialogOptions TextFileDialog(const QString& title) {
-  return {title, QStringLiteral("Text Files (*.txt);;All files (*)"), QStringLiteral("txt"), {}};
-}
 
 QPlainTextEdit* MakePane(const char* name, const QFont& font, const QColor& textColour,
                          QWidget* parent) {
@@ -99,7 +80,10 @@ QAction* MakeAction(QMainWindow* window, const char* name, const char* caption,
 }  // namespace
 
 TranslatorWindow::TranslatorWindow(gui::Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs) {
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      sessionDialogs_(dialogs, this),
+      session_(sessionDialogs_, *this) {
   setWindowTitle(QString::fromLatin1(kCaption));
   createPanes();
   createActions();
@@ -108,6 +92,10 @@ TranslatorWindow::TranslatorWindow(gui::Dialogs& dialogs, QWidget* parent)
   resize(696, 484);
   centreOnScreen();
 }
+
+// The panes outlive the window's members, the session among them: their
+// last changes are followed no more.
+TranslatorWindow::~TranslatorWindow() { delete liveTranslation_; }
 
 // --- Building the window -------------------------------------------------
 
@@ -209,7 +197,7 @@ void TranslatorWindow::createMenus() {
 
 // Both options start as they were left, off the first time.
 void TranslatorWindow::createOptions() {
-  liveTranslation_ = new LiveTranslation(inputPane_, outputPane_, glyphLines_, this);
+  liveTranslation_ = new LiveTranslation(inputPane_, outputPane_, session_, this);
 
   accentsAction_ = MakeAction(this, "AccentedVowels1", "", QKeySequence());
   accentsAction_->setText(QStringLiteral("&Accented vowels (\u00E1 = a')"));
@@ -229,7 +217,7 @@ void TranslatorWindow::createOptions() {
   accentsAction_->setChecked(settings.value(QString::fromLatin1(kAccentsKey), false).toBool());
   translateAsYouTypeAction_->setChecked(
       settings.value(QString::fromLatin1(kLiveKey), false).toBool());
-  liveTranslation_->setFoldAccents(accentsAction_->isChecked());
+  session_.setAccentedVowels(accentsAction_->isChecked());
   if (translateAsYouTypeAction_->isChecked()) setTranslateAsYouType(true);
 
   connect(liveTranslation_, &LiveTranslation::statusChanged, this, &TranslatorWindow::showStatus);
@@ -271,250 +259,69 @@ void TranslatorWindow::keepOutputHeight() {
 
 void TranslatorWindow::setAccentedVowels(bool checked) {
   QSettings().setValue(QString::fromLatin1(kAccentsKey), checked);
-  // The note spoke of the last translation, made the other way.
-  translationNote_.clear();
-  liveTranslation_->setFoldAccents(checked);
-  showStatus();
+  session_.setAccentedVowels(checked);
 }
 
 void TranslatorWindow::setTranslateAsYouType(bool checked) {
   QSettings().setValue(QString::fromLatin1(kLiveKey), checked);
-  translationNote_.clear();
-  liveTranslation_->setEnabled(checked);
-  showStatus();
+  // The output pane is rewritten line by line from now on; its undo
+  // history would only grow (the pane is read-only).
+  if (checked) outputPane_->setUndoRedoEnabled(false);
+  session_.setTranslateAsYouType(checked);
 }
 
-// Translation as you type speaks in the status line while it is on;
-// otherwise the last Translate! or Open does, with its note. The status
-// line shows only while translation as you type is on or there is
-// something for it to say.
+// The status line shows only while the session says there is one; once
+// made, it stays and is hidden.
 void TranslatorWindow::showStatus() {
-  const bool live = liveTranslation_->isEnabled();
-  const QString text = live ? liveTranslation_->status() : translationNote_;
+  const bool shown = session_.statusShown();
+  const QString text = QString::fromStdString(session_.status());
   if (statusLine_ == nullptr) {
-    if (!live && text.isEmpty()) return;
+    if (!shown) return;
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName(QStringLiteral("StatusLine"));
     statusBar()->addWidget(statusLine_, 1);
   }
   statusLine_->setText(text);
   statusLine_->setToolTip(text);  // the whole of it, where the window is narrow
-  statusBar()->setVisible(live || !text.isEmpty());
+  statusBar()->setVisible(shown);
 }
 
-void TranslatorWindow::openLatinText() {
-  const QString path = dialogs_.openFileName(this, TextFileDialog(QStringLiteral("Open")));
-  if (path.isEmpty()) return;
-  if (!settleInput(/*clearAfterSaving=*/true)) return;
-  if (!settleOutput(/*clearAfterExporting=*/true)) return;
-  loadLatinFile(path);
-}
+void TranslatorWindow::newText() { session_.newText(); }
 
-void TranslatorWindow::newText() {
-  if (!settleInput(/*clearAfterSaving=*/true)) return;
-  inputPane_->document()->setModified(false);
-  if (!settleOutput(/*clearAfterExporting=*/false)) return;
-  outputPane_->document()->setModified(false);
-}
+void TranslatorWindow::openLatinText() { session_.open(); }
+
+bool TranslatorWindow::saveLatinTextAs() { return session_.saveAs(); }
+
+bool TranslatorWindow::exportGlyphText() { return session_.exportGlyphs(); }
+
+void TranslatorWindow::exportUnicode() { session_.exportUnicode(); }
+
+void TranslatorWindow::translateAll() { session_.translate(); }
 
 void TranslatorWindow::closeEvent(QCloseEvent* event) {
-  if (settleInput(/*clearAfterSaving=*/false) && settleOutput(/*clearAfterExporting=*/false))
+  if (session_.mayExit())
     event->accept();
   else
     event->ignore();
 }
 
-// The two Unicode commands hand the output pane out as Unicode Tengwar, for
-// fonts of the Free Tengwar Font Project layout. Neither is a save of the
-// pane's glyph text, so neither touches a modified flag.
-
-// Each line followed by CR LF, as Export writes the glyph text.
-void TranslatorWindow::exportUnicode() {
-  const QString path = askSaveFileName(QStringLiteral("Export Unicode"));
-  if (path.isEmpty()) return;
-  writeFile(path, unicode::GlyphTextToUnicode(text::JoinLinesCrLf(glyphLines_)));
-}
-
 // The output pane as a picture; like Export Unicode, no save of the pane.
 void TranslatorWindow::exportImage() {
-  gui::ExportPicture(this, dialogs_, QString::fromLatin1(kApplicationTitle), glyphLines_);
+  gui::ExportPicture(this, dialogs_, QString::fromLatin1(kApplicationTitle),
+                     session_.outputLines());
 }
 
-// The pane's whole text, its lines joined with '\n' as the pane shows them;
-// the platform's clipboard turns that into its own line ends. An empty pane
-// has nothing to copy and leaves the clipboard as it was.
+// The output as Unicode Tengwar, its lines joined with '\n' as the pane
+// shows them; the platform's clipboard turns that into its own line ends.
+// An empty pane has nothing to copy and leaves the clipboard as it was.
 void TranslatorWindow::copyUnicode() {
-  const std::string unicodeText = unicode::GlyphTextToUnicode(JoinPaneLines(glyphLines_));
+  const std::string unicodeText = session_.outputAsUnicode();
   if (unicodeText.empty()) return;
-  QGuiApplication::clipboard()->setText(QString::fromUtf8(unicodeText));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(unicodeText));
 }
 
-// --- Helpers -------------------------------------------------------------
+void TranslatorWindow::inputReplaced() { liveTranslation_->showInput(); }
 
-bool TranslatorWindow::settleInput(bool clearAfterSaving) {
-  if (!inputPane_->document()->isModified()) return true;
-  switch (ask(kLatinQuestion)) {
-    case QMessageBox::Yes:
-      // Text that was not saved is not thrown away.
-      if (!saveLatinTextAs()) return false;
-      if (clearAfterSaving) clearInput();
-      return true;
-    case QMessageBox::No: clearInput(); return true;
-    default: return false;
-  }
-}
-
-bool TranslatorWindow::settleOutput(bool clearAfterExporting) {
-  if (!outputPane_->document()->isModified()) return true;
-  switch (ask(kTengwarQuestion)) {
-    case QMessageBox::Yes:
-      if (!exportGlyphText()) return false;
-      if (clearAfterExporting) clearOutput();
-      return true;
-    case QMessageBox::No: clearOutput(); return true;
-    default: return false;
-  }
-}
-
-QMessageBox::StandardButton TranslatorWindow::ask(const char* question) {
-  return dialogs_.askYesNoCancel(this, QString::fromLatin1(kApplicationTitle),
-                                 QString::fromLatin1(question));
-}
-
-bool TranslatorWindow::saveLatinTextAs() {
-  const QString path = askSaveFileName(QStringLiteral("Save as"));
-  if (path.isEmpty()) return false;
-  if (!confirmOverAlteredFile(path)) return false;
-  if (!writeFile(path, EncodeLatinFile(inputText(), latinEncoding_))) return false;
-  inputPane_->document()->setModified(false);
-  if (QFileInfo(path).canonicalFilePath() == alteredFile_) alteredFile_.clear();
-  return true;
-}
-
-// The file the pane was opened from held NUL bytes or was UTF-16: writing
-// the pane over it changes it in more than the user's edits, which only
-// Yes allows.
-bool TranslatorWindow::confirmOverAlteredFile(const QString& path) {
-  if (alteredFile_.isEmpty() || QFileInfo(path).canonicalFilePath() != alteredFile_) return true;
-  return dialogs_.askYesNoCancel(this, QString::fromLatin1(kApplicationTitle),
-                                 tr("%1\n\n%2 Save over it anyway?")
-                                     .arg(QDir::toNativeSeparators(path), alteredHow_)) ==
-         QMessageBox::Yes;
-}
-
-bool TranslatorWindow::exportGlyphText() {
-  const QString path = askSaveFileName(QStringLiteral("Export"));
-  if (path.isEmpty()) return false;
-  if (!writeFile(path, text::JoinLinesCrLf(glyphLines_))) return false;
-  outputPane_->document()->setModified(false);
-  return true;
-}
-
-void TranslatorWindow::loadLatinFile(const QString& path) {
-  const gui::FileResult<std::string> content = gui::ReadFileBytes(path);
-  if (!content.ok()) {
-    showError(content.error());
-    return;
-  }
-  const text::ReadableLatin readable = text::MakeLatinReadable(content.value());
-  LatinText latin = DecodeLatinFile(readable.bytes);
-  {
-    const LiveTranslation::Pause opening(*liveTranslation_);  // translated in full below
-    inputPane_->setPlainText(latin.text);
-  }
-  inputPane_->document()->setModified(false);
-  latinEncoding_ = latin.encoding;
-  if (readable.altered()) {
-    alteredFile_ = QFileInfo(path).canonicalFilePath();
-    alteredHow_ = readable.nulBytes > 0
-                      ? tr("Its NUL bytes were left out when it was opened; saving over it "
-                           "loses them.")
-                      : tr("It is UTF-16 text; saving over it writes it as UTF-8 or "
-                           "Windows-1252 instead.");
-  }
-  // Said before the translation, whose own messages may follow.
-  if (readable.nulBytes > 0) {
-    const QString file = QDir::toNativeSeparators(path);
-    const QString line = QString::number(readable.firstNulLine);
-    dialogs_.showInformation(
-        this, QString::fromLatin1(kApplicationTitle),
-        readable.nulBytes == 1
-            ? tr("%1: line %2 holds a NUL byte, which is no text. It was left out and the text "
-                 "after it kept.")
-                  .arg(file, line)
-            : tr("%1: line %2 holds a NUL byte, which is no text. All %3 NUL bytes of the file "
-                 "were left out and the text after them kept.")
-                  .arg(file, line, QString::number(readable.nulBytes)));
-  }
-  clearOutput();
-  translateAll();
-}
-
-void TranslatorWindow::translateAll() {
-  const std::string latin = gui::ToWin1252(inputText());
-  const bool foldAccents = accentsAction_->isChecked();
-  PaneTranscription result = TranscribePane(foldAccents ? text::FoldAccents(latin) : latin);
-  glyphLines_ = std::move(result.lines);
-  showGlyphLines();
-  // Translation as you type goes on from this translation rather than
-  // making its own at the next key (a long text takes seconds).
-  if (!result.error) liveTranslation_->adoptWhole();
-  translationNote_ = !foldAccents && text::HasFoldableAccents(latin)
-                         ? QString::fromLatin1(kAccentsDroppedNote)
-                         : QString();
-  showStatus();
-  if (result.error) showError(gui::FromWin1252(*result.error));
-}
-
-void TranslatorWindow::clearInput() {
-  // Emptied by a command, which settles the output pane itself.
-  const LiveTranslation::Pause clearing(*liveTranslation_);
-  inputPane_->clear();
-  inputPane_->document()->setModified(false);
-  latinEncoding_ = text::LatinEncoding::Windows1252;
-  alteredFile_.clear();
-}
-
-void TranslatorWindow::clearOutput() {
-  glyphLines_.clear();
-  showGlyphLines();
-  translationNote_.clear();
-  showStatus();
-}
-
-// Shows glyphLines_ in outputPane_, set as one text rather than line by line, so
-// that a long translation is laid out once. The pane counts as modified when
-// it holds translated lines.
-void TranslatorWindow::showGlyphLines() {
-  outputPane_->setPlainText(gui::FromWin1252(JoinPaneLines(glyphLines_)));
-  outputPane_->document()->setModified(!glyphLines_.empty());
-}
-
-// inputPane_'s text with '\n' between its lines. The raw text, because the plain
-// text turns no-break spaces into spaces. Every break the pane shows ends a
-// line: between paragraphs, the line separator of Shift+Enter, and pasted
-// paragraph separators and NELs; none of them has a Windows-1252 byte, so
-// left in the text they would glue lines together and make Save as choose
-// UTF-8.
-QString TranslatorWindow::inputText() const {
-  QString text = inputPane_->document()->toRawText();
-  for (const char32_t lineEnd : text::kUnicodeLineEnds)
-    text.replace(QChar(static_cast<char16_t>(lineEnd)), QLatin1Char('\n'));
-  return text;
-}
-
-bool TranslatorWindow::writeFile(const QString& path, const std::string& bytes) {
-  const gui::FileResult<> written = gui::WriteFileSafely(path, bytes);
-  if (!written.ok()) showError(written.error());
-  return written.ok();
-}
-
-QString TranslatorWindow::askSaveFileName(const QString& title) {
-  return dialogs_.saveFileName(this, TextFileDialog(title));
-}
-
-void TranslatorWindow::showError(const QString& message) {
-  dialogs_.showError(this, QString::fromLatin1(kApplicationTitle), message);
-}
+void TranslatorWindow::outputReplaced() { liveTranslation_->showOutput(); }
 
 }  // namespace lumic::translator

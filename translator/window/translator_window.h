@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// TranslatorWindow: LumTrans's main window.
+// TranslatorWindow: LumTrans's main window, the view of its session.
+//
+// LumTrans in three layers: the rules (translator/translum: a Latin line
+// to a glyph line), the session (translator/session: TranslatorSession,
+// what the program does with its input and output, its commands, questions
+// and options, in plain C++) and this view (translator/window): the
+// widgets, which show the session's state and hand it the user's edits and
+// commands. The window keeps no rule of its own: both modified flags, the
+// status text and every file command are the session's.
 //
 // Parts:
 //   input pane   Latin text the user types, pastes or opens
@@ -11,25 +19,21 @@
 //                Paste, Copy Unicode), Options and the command Translate! on
 //                the bar itself
 //
-// Data flow: Open reads a Latin file through DecodeLatinFile into the input
-// pane. Translating takes the input pane's text as Windows-1252 bytes, line
-// by line through TranscribeLine, into glyphLines_, which keeps the glyph
-// bytes exactly as returned; the output pane shows them (each byte as its
-// Windows-1252 character) set in one go. Export writes glyphLines_, Save as
-// writes the input pane's text through EncodeLatinFile. Export Unicode and
-// Copy Unicode hand glyphLines_ out as Unicode Tengwar (UTF-8) to a file or
-// the clipboard, and Export Image draws them as a PNG or SVG picture; these
-// are extra commands that leave both modified flags alone. Both panes'
-// modified flags are their documents' own. Every dialog and message goes
-// through the gui::Dialogs the window is given.
+// Data flow: every change of the input pane goes to the session as an edit
+// of its input lines (LiveTranslation); the session's output lines (glyph
+// bytes) show in the output pane, each byte as its Windows-1252 character.
+// Copy Unicode puts them on the clipboard as Unicode Tengwar, and Export
+// Image draws them as a PNG or SVG picture; neither touches a modified
+// flag. The session's dialogs and messages go through gui::SessionDialogs to
+// the gui::Dialogs the window is given, as the window's own do.
 //
 // Options (remembered between runs in the program's QSettings): accented
 // vowels are folded into the apostrophe spelling before translation;
-// translation as you type hands the panes to a LiveTranslation, which
-// follows every edit of the input pane and shows a line's conversion error,
-// with its number, in the status line. With accented vowels off, a
-// translation that leaves accented letters out says so in the status line. Translate! (F5) also
-// sits at the end of the Options menu, where its shortcut shows.
+// translation as you type follows every edit of the input pane and shows a
+// line's conversion error, with its number, in the status line. With
+// accented vowels off, a translation that leaves accented letters out says
+// so in the status line. Translate! (F5) also sits at the end of the
+// Options menu, where its shortcut shows.
 //
 // Object names (what tests and the window's users see) and the code behind
 // them:
@@ -58,7 +62,8 @@
 #include <QMainWindow>
 
 #include "gui/dialogs.h"
-#include "text/latin_encoding.h"
+#include "gui/session_dialogs.h"
+#include "translator/session/translator_session.h"
 
 class QAction;
 class QLabel;
@@ -70,15 +75,19 @@ namespace lumic::translator {
 
 class LiveTranslation;
 
-class TranslatorWindow : public QMainWindow {
+class TranslatorWindow : public QMainWindow, private TranslatorSession::View {
   Q_OBJECT
 
  public:
-  static constexpr const char* kApplicationTitle = "Lumic Text Translator";
+  static constexpr const char* kApplicationTitle = kTranslatorTitle;
   static constexpr const char* kCaption =
       "Lumic Latin2Tengwar Text Translator - by the Lumic developers";
 
   explicit TranslatorWindow(gui::Dialogs& dialogs, QWidget* parent = nullptr);
+  ~TranslatorWindow() override;
+
+  // What the window shows.
+  const TranslatorSession& session() const { return session_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -104,37 +113,20 @@ class TranslatorWindow : public QMainWindow {
   void centreOnScreen();
   void keepOutputHeight();
 
-  // The save questions. Yes saves (or exports) and then, when asked to,
-  // empties the pane; No empties it; Cancel, or a save that did not happen,
-  // returns false: the command stops and the pane keeps its text.
-  bool settleInput(bool clearAfterSaving);
-  bool settleOutput(bool clearAfterExporting);
-  QMessageBox::StandardButton ask(const char* question);
-
-  void loadLatinFile(const QString& path);
-  void clearInput();
-  void clearOutput();
-  void showGlyphLines();
-  QString inputText() const;
-  bool writeFile(const QString& path, const std::string& bytes);
-  bool confirmOverAlteredFile(const QString& path);
-  QString askSaveFileName(const QString& title);
-  void showError(const QString& message);
+  // TranslatorSession::View
+  void inputReplaced() override;
+  void outputReplaced() override;
+  void statusChanged() override { showStatus(); }
 
   gui::Dialogs& dialogs_;
-  std::vector<std::string> glyphLines_;  // the output pane's lines, byte for byte
-  text::LatinEncoding latinEncoding_ = text::LatinEncoding::Windows1252;  // what the input came in
-  // The file the input pane was opened from, when reading it changed its
-  // bytes (NULs left out, UTF-16): Save as over it asks first.
-  QString alteredFile_;
-  QString alteredHow_;  // what reading it changed, for the question
+  gui::SessionDialogs sessionDialogs_;
+  TranslatorSession session_;
 
   QPlainTextEdit* inputPane_ = nullptr;
   QSplitter* splitter_ = nullptr;
   QPlainTextEdit* outputPane_ = nullptr;
   int outputHeight_ = 225;        // the output pane's height, while there is room for it
   QLabel* statusLine_ = nullptr;  // made when it first has something to say
-  QString translationNote_;       // what the last Translate! or Open has to say, or empty
 
   QMenu* fileMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;

@@ -48,7 +48,8 @@ void ExportImageTest::drawsTheOutputPane() {
   QTest::keyClick(in, Qt::Key_Return);
   QTest::keyClicks(in, "parma");
   window.findChild<QAction*>("Translate1")->trigger();
-  out->document()->setModified(false);  // as after an Export
+  dialogs.saveAnswers = {dir.filePath("glyphs.txt")};
+  window.findChild<QAction*>("Export1")->trigger();  // the output no longer modified
   QVERIFY(window.findChild<QMenu*>("File1")->actions().contains(
       window.findChild<QAction*>("ExportImage1")));
 
@@ -60,8 +61,8 @@ void ExportImageTest::drawsTheOutputPane() {
   const QSize size = lumic::gui::testing::PictureFileSize(target);
   QVERIFY(size.isValid());
   QCOMPARE(size.height(), 2 * 32 + 2 * lumic::gui::PictureMargin(32));
-  QVERIFY(in->document()->isModified());
-  QVERIFY(!out->document()->isModified());
+  QVERIFY(window.session().inputModified());
+  QVERIFY(!window.session().outputModified());
   QCOMPARE(dialogs.unexpected, 0);
   window.hide();
 }

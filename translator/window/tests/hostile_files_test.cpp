@@ -201,7 +201,8 @@ void HostileFilesTest::openOfAnUnreadablePathKeepsThePanes() {
   }
   in()->setPlainText("OLD");
   trigger("Translate1");
-  out()->document()->setModified(false);
+  dialogs_->saveAnswers = {dir_->filePath("glyphs.txt")};
+  trigger("Export1");  // the output no longer modified: Open asks nothing
   open(path);
 
   if (SystemRefusesReading(path.toStdString())) {
@@ -285,8 +286,8 @@ void HostileFilesTest::failedWriteLeavesTheFileThatWasThere() {
   expectOneErrorNaming(target, reason);
   QCOMPARE(in()->toPlainText(), input);
   QCOMPARE(out()->toPlainText(), output);
-  QVERIFY(in()->document()->isModified());
-  QVERIFY(out()->document()->isModified());
+  QVERIFY(window_->session().inputModified());
+  QVERIFY(window_->session().outputModified());
   QCOMPARE(ReadAll(kept), before);
   QCOMPARE(FilesUnder(dir_->path()), filesBefore);
 }
@@ -333,7 +334,7 @@ void HostileFilesTest::writesInPlaceWhereOnlyTheFileMayBeWritten() {
   QCOMPARE(FilesUnder(dir_->path()), filesBefore);
   if (limit > 0) {
     expectOneErrorNaming(target, EFBIG);
-    QVERIFY(out()->document()->isModified());
+    QVERIFY(window_->session().outputModified());
     return;
   }
   for (const auto& error : dialogs_->of("error")) QFAIL(qPrintable(error.text));
@@ -345,8 +346,8 @@ void HostileFilesTest::writesInPlaceWhereOnlyTheFileMayBeWritten() {
           ? QByteArray::fromStdString(glyphs)
           : QByteArray::fromStdString(lumic::unicode::GlyphTextToUnicode(glyphs));
   QCOMPARE(ReadAll(target), expected);
-  QCOMPARE(in()->document()->isModified(), command != "Save1");
-  QCOMPARE(out()->document()->isModified(), command != "Export1");
+  QCOMPARE(window_->session().inputModified(), command != "Save1");
+  QCOMPARE(window_->session().outputModified(), command != "Export1");
 }
 
 QTEST_MAIN(HostileFilesTest)

@@ -31,8 +31,8 @@
 #include "testsupport/file_listing.h"
 #include "text/accents.h"
 #include "text/textfile.h"
+#include "translator/session/transcribe_pane.h"
 #include "translator/translum/translum.h"
-#include "translator/window/transcribe_pane.h"
 #include "translator/window/translator_window.h"
 
 using lumic::gui::FromWin1252;
@@ -125,7 +125,7 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
   void checkLiveOutput() {
     const std::vector<std::string> lines = GlyphLinesOf(inputLatin());
     QCOMPARE(out()->toPlainText(), FromWin1252(lumic::translator::JoinPaneLines(lines)));
-    QCOMPARE(out()->document()->isModified(), !lines.empty());
+    QCOMPARE(window_->session().outputModified(), !lines.empty());
   }
 
   QByteArray exportNow(const QString& name) {
@@ -415,19 +415,19 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
   // output pane's flag and the next key sets it again, as Translate! would.
   void liveModifiedFlags() {
     Type(in(), QStringLiteral("Elen sila"));
-    QVERIFY(!out()->document()->isModified());
+    QVERIFY(!window_->session().outputModified());
     chooseOption("TranslateAsYouType1");
     checkLiveOutput();
-    QVERIFY(out()->document()->isModified());
+    QVERIFY(window_->session().outputModified());
     exportNow(QStringLiteral("out.txt"));
-    QVERIFY(!out()->document()->isModified());
+    QVERIFY(!window_->session().outputModified());
     Type(in(), QStringLiteral("!"));
-    QVERIFY(out()->document()->isModified());
-    QVERIFY(in()->document()->isModified());
+    QVERIFY(window_->session().outputModified());
+    QVERIFY(window_->session().inputModified());
     QTest::keyClick(in(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(in(), Qt::Key_Delete);
     QCOMPARE(out()->toPlainText(), QString());
-    QVERIFY(!out()->document()->isModified());
+    QVERIFY(!window_->session().outputModified());
   }
 
   // The questions of New still guard the output pane: clearing the input
@@ -441,7 +441,7 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
     QCOMPARE(dialogs_->of(QStringLiteral("question")).size(), std::size_t{2});
     QCOMPARE(in()->toPlainText(), QString());
     QCOMPARE(out()->toPlainText(), shown);
-    QVERIFY(out()->document()->isModified());
+    QVERIFY(window_->session().outputModified());
     // Typing again: the output follows the new text.
     Type(in(), QStringLiteral("yeni"));
     checkLiveOutput();
@@ -458,12 +458,29 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
     // Open translates as it always did, stopping at the line it cannot.
     QCOMPARE(dialogs_->of(QStringLiteral("error")).size(), std::size_t{1});
     QCOMPARE(out()->toPlainText(), FromWin1252(lumic::translator::TranscribeLine("Elen sila")));
-    QVERIFY(!in()->document()->isModified());
+    QVERIFY(!window_->session().inputModified());
     in()->setFocus();
     QTest::keyClick(in(), Qt::Key_End, Qt::ControlModifier);
     Type(in(), QStringLiteral("!"));
     checkLiveOutput();
     QCOMPARE(statusLine()->text(), QStringLiteral("Line 2: ") + kTooLarge);
+  }
+
+  // A file may hold characters the pane takes for paragraph breaks of its
+  // own (Qt's frame marks, U+FDD0 and U+FDD1): edits after it are followed
+  // by the paragraphs the pane shows.
+  void liveAfterOpeningFrameMarks() {
+    chooseOption("TranslateAsYouType1");
+    dialogs_->openAnswers.push_back(file(QStringLiteral("marks.txt"),
+                                         "elen\xEF\xB7\x90sila\r\nlumenn\xEF\xB7\x91\r\nvala\r\n"));
+    action("Open1")->trigger();
+    in()->setFocus();
+    QTest::keyClick(in(), Qt::Key_End, Qt::ControlModifier);
+    Type(in(), QStringLiteral("!"));
+    checkLiveOutput();
+    QTest::keyClick(in(), Qt::Key_Home, Qt::ControlModifier);
+    Type(in(), QStringLiteral("a\nb"));
+    checkLiveOutput();
   }
 
   // A line that fails and accented letters left out: the status line says

@@ -140,8 +140,8 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
       in()->moveCursor(QTextCursor::End);
       QTest::keyClick(in(), Qt::Key_X);
     }
-    QCOMPARE(in()->document()->isModified(), bool(start & InputModified));
-    QCOMPARE(out()->document()->isModified(), bool(start & OutputModified));
+    QCOMPARE(window_->session().inputModified(), bool(start & InputModified));
+    QCOMPARE(window_->session().outputModified(), bool(start & OutputModified));
   }
 
   // The input pane holds text as it stood after prepare(start): "old", "" or
@@ -149,25 +149,25 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
   void checkInput(const QString& expected, Start start) {
     if (expected == QLatin1String("old")) {
       QCOMPARE(in()->toPlainText(), QString::fromLatin1(start & InputModified ? "OLDx" : "OLD"));
-      QCOMPARE(in()->document()->isModified(), bool(start & InputModified));
+      QCOMPARE(window_->session().inputModified(), bool(start & InputModified));
     } else if (expected == QLatin1String("file")) {
       QCOMPARE(in()->toPlainText(), QStringLiteral("Elen sila\nlumenn' omentielvo"));
-      QVERIFY(!in()->document()->isModified());
+      QVERIFY(!window_->session().inputModified());
     } else {
       QCOMPARE(in()->toPlainText(), QString());
-      QVERIFY(!in()->document()->isModified());
+      QVERIFY(!window_->session().inputModified());
     }
   }
   void checkOutput(const QString& expected, bool modifiedIfOld) {
     if (expected == QLatin1String("old")) {
       QCOMPARE(out()->toPlainText(), ShownOf({"OLD"}));
-      QCOMPARE(out()->document()->isModified(), modifiedIfOld);
+      QCOMPARE(window_->session().outputModified(), modifiedIfOld);
     } else if (expected == QLatin1String("file")) {
       QCOMPARE(out()->toPlainText(), ShownOf({"Elen sila", "lumenn' omentielvo"}));
-      QVERIFY(out()->document()->isModified());
+      QVERIFY(window_->session().outputModified());
     } else {
       QCOMPARE(out()->toPlainText(), QString());
-      QVERIFY(!out()->document()->isModified());
+      QVERIFY(!window_->session().outputModified());
     }
   }
   // Save as wrote the old input text, Export the old glyph text, or nothing.
@@ -231,16 +231,25 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
 
     clickTranslate();
     QCOMPARE(out()->toPlainText(), ShownOf(latinLines));
-    QCOMPARE(out()->document()->isModified(), !latinLines.isEmpty());
+    QCOMPARE(window_->session().outputModified(), !latinLines.isEmpty());
 
     dialogs_->saveAnswers.push_back(path("out.txt"));
     action("Export1")->trigger();
     QCOMPARE(ReadAll(path("out.txt")), ExportOf(latinLines));
-    QVERIFY(!out()->document()->isModified());
+    QVERIFY(!window_->session().outputModified());
     const auto saves = dialogs_->of(QStringLiteral("save"));
     QCOMPARE(saves.size(), std::size_t{1});
     QCOMPARE(saves[0].file.filter, QStringLiteral("Text Files (*.txt);;All files (*)"));
     QCOMPARE(saves[0].file.defaultSuffix, QStringLiteral("txt"));
+  }
+
+  // Text from a broken source may hold a lone surrogate, which no key
+  // types: it is no character, and the translation leaves it out.
+  void loneSurrogateIsLeftOut() {
+    in()->insertPlainText(QStringLiteral("ta") + QChar(0xD800) + QStringLiteral("na"));
+    QCOMPARE(in()->toPlainText().size(), 5);
+    clickTranslate();
+    QCOMPARE(out()->toPlainText(), ShownOf({"tana"}));
   }
 
   // The same road with the exported bytes written out, so that a wrong rule
@@ -268,7 +277,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     in()->setPlainText(QStringLiteral("ONE\n2147483648\nTWO"));
     clickTranslate();
     QCOMPARE(out()->toPlainText(), ShownOf({"ONE"}));
-    QVERIFY(out()->document()->isModified());
+    QVERIFY(window_->session().outputModified());
     const auto errors = dialogs_->of(QStringLiteral("error"));
     QCOMPARE(errors.size(), std::size_t{1});
     QCOMPARE(errors[0].text, QStringLiteral("'2147483648' is not a valid integer value"));
@@ -276,6 +285,10 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
 
   // --- Open --------------------------------------------------------------
 
+  // Every answer to the questions of Open, New and Exit is the session's
+  // rule, tested in translator/session/tests; the window's rows show that
+  // the shortcut or the window's close reaches it and that the panes show
+  // what it left.
   void open_data() {
     addScenarioColumns();
     QTest::addColumn<QString>("openChoice");  // "" cancels the dialog
@@ -295,32 +308,6 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QTest::newRow("clean panes") << int(Clean) << QList<B::StandardButton>{} << none << none
                                  << sample << "file"
                                  << "file" << false << false;
-    QTest::newRow("latin cancel") << int(InputModified) << QList{B::Cancel} << none << latin
-                                  << sample << "old"
-                                  << "" << false << false;
-    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << sample
-                              << "file"
-                              << "file" << false << false;
-    QTest::newRow("latin yes, saved") << int(InputModified) << QList{B::Yes}
-                                      << QStringList{"saved.txt"} << latin << sample << "file"
-                                      << "file" << true << false;
-    // Text that could not be saved is kept: Open stops.
-    QTest::newRow("latin yes, save cancelled")
-        << int(InputModified) << QList{B::Yes} << QStringList{""} << latin << sample << "old"
-        << "" << false << false;
-    QTest::newRow("tengwar cancel")
-        << int(OutputModified) << QList{B::Cancel} << none << tengwar << sample << "old"
-        << "old" << false << false;
-    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << sample
-                                << "file"
-                                << "file" << false << false;
-    QTest::newRow("tengwar yes, exported")
-        << int(OutputModified) << QList{B::Yes} << QStringList{"export.txt"} << tengwar << sample
-        << "file"
-        << "file" << false << true;
-    QTest::newRow("tengwar yes, export cancelled")
-        << int(OutputModified) << QList{B::Yes} << QStringList{""} << tengwar << sample << "old"
-        << "old" << false << false;
     QTest::newRow("latin no, tengwar cancel")
         << int(BothModified) << QList{B::No, B::Cancel} << none << both << sample << ""
         << "old" << false << false;
@@ -399,25 +386,9 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
         << "" << false << false << false;
     QTest::newRow("latin cancel") << int(BothModified) << QList{B::Cancel} << none << latin << "old"
                                   << "old" << true << false << false;
-    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << ""
-                              << "" << false << false << false;
-    QTest::newRow("latin yes") << int(InputModified) << QList{B::Yes} << QStringList{"saved.txt"}
-                               << latin << ""
-                               << "" << false << true << false;
-    QTest::newRow("latin yes, save cancelled")
-        << int(BothModified) << QList{B::Yes} << QStringList{""} << latin << "old"
-        << "old" << true << false << false;
-    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << "old"
-                                << "" << false << false << false;
     QTest::newRow("tengwar yes keeps the glyphs")
         << int(OutputModified) << QList{B::Yes} << QStringList{"export.txt"} << tengwar << "old"
         << "old" << false << false << true;
-    QTest::newRow("tengwar yes, export cancelled")
-        << int(OutputModified) << QList{B::Yes} << QStringList{""} << tengwar << "old"
-        << "old" << true << false << false;
-    QTest::newRow("tengwar cancel")
-        << int(OutputModified) << QList{B::Cancel} << none << tengwar << "old"
-        << "old" << true << false << false;
     QTest::newRow("latin no, tengwar no")
         << int(BothModified) << QList{B::No, B::No} << none << both << ""
         << "" << false << false << false;
@@ -460,24 +431,6 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
                                       << true << "old" << false << false;
     QTest::newRow("latin cancel") << int(BothModified) << QList{B::Cancel} << none << latin << false
                                   << "old" << false << false;
-    QTest::newRow("latin no") << int(InputModified) << QList{B::No} << none << latin << true << ""
-                              << false << false;
-    QTest::newRow("latin yes") << int(InputModified) << QList{B::Yes} << QStringList{"saved.txt"}
-                               << latin << true << "old-saved" << true << false;
-    // Text that was not saved keeps the window open.
-    QTest::newRow("latin yes, save cancelled")
-        << int(InputModified) << QList{B::Yes} << QStringList{""} << latin << false << "old"
-        << false << false;
-    QTest::newRow("tengwar cancel") << int(OutputModified) << QList{B::Cancel} << none << tengwar
-                                    << false << "old" << false << false;
-    QTest::newRow("tengwar no") << int(OutputModified) << QList{B::No} << none << tengwar << true
-                                << "old" << false << false;
-    QTest::newRow("tengwar yes") << int(OutputModified) << QList{B::Yes}
-                                 << QStringList{"export.txt"} << tengwar << true << "old" << false
-                                 << true;
-    QTest::newRow("tengwar yes, export cancelled")
-        << int(OutputModified) << QList{B::Yes} << QStringList{""} << tengwar << false << "old"
-        << false << false;
     QTest::newRow("latin no, tengwar cancel") << int(BothModified) << QList{B::No, B::Cancel}
                                               << none << both << false << "" << false << false;
     QTest::newRow("both yes") << int(BothModified) << QList{B::Yes, B::Yes}
@@ -502,7 +455,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QCOMPARE(window_->isVisible(), !closes);
     if (input == QLatin1String("old-saved")) {
       QCOMPARE(in()->toPlainText(), QStringLiteral("OLDx"));
-      QVERIFY(!in()->document()->isModified());
+      QVERIFY(!window_->session().inputModified());
     } else {
       checkInput(input, Start(start));
     }
@@ -686,8 +639,8 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
 
     QTest::keyClick(in(), Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
 
-    QCOMPARE(in()->document()->isModified(), bool(start & InputModified));
-    QCOMPARE(out()->document()->isModified(), bool(start & OutputModified));
+    QCOMPARE(window_->session().inputModified(), bool(start & InputModified));
+    QCOMPARE(window_->session().outputModified(), bool(start & OutputModified));
     QCOMPARE(out()->toPlainText(), shown);
     QVERIFY(questionsAsked().isEmpty());
     // The command did run, on the pane as it stood.
@@ -763,8 +716,8 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     if (selection && !QGuiApplication::clipboard()->supportsSelection())
       QSKIP("this platform has no selection to paste from");
 
-    Type(in(), QStringLiteral("OLD"));
-    in()->document()->setModified(false);
+    in()->setPlainText(QStringLiteral("OLD"));  // not modified
+    in()->moveCursor(QTextCursor::End);
     if (how == QLatin1String("drop")) {
       const QPoint at = in()->viewport()->rect().center();
       QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -784,7 +737,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
                           in()->viewport()->rect().center());
     }
     QCOMPARE(in()->toPlainText(), QStringLiteral("OLD"));
-    QVERIFY(!in()->document()->isModified());
+    QVERIFY(!window_->session().inputModified());
     // Text pastes as before.
     QGuiApplication::clipboard()->setText(QStringLiteral("!"));
     QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
@@ -833,8 +786,8 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QFETCH(int, modifiers);
     QFETCH(QString, menu);
     QFETCH(bool, translates);
-    Type(in(), QStringLiteral("tinco"));
-    in()->document()->setModified(false);
+    in()->setPlainText(QStringLiteral("tinco"));  // not modified
+    in()->moveCursor(QTextCursor::End);
     QTest::keyClick(in(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (!menu.isEmpty()) {
       auto* opened = window_->findChild<QMenu*>(menu);
@@ -845,7 +798,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
       QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
     QCOMPARE(in()->toPlainText(), QStringLiteral("tinco"));
-    QVERIFY(!in()->document()->isModified());
+    QVERIFY(!window_->session().inputModified());
     QCOMPARE(out()->toPlainText().isEmpty(), !translates);
   }
 
@@ -892,7 +845,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
              shown);
     action("Save1")->trigger();
     QCOMPARE(ReadAll(path("back.txt")), saved);
-    QVERIFY(!in()->document()->isModified());
+    QVERIFY(!window_->session().inputModified());
   }
 
   // A file with NUL bytes: they are left out, the rest kept, and a message
@@ -973,7 +926,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     }
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(in()->document()->isModified());
+    QVERIFY(window_->session().inputModified());
     // A typed line separator (Shift+Enter) is saved as a pasted one is.
     QCOMPARE(in()->document()->toRawText().contains(QChar::LineSeparator),
              pasted.contains(QChar::LineSeparator));

@@ -1,26 +1,27 @@
 // SPDX-License-Identifier: MIT
-// The window's byte-level helpers: which encoding a Latin file is read in,
-// and how a pane's text splits into the lines that get translated.
+// The session's byte-level helpers: which encoding a Latin file is read in,
+// how the input's text splits into the lines that get translated, and what
+// Save as writes.
+#include "translator/session/latin_file.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include <QString>
-
-#include "gui/cp1252_qt.h"
 #include "text/latin_encoding.h"
 #include "text/textfile.h"
-#include "translator/window/latin_file.h"
-#include "translator/window/placement.h"
-#include "translator/window/transcribe_pane.h"
+#include "translator/session/transcribe_pane.h"
 
 namespace lumic::translator {
 namespace {
 
 using text::DetectLatinEncoding;
 using text::LatinEncoding;
+
+constexpr auto kUtf8 = LatinEncoding::Utf8;
+constexpr auto kWin = LatinEncoding::Windows1252;
 
 struct EncodingCase {
   const char* name;
@@ -33,9 +34,6 @@ class DetectLatinEncodingTest : public ::testing::TestWithParam<EncodingCase> {}
 TEST_P(DetectLatinEncodingTest, ChoosesUtf8OnlyForValidUtf8WithNonAscii) {
   EXPECT_EQ(DetectLatinEncoding(GetParam().bytes), GetParam().expected);
 }
-
-constexpr auto kUtf8 = LatinEncoding::Utf8;
-constexpr auto kWin = LatinEncoding::Windows1252;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DetectLatinEncodingTest,
@@ -80,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // lumic reads a Latin file as text::LatinFileToWin1252 gives it and splits
-// that into text-file lines; the window opens it with DecodeLatinFile and
-// translates the pane's lines, every break it shows ending one. Both must
-// give the same lines of the same bytes.
+// that into text-file lines; LumTrans opens it with DecodeLatinFile and
+// translates the input's lines, every line end it shows ending one. Both
+// must give the same lines of the same bytes.
 struct ReadingCase {
   const char* name;
   std::string content;
@@ -96,15 +94,11 @@ TEST_P(LatinFileReadingTest, WindowAndToolReadTheSameLines) {
   std::vector<std::string> tool;
   for (const std::string_view line : text::SplitTextLines(toolBytes)) tool.emplace_back(line);
 
-  QString pane = DecodeLatinFile(content).text;
-  for (const QChar lineBreak :
-       {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0x0085)})
-    pane.replace(lineBreak, QLatin1Char('\n'));
-  const std::string paneBytes = gui::ToWin1252(pane);
-  std::vector<std::string> window;
-  for (const std::string_view line : SplitPaneLines(paneBytes)) window.emplace_back(line);
+  const std::string inputBytes = Utf8ToWin1252(DecodeLatinFile(content).text);
+  std::vector<std::string> session;
+  for (const std::string_view line : SplitPaneLines(inputBytes)) session.emplace_back(line);
 
-  EXPECT_EQ(tool, window);
+  EXPECT_EQ(tool, session);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,42 +124,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "b"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct PlacementCase {
+// What Save as writes for the input's text (UTF-8, '\n' between lines) and
+// the encoding it came in: Windows-1252 while every character has a byte
+// there and it did not come as UTF-8; UTF-8 otherwise; CR LF between lines.
+struct SaveCase {
   const char* name;
-  QSize wanted;
-  QMargins frame;
-  QRect available;
-  QRect client;
+  std::string text;
+  LatinEncoding cameIn;
+  std::string written;
 };
 
-class CentredClientRectTest : public ::testing::TestWithParam<PlacementCase> {};
+class EncodeLatinFileTest : public ::testing::TestWithParam<SaveCase> {};
 
-TEST_P(CentredClientRectTest, CentresAndKeepsTheFrameOnTheScreen) {
-  const PlacementCase& c = GetParam();
-  const QRect got = CentredClientRect(c.wanted, c.frame, c.available);
-  EXPECT_EQ(got, c.client) << got.x() << "," << got.y() << " " << got.width() << "x"
-                           << got.height();
-  if (!got.isEmpty()) {
-    EXPECT_TRUE(c.available.contains(got.marginsAdded(c.frame)));
-  }
+TEST_P(EncodeLatinFileTest, WritesTheEncodingThatKeepsEveryCharacter) {
+  EXPECT_EQ(EncodeLatinFile(GetParam().text, GetParam().cameIn), GetParam().written);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Screens, CentredClientRectTest,
-    ::testing::Values(PlacementCase{"fits", QSize(696, 484), QMargins(), QRect(0, 0, 1280, 1024),
-                                    QRect(292, 270, 696, 484)},
-                      PlacementCase{"fits_with_frame", QSize(696, 484), QMargins(4, 30, 4, 4),
-                                    QRect(0, 0, 1280, 1024), QRect(292, 283, 696, 484)},
-                      PlacementCase{"panel_at_the_top", QSize(696, 484), QMargins(),
-                                    QRect(0, 40, 1280, 984), QRect(292, 290, 696, 484)},
-                      // 1280 x 1024 pixels at a scale factor of 2.
-                      PlacementCase{"scale_factor_2", QSize(696, 484), QMargins(4, 30, 4, 4),
-                                    QRect(0, 0, 640, 512), QRect(4, 30, 632, 478)},
-                      PlacementCase{"second_screen", QSize(696, 484), QMargins(),
-                                    QRect(1280, 0, 640, 480), QRect(1280, 0, 640, 480)},
-                      PlacementCase{"tiny_screen", QSize(696, 484), QMargins(4, 30, 4, 4),
-                                    QRect(0, 0, 6, 20), QRect(4, 30, 0, 0)}),
+    Saves, EncodeLatinFileTest,
+    ::testing::Values(
+        SaveCase{"empty", "", kWin, ""}, SaveCase{"ascii_lines", "a\nb\n", kWin, "a\r\nb\r\n"},
+        SaveCase{"fits_win1252", "Nam\xC3\xA1ri\xC3\xAB \xE2\x82\xAC", kWin, "Nam\xE1ri\xEB \x80"},
+        SaveCase{"omega_has_no_byte", "ta\xCE\xA9na\nx", kWin, "ta\xCE\xA9na\r\nx"},
+        SaveCase{"came_as_utf8", "Nam\xC3\xA1ri\xC3\xAB\nx", kUtf8, "Nam\xC3\xA1ri\xC3\xAB\r\nx"},
+        SaveCase{"c1_controls_round_trip", "\xC2\x81\xC2\x9D\xC3\xBF", kWin, "\x81\x9D\xFF"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every Windows-1252 byte survives the way to UTF-8 and back.
+TEST(Win1252Test, EveryByteRoundTrips) {
+  std::string all;
+  for (int byte = 1; byte < 256; ++byte) all.push_back(static_cast<char>(byte));
+  EXPECT_EQ(Utf8ToWin1252(Win1252ToUtf8(all)), all);
+  EXPECT_TRUE(FitsWin1252(Win1252ToUtf8(all)));
+}
 
 }  // namespace
 }  // namespace lumic::translator

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "translator/window/transcribe_pane.h"
+#include "translator/session/transcribe_pane.h"
 
 #include <exception>
 
