@@ -675,12 +675,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file whose NUL bytes were left out: the user is told where, and Save as
-// over it asks first.
+// over it asks first. (Not "nul.txt": on Windows that names the null
+// device.)
 class NulBytesTest : public SessionFixture, public ::testing::WithParamInterface<Answer> {};
 
 TEST_P(NulBytesTest, AreNamedAndSavingOverThemAsks) {
   const std::string content("ab\r\nc\0d\0\r\n", 10);
-  const std::string file = write("nul.txt", content);
+  const std::string file = write("with-nul.txt", content);
   dialogs_.openAnswers = {file};
   session_.open();
   const auto infos = dialogs_.of("information");
@@ -697,7 +698,7 @@ TEST_P(NulBytesTest, AreNamedAndSavingOverThemAsks) {
   EXPECT_EQ(questionsAsked()[0], file +
                                      "\n\nIts NUL bytes were left out when it was opened; saving "
                                      "over it loses them. Save over it anyway?");
-  EXPECT_EQ(read("nul.txt"), GetParam() == Yes ? "ab\r\ncd" : content);
+  EXPECT_EQ(read("with-nul.txt"), GetParam() == Yes ? "ab\r\ncd" : content);
   // Saved over once, the file holds what the input holds: no more question.
   if (GetParam() == Yes) {
     dialogs_.saveAnswers = {file};
@@ -710,11 +711,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, NulBytesTest, ::testing::Values(Yes, No),
                          [](const auto& info) { return info.param == Yes ? "yes" : "no"; });
 
 TEST_F(SessionFixture, OneNulByteIsNamedAlone) {
-  dialogs_.openAnswers = {write("nul.txt", std::string("a\0b", 3))};
+  dialogs_.openAnswers = {write("with-nul.txt", std::string("a\0b", 3))};
   session_.open();
   const auto infos = dialogs_.of("information");
   ASSERT_EQ(infos.size(), 1U);
-  EXPECT_EQ(infos[0].text, path("nul.txt") +
+  EXPECT_EQ(infos[0].text, path("with-nul.txt") +
                                ": line 1 holds a NUL byte, which is no text. It was left out and "
                                "the text after it kept.");
 }
