@@ -3,27 +3,11 @@
 
 #include <utility>
 
+#include "text/utf8.h"
+
 namespace lumic::text {
 
 namespace {
-
-void AppendUtf8(char32_t code, std::string& out) {
-  if (code < 0x80) {
-    out.push_back(static_cast<char>(code));
-  } else if (code < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else if (code < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  }
-}
 
 // Follows the text-file line rule (a line ends at CR LF, CR or LF) to
 // number the line of each byte that goes by.
@@ -99,10 +83,10 @@ void Utf16ToUtf8::Unit(char16_t unit, std::string& out) {
   if (highSurrogate_ != 0) {
     const char16_t high = std::exchange(highSurrogate_, 0);
     if (unit >= 0xDC00 && unit <= 0xDFFF) {
-      AppendUtf8(0x10000 + ((char32_t{high} - 0xD800) << 10) + (char32_t{unit} - 0xDC00), out);
+      AppendUtf8(out, 0x10000 + ((char32_t{high} - 0xD800) << 10) + (char32_t{unit} - 0xDC00));
       return;
     }
-    AppendUtf8(0xFFFD, out);
+    AppendUtf8(out, 0xFFFD);
   }
   if (unit >= 0xD800 && unit <= 0xDBFF) {
     highSurrogate_ = unit;
@@ -113,11 +97,11 @@ void Utf16ToUtf8::Unit(char16_t unit, std::string& out) {
     if (onNul_ != nullptr) onNul_(context_);
     return;
   }
-  AppendUtf8(code, out);
+  AppendUtf8(out, code);
 }
 
 void Utf16ToUtf8::Finish(std::string& out) {
-  if (std::exchange(highSurrogate_, 0) != 0) AppendUtf8(0xFFFD, out);
+  if (std::exchange(highSurrogate_, 0) != 0) AppendUtf8(out, 0xFFFD);
   oddByte_ = -1;
 }
 

@@ -9,6 +9,10 @@
 // from here.
 
 #include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "text/utf8.h"
 
 namespace lumic::text {
 
@@ -19,5 +23,15 @@ constexpr bool IsUnicodeLineEnd(char32_t c) {
 }
 
 constexpr bool IsLineEnd(char32_t c) { return c == U'\r' || c == U'\n' || IsUnicodeLineEnd(c); }
+
+// The length of the Unicode line end that the UTF-8 text `utf8` starts
+// with, or 0 when it starts with none.
+constexpr std::size_t UnicodeLineEndLength(std::string_view utf8) {
+  for (const char32_t c : kUnicodeLineEnds) {
+    const Utf8Bytes end = EncodeUtf8(c);
+    if (utf8.starts_with(std::string_view(end.bytes.data(), end.size))) return end.size;
+  }
+  return 0;
+}
 
 }  // namespace lumic::text

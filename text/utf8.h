@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The one UTF-8 decoder of the programs and the tool. It takes a byte at a
-// time, so that a sequence may be split between the pieces of a stream, and
-// it is inline because lumic runs it over every byte of a Latin input.
+// The one UTF-8 decoder of the programs and the tool, and the one encoder.
+// The decoder takes a byte at a time, so that a sequence may be split
+// between the pieces of a stream, and it is inline because lumic runs it
+// over every byte of a Latin input.
 //
 // Valid UTF-8 is the Unicode standard's: a lead byte C2-DF, E0-EF or F0-F4
 // with one, two or three continuation bytes 80-BF, where the second byte's
@@ -10,7 +11,9 @@
 // surrogates), F0 (no overlong form below U+10000) and F4 (nothing above
 // U+10FFFF). Every other lead byte (80-C1, F5-FF) begins nothing.
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace lumic::text {
 
@@ -77,5 +80,32 @@ class Utf8Decoder {
   unsigned char low_ = 0x80;  // the range the next continuation byte must lie in
   unsigned char high_ = 0xBF;
 };
+
+// A character's UTF-8 bytes: `bytes[0, size)`. constexpr, so that tables of
+// them are built at compile time.
+struct Utf8Bytes {
+  std::array<char, 4> bytes{};
+  std::uint8_t size = 0;
+};
+
+// The UTF-8 form of `c`, a Unicode scalar value (no surrogate, at most
+// U+10FFFF).
+constexpr Utf8Bytes EncodeUtf8(char32_t c) {
+  const auto byte = [](char32_t value) {
+    return static_cast<char>(static_cast<unsigned char>(value));
+  };
+  if (c < 0x80) return {{byte(c)}, 1};
+  if (c < 0x800) return {{byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F))}, 2};
+  if (c < 0x10000)
+    return {{byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))}, 3};
+  return {{byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)), byte(0x80 | ((c >> 6) & 0x3F)),
+           byte(0x80 | (c & 0x3F))},
+          4};
+}
+
+inline void AppendUtf8(std::string& out, char32_t c) {
+  const Utf8Bytes encoded = EncodeUtf8(c);
+  out.append(encoded.bytes.data(), encoded.size);
+}
 
 }  // namespace lumic::text

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "text/cp1252.h"
+#include "text/utf8.h"
 
 namespace lumic::unicode {
 
@@ -77,33 +78,18 @@ static_assert(NoGlyphInTwoRows());
 // One character's UTF-8 bytes. Every character here lies in the Basic
 // Multilingual Plane (Windows-1252 and the private use area), so three bytes
 // suffice.
-struct Utf8Char {
-  std::array<char, 3> bytes{};
-  std::uint8_t size = 0;
-};
-
-constexpr Utf8Char EncodeUtf8(char16_t ch) {
-  const auto c = static_cast<unsigned>(ch);
-  const auto byte = [](unsigned value) {
-    return static_cast<char>(static_cast<unsigned char>(value));
-  };
-  if (c < 0x80) return {{byte(c)}, 1};
-  if (c < 0x800) return {{byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F))}, 2};
-  return {{byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))}, 3};
-}
-
-using Utf8Table = std::array<Utf8Char, 256>;
+using Utf8Table = std::array<text::Utf8Bytes, 256>;
 
 Utf8Table BuildTable() {
   Utf8Table table{};
   for (unsigned byte = 0; byte < table.size(); ++byte)
-    table[byte] = EncodeUtf8(text::Win1252ToUnicode(static_cast<unsigned char>(byte)));
+    table[byte] = text::EncodeUtf8(text::Win1252ToUnicode(static_cast<unsigned char>(byte)));
   for (const Row& row : kRows)
     for (std::size_t i = 0; i < row.glyphs.size(); ++i) {
       const char32_t codePoint =
           row.assign == Assign::kInOrder ? row.codePoint + static_cast<char32_t>(i) : row.codePoint;
       table[static_cast<unsigned char>(row.glyphs[i])] =
-          EncodeUtf8(static_cast<char16_t>(codePoint));
+          text::EncodeUtf8(static_cast<char32_t>(codePoint));
     }
   return table;
 }
@@ -122,10 +108,10 @@ void GlyphTextToUnicodeInto(std::string_view glyphs, std::string& out) {
   // overwritten by the next) into a buffer that is appended when nearly
   // full: no call per glyph.
   constexpr std::size_t kBuffer = 4096;
-  char buffer[kBuffer + sizeof(Utf8Char::bytes)];
+  char buffer[kBuffer + sizeof(text::Utf8Bytes::bytes)];
   std::size_t n = 0;
   for (const char glyph : glyphs) {
-    const Utf8Char& ch = table[static_cast<unsigned char>(glyph)];
+    const text::Utf8Bytes& ch = table[static_cast<unsigned char>(glyph)];
     std::memcpy(buffer + n, ch.bytes.data(), sizeof(ch.bytes));
     n += ch.size;
     if (n >= kBuffer) {

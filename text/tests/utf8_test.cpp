@@ -3,7 +3,8 @@
 // to four bytes where the bytes after the first are taken by class: every
 // lead byte, and after it the ends of every range a continuation byte's
 // validity turns on. So every overlong, surrogate and out-of-range form of
-// every length is met, along with every stray and truncated one. And the
+// every length is met, along with every stray and truncated one. The
+// encoder against the same reference over every scalar value. And the
 // byte-order mark, which counts only at the very start.
 #include "text/utf8.h"
 
@@ -191,6 +192,25 @@ TEST(Utf8ReferenceTest, RefusesOverlongSurrogateAndOutOfRangeForms) {
   }
   EXPECT_EQ(Reference("\xF4\x8F\xBF\xBF"), Decoded{U'\U0010FFFF'});
   EXPECT_EQ(Reference("\xEE\x80\x80"), Decoded{U'\uE000'});
+}
+
+// --- The encoder ---------------------------------------------------------------
+
+// Every scalar value is encoded as the shortest form, which the reference
+// reads back as that one character, in as many bytes as the standard gives
+// its range.
+TEST(Utf8EncoderTest, EveryScalarValueReadsBackInItsLength) {
+  int failures = 0;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    std::string bytes;
+    AppendUtf8(bytes, c);
+    const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    if (bytes.size() != length || Reference(bytes) != Decoded{c}) {
+      ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c) << ": " << Hex(bytes);
+      if (++failures == 10) return;
+    }
+  }
 }
 
 // --- The byte-order mark -----------------------------------------------------

@@ -10,24 +10,6 @@ namespace lumic::translator {
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 // The last character of valid UTF-8 `text`; 0 when it is empty.
 char32_t LastCharacter(std::string_view text) {
   std::size_t start = text.size();
@@ -62,7 +44,7 @@ std::string Win1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (const char byte : bytes)
-    AppendUtf8(out, text::Win1252ToUnicode(static_cast<unsigned char>(byte)));
+    text::AppendUtf8(out, text::Win1252ToUnicode(static_cast<unsigned char>(byte)));
   return out;
 }
 

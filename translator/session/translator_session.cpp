@@ -26,18 +26,15 @@ namespace lumic::translator {
 
 namespace {
 
-// The Unicode line ends as UTF-8: NEL, line separator, paragraph separator.
-constexpr std::string_view kNel = "\xC2\x85";
-constexpr std::string_view kLineSeparator = "\xE2\x80\xA8";
-constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";
+// The paragraph separator as UTF-8: with a line feed, what ends a paragraph
+// of the input pane.
+constexpr text::Utf8Bytes kParagraphSeparatorBytes = text::EncodeUtf8(U'\u2029');
+constexpr std::string_view kParagraphSeparator(kParagraphSeparatorBytes.bytes.data(),
+                                               kParagraphSeparatorBytes.size);
 
 // The length of the Unicode line end at `at` of valid UTF-8 `text`, or 0.
 std::size_t LineEndAt(std::string_view text, std::size_t at) {
-  const std::string_view rest = text.substr(at);
-  if (rest.starts_with(kNel)) return kNel.size();
-  if (rest.starts_with(kLineSeparator) || rest.starts_with(kParagraphSeparator))
-    return kLineSeparator.size();
-  return 0;
+  return text::UnicodeLineEndLength(text.substr(at));
 }
 
 // How many Unicode line ends `line` holds.
