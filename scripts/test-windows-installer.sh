@@ -4,10 +4,13 @@
 # install (/S) into the default per-user folder; the files, the Start-menu
 # shortcuts and the Add/Remove Programs entry; lumic.exe started from where
 # it was installed; then a silent uninstall, after which none of it may be
-# left. About a minute, most of it making the prefix.
+# left. Then the same into a folder given by /D= that holds a file of the
+# user's, which must stay. About 25 seconds, most of it making the prefix.
 #
 # Usage: scripts/test-windows-installer.sh [SETUP.exe]
-# Without SETUP.exe, scripts/package-windows.sh builds it first.
+# Without SETUP.exe, scripts/package-windows.sh builds it first; a SETUP.exe
+# given must be made from the current build (its version and files are
+# compared with the build's).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
@@ -107,6 +110,25 @@ run "$install_dir/Uninstall.exe" /S || fail "the uninstaller exited with status 
 left="$(ls -A "$start_menu" 2>/dev/null | grep -i '\.lnk$' || true)"
 [ -z "$left" ] || fail "shortcuts are left: $left"
 "$wine" reg query "$key" >/dev/null 2>&1 && fail "the entry $key is left"
+
+# Into a folder of the user's choosing (/D=) that already holds a file of
+# the user's: the uninstaller takes only what it put there, so the file and
+# its folder stay.
+own_win='C:\Tools\Lumic'
+own="$(unix_path "$own_win")"
+mkdir -p "$own"
+echo "the user's own" >"$own/notes.txt"
+echo "Installing into $own_win and uninstalling"
+run "$setup" /S "/D=$own_win" || fail "the installer exited with status $? (/D=)"
+[ -f "$own/lumic.exe" ] || fail "/D=$own_win: no lumic.exe there"
+[ ! -e "$install_dir" ] || fail "/D=$own_win: the default folder was made all the same"
+grep -qxF "InstallLocation=$own_win" <<<"$("$wine" reg query "$key" 2>/dev/null | tr -d '\r' |
+                                         sed -n 's/^ \{4\}\(InstallLocation\) \{4\}REG_SZ \{4\}/\1=/p' || true)" ||
+  fail "/D=$own_win: InstallLocation is not the folder"
+run "$own/Uninstall.exe" /S || fail "the uninstaller exited with status $? (/D=)"
+left="$(ls -A "$own" 2>/dev/null | tr '\n' ' ' || true)"
+[ "$left" = "notes.txt " ] || fail "/D=$own_win holds [$left] after uninstalling, expected the user's notes.txt alone"
+"$wine" reg query "$key" >/dev/null 2>&1 && fail "the entry $key is left (/D=)"
 
 if [ "$failures" -ne 0 ]; then
   echo "Windows installer: $failures failed ($((SECONDS - start)) s)"
