@@ -82,6 +82,13 @@ cmp -s "$install_dir/OFL.txt" font/OFL.txt || fail "OFL.txt is not the font's li
 found="$(ls -A "$start_menu" 2>/dev/null | grep -i '\.lnk$' | sort || true)"
 expected="$(printf '%s\n' "${shortcuts[@]}" | sed '/^$/d' | sort)"
 [ "$found" = "$expected" ] || fail "the Start menu holds [$(echo $found)], expected [$(echo $expected)]"
+# Each starts its program where it was installed (the shell link keeps the
+# target's whole path as text).
+for link in "${shortcuts[@]}"; do
+  program="$(tr '[:upper:]' '[:lower:]' <<<"${link%.lnk}").exe"
+  strings -a "$start_menu/$link" 2>/dev/null | grep -qiF "$install_dir_win\\$program" ||
+    fail "$link does not start $install_dir_win\\$program"
+done
 
 # The entry's values, as NAME=VALUE lines.
 entry="$("$wine" reg query "$key" 2>/dev/null | tr -d '\r' |
