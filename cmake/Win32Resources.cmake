@@ -26,6 +26,50 @@ endif()
 
 set(LUMIC_WIN32_ICON_SIZES 16 32 48 256)
 
+# lumic_win32_icon(<out_var> <icon name>)
+# Sets <out_var> to icons/<icon name>.ico in the calling directory's build
+# folder, made by a custom command there (once for the directory, however
+# many targets ask for it): packaging/icons/<icon name>.svg rendered by
+# rsvg-convert at each size and put together by icotool (icoutils).
+function(lumic_win32_icon out_var name)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
+  set(ico ${dir}/${name}.ico)
+  set(${out_var} ${ico} PARENT_SCOPE)
+  get_directory_property(made LUMIC_WIN32_ICONS)
+  if(ico IN_LIST made)
+    return()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY LUMIC_WIN32_ICONS ${ico})
+
+  find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+  find_program(ICOTOOL icotool REQUIRED)
+  set(svg ${PROJECT_SOURCE_DIR}/packaging/icons/${name}.svg)
+  if(NOT EXISTS ${svg})
+    message(FATAL_ERROR "lumic_win32_icon: no icon ${svg}")
+  endif()
+  set(render)
+  set(pngs)
+  foreach(size IN LISTS LUMIC_WIN32_ICON_SIZES)
+    set(png ${dir}/${name}-${size}.png)
+    list(APPEND render COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${svg})
+    # The 256-pixel image is kept as PNG inside the .ico, as Windows
+    # expects it (a bitmap that size would take a quarter of a megabyte).
+    if(size EQUAL 256)
+      list(APPEND pngs --raw=${png})
+    else()
+      list(APPEND pngs ${png})
+    endif()
+  endforeach()
+  add_custom_command(
+    OUTPUT ${ico}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    ${render}
+    COMMAND ${ICOTOOL} --create --output=${ico} ${pngs}
+    DEPENDS ${svg}
+    COMMENT "Making the icon ${name}.ico"
+    VERBATIM)
+endfunction()
+
 function(lumic_win32_resources target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "GUI" "NAME;DESCRIPTION;ICON" "")
   if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
@@ -116,33 +160,7 @@ function(lumic_win32_resources target)
   set(depends ${manifest})
   set(icon_line "")
   if(arg_ICON)
-    find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-    find_program(ICOTOOL icotool REQUIRED)
-    set(svg ${PROJECT_SOURCE_DIR}/packaging/icons/${arg_ICON}.svg)
-    if(NOT EXISTS ${svg})
-      message(FATAL_ERROR "lumic_win32_resources(${target}): no icon ${svg}")
-    endif()
-    set(ico ${dir}/${arg_ICON}.ico)
-    set(render)
-    set(pngs)
-    foreach(size IN LISTS LUMIC_WIN32_ICON_SIZES)
-      set(png ${dir}/${arg_ICON}-${size}.png)
-      list(APPEND render COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${svg})
-      # The 256-pixel image is kept as PNG inside the .ico, as Windows
-      # expects it (a bitmap that size would take a quarter of a megabyte).
-      if(size EQUAL 256)
-        list(APPEND pngs --raw=${png})
-      else()
-        list(APPEND pngs ${png})
-      endif()
-    endforeach()
-    add_custom_command(
-      OUTPUT ${ico}
-      ${render}
-      COMMAND ${ICOTOOL} --create --output=${ico} ${pngs}
-      DEPENDS ${svg}
-      COMMENT "Making the icon ${arg_ICON}.ico"
-      VERBATIM)
+    lumic_win32_icon(ico ${arg_ICON})
     list(APPEND depends ${ico})
     set(icon_line "1 ICON \"${ico}\"")
   endif()

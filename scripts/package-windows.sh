@@ -10,7 +10,7 @@ scripts/install-deps.sh build windows windows-packaging
 cmake --preset windows-cli >/dev/null
 
 build=build/windows-cli
-targets=(lumic)
+targets=(lumic installer_icon)
 for program in lumedit lumtrans; do
   if cmake --build "$build" --target help | grep -q "^$program:"; then
     targets+=("$program")
@@ -22,6 +22,8 @@ programs="$build/packaging/windows/lumic-programs.nsh"
 version="$(sed -n 's/^!define VERSION "\(.*\)"$/\1/p' "$programs")"
 out=build/windows-gui
 mkdir -p "$out"
+# Only this build's installer stays there (every commit is a version).
+rm -f "$out"/Lumic-*-setup.exe
 setup="$out/Lumic-$version-setup.exe"
 makensis -V2 -DPROGRAMS="$PWD/$programs" -DOUTFILE="$PWD/$setup" packaging/windows/lumic.nsi >&2
 echo "$setup"

@@ -69,6 +69,12 @@ install_dir_win="$(windows_variable LOCALAPPDATA)\\Programs\\Lumic"
 install_dir="$(unix_path "$install_dir_win")"
 start_menu="$(unix_path "$(windows_variable APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs")"
 
+# The setup program's own version resource, as Explorer reads it.
+cmake --build build/windows-cli --target resource_check >/dev/null
+numbers="$(sed -n 's/^!define VERSION_NUMBERS "\(.*\)"$/\1/p' "$programs_nsh")"
+run build/windows-cli/packaging/windows/resource_check.exe "$setup" "ProductVersion=$version" \
+    "Numbers=$numbers" ProductName=Lumic >/dev/null || fail "the setup's version resource is not the build's"
+
 echo "Installing $(basename "$setup") silently"
 run "$setup" /S || fail "the installer exited with status $?"
 

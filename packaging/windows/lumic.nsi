@@ -5,7 +5,7 @@
 ;
 ; makensis -DPROGRAMS=lumic-programs.nsh -DOUTFILE=setup.exe lumic.nsi
 ; PROGRAMS (written by packaging/windows/CMakeLists.txt) defines VERSION,
-; VERSION_NUMBERS (X.Y.Z.0), SOURCE_DIR, LUMIC_EXE, and LUMEDIT_EXE and
+; VERSION_NUMBERS (X.Y.Z.0), SOURCE_DIR, SETUP_ICON, LUMIC_EXE, and LUMEDIT_EXE and
 ; LUMTRANS_EXE when the build has those programs. scripts/package-windows.sh
 ; does all of it.
 
@@ -30,6 +30,8 @@ ManifestDPIAware true
 ManifestSupportedOS all
 
 !define MUI_ABORTWARNING
+!define MUI_ICON "${SETUP_ICON}"
+!define MUI_UNICON "${SETUP_ICON}"
 !insertmacro MUI_PAGE_LICENSE "${SOURCE_DIR}/LICENSE"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES

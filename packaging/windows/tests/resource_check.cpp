@@ -5,7 +5,8 @@
 //
 // Usage: resource_check PROGRAM.exe KEY=VALUE...
 //   FileVersion, ProductVersion, ProductName, FileDescription,
-//   OriginalFilename  the version resource's strings (English, UTF-16)
+//   OriginalFilename  the version resource's strings (in the first
+//                     language its translations name)
 //   Numbers           its fixed part as A.B.C.D
 //   Manifest+         a text the manifest (RT_MANIFEST 1) holds
 //   Manifest-         a text it must not hold
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,20 @@ std::string IconSizes(HMODULE module) {
     sizes += std::to_string(entry.width == 0 ? 256 : entry.width);
   }
   return sizes;
+}
+
+// The block of strings the version resource names first in its
+// translations (language and code page as eight hex digits).
+std::wstring Language(std::vector<char>& info) {
+  const WORD* pair = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation",
+                      reinterpret_cast<void**>(const_cast<WORD**>(&pair)), &length) ||
+      pair == nullptr || length < 2 * sizeof(WORD))
+    return L"040904B0";
+  wchar_t block[9];
+  std::swprintf(block, 9, L"%04X%04X", pair[0], pair[1]);
+  return block;
 }
 
 }  // namespace
@@ -144,7 +160,7 @@ int wmain(int argc, wchar_t** argv) {
     } else {
       wchar_t* value = nullptr;
       UINT length = 0;
-      const std::wstring path = L"\\StringFileInfo\\040904B0\\" + Wide(key.c_str());
+      const std::wstring path = L"\\StringFileInfo\\" + Language(info) + L"\\" + Wide(key.c_str());
       if (VerQueryValueW(info.data(), path.c_str(), reinterpret_cast<void**>(&value), &length) &&
           value != nullptr)
         got = Utf8(value);
