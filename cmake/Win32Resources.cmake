@@ -15,8 +15,8 @@
 #     whole version (a snapshot's +gitN.HASH with it) as the strings, and
 #     the pre-release flag on a snapshot;
 #   - with ICON, packaging/icons/<icon name>.svg as icon resource 1 (the
-#     one Explorer shows): an .ico of 16, 32, 48 and 256 pixels, rendered
-#     at build time by rsvg-convert and put together by icotool (icoutils).
+#     one Explorer shows): an .ico of 16, 32, 48 and 256 pixels made at
+#     build time by lumic_win32_icon() below.
 # Nothing happens for other targets than Windows.
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")

@@ -11,8 +11,9 @@ cmake --preset windows-cli >/dev/null
 
 build=build/windows-cli
 targets=(lumic installer_icon)
+known="$(cmake --build "$build" --target help)"
 for program in lumedit lumtrans; do
-  if cmake --build "$build" --target help | grep -q "^$program:"; then
+  if grep -q "^$program:" <<<"$known"; then
     targets+=("$program")
   fi
 done
