@@ -60,6 +60,10 @@ run() {
   "$server" -w
   return $status
 }
+# Lines as one line of words, for the messages.
+words() { tr '\n' ' ' <<<"$1" | sed 's/ $//'; }
+# The shortcuts in the Start menu's folder of programs.
+links() { find "$start_menu" -maxdepth 1 -iname '*.lnk' -printf '%f\n' 2>/dev/null || true; }
 unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 windows_variable() { "$wine" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lumic'
@@ -80,14 +84,14 @@ run "$setup" /S || fail "the installer exited with status $?"
 
 expected="$(printf '%s\n' "${files[@]}" | sort)"
 found="$(ls -A "$install_dir" 2>/dev/null | sort || true)"
-[ "$found" = "$expected" ] || fail "$install_dir_win holds [$(echo $found)], expected [$(echo $expected)]"
+[ "$found" = "$expected" ] || fail "$install_dir_win holds [$(words "$found")], expected [$(words "$expected")]"
 cmp -s "$install_dir/lumic.exe" build/windows-cli/cli/lumic.exe || fail "lumic.exe is not the build's"
 cmp -s "$install_dir/LICENSE.txt" LICENSE || fail "LICENSE.txt is not the project's licence"
 cmp -s "$install_dir/OFL.txt" font/OFL.txt || fail "OFL.txt is not the font's licence"
 
-found="$(ls -A "$start_menu" 2>/dev/null | grep -i '\.lnk$' | sort || true)"
+found="$(links | sort)"
 expected="$(printf '%s\n' "${shortcuts[@]}" | sed '/^$/d' | sort)"
-[ "$found" = "$expected" ] || fail "the Start menu holds [$(echo $found)], expected [$(echo $expected)]"
+[ "$found" = "$expected" ] || fail "the Start menu holds [$(words "$found")], expected [$(words "$expected")]"
 # Each starts its program where it was installed (the shell link keeps the
 # target's whole path as text).
 for link in "${shortcuts[@]}"; do
@@ -107,12 +111,14 @@ for value in "DisplayName=Lumic" "DisplayVersion=$version" "Publisher=The Lumic 
              "QuietUninstallString=\"$install_dir_win\\Uninstall.exe\" /S" \
              "InstallLocation=$install_dir_win" "DisplayIcon=$install_dir_win\\$icon,0" \
              "NoModify=0x1" "NoRepair=0x1"; do
-  grep -qxF -- "$value" <<<"$entry" || fail "the entry $key lacks $value (it has: $(echo $entry))"
+  grep -qxF -- "$value" <<<"$entry" || fail "the entry $key lacks $value (it has: $(words "$entry"))"
 done
 size_kib=$(($(sed -n 's/^EstimatedSize=//p' <<<"$entry")))
 actual_kib=$(($(du -sk --apparent-size "$install_dir" | cut -f1)))
-[ "$size_kib" -gt 0 ] && [ $((size_kib * 10)) -ge $((actual_kib * 9)) ] && [ "$size_kib" -le $((actual_kib + 16)) ] ||
+if [ "$size_kib" -le 0 ] || [ $((size_kib * 10)) -lt $((actual_kib * 9)) ] ||
+   [ "$size_kib" -gt $((actual_kib + 16)) ]; then
   fail "EstimatedSize is $size_kib KiB for $actual_kib KiB of files"
+fi
 
 answer="$(run "$install_dir/lumic.exe" --version | tr -d '\r' | head -n 1)" || true
 [ "$answer" = "lumic $version" ] || fail "the installed lumic.exe --version said '$answer'"
@@ -120,7 +126,7 @@ answer="$(run "$install_dir/lumic.exe" --version | tr -d '\r' | head -n 1)" || t
 echo "Uninstalling silently"
 run "$install_dir/Uninstall.exe" /S || fail "the uninstaller exited with status $?"
 [ ! -e "$install_dir" ] || fail "$install_dir_win is left: $(ls -A "$install_dir" | tr '\n' ' ')"
-left="$(ls -A "$start_menu" 2>/dev/null | grep -i '\.lnk$' || true)"
+left="$(links)"
 [ -z "$left" ] || fail "shortcuts are left: $left"
 "$wine" reg query "$key" >/dev/null 2>&1 && fail "the entry $key is left"
 
