@@ -68,7 +68,7 @@ unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 windows_variable() { "$wine" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lumic'
 
-run wineboot --init >/dev/null 2>&1
+run wineboot --init >/dev/null 2>&1 || true
 install_dir_win="$(windows_variable LOCALAPPDATA)\\Programs\\Lumic"
 install_dir="$(unix_path "$install_dir_win")"
 start_menu="$(unix_path "$(windows_variable APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs")"
