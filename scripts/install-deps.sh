@@ -11,6 +11,7 @@
 #   packaging  the Debian packages and the checks of the installed files
 #   bench      the benchmarks (the default and release presets build them)
 #   windows    the Windows cross build and Wine to run its tests
+#   windows-packaging  the Windows installer (scripts/package-windows.sh)
 #   fuzz       the libFuzzer build (clang with its sanitizer runtimes)
 set -euo pipefail
 
@@ -44,21 +45,26 @@ group_packages() {
       echo libbenchmark-dev hyperfine valgrind python3
       ;;
     windows)
-      # MinGW-w64, GoogleTest's sources to build for it, Wine to run it.
-      echo g++-mingw-w64-x86-64-posix googletest wine64
+      # MinGW-w64, GoogleTest's sources to build for it, Wine to run it;
+      # icotool (icoutils) puts the programs' icons together as .ico files.
+      echo g++-mingw-w64-x86-64-posix googletest wine64 icoutils
+      ;;
+    windows-packaging)
+      # NSIS makes the Windows installer.
+      echo nsis
       ;;
     fuzz)
       echo build-essential cmake ninja-build clang libclang-rt-14-dev
       ;;
     *)
-      echo "install-deps: no group '$1' (build, test, packaging, bench, windows, fuzz)" >&2
+      echo "install-deps: no group '$1' (build, test, packaging, bench, windows, windows-packaging, fuzz)" >&2
       return 1
       ;;
   esac
 }
 
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(build test packaging bench windows fuzz)
+[ ${#groups[@]} -eq 0 ] && groups=(build test packaging bench windows windows-packaging fuzz)
 
 packages=()
 for group in "${groups[@]}"; do
