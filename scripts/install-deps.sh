@@ -44,8 +44,9 @@ group_packages() {
       echo libbenchmark-dev hyperfine valgrind python3
       ;;
     windows)
-      # MinGW-w64, GoogleTest's sources to build for it, Wine to run it.
-      echo g++-mingw-w64-x86-64-posix googletest wine64
+      # MinGW-w64, GoogleTest's sources to build for it, Wine to run it, and
+      # a virtual X server for the windows' tests.
+      echo g++-mingw-w64-x86-64-posix googletest wine64 xvfb xauth
       ;;
     fuzz)
       echo build-essential cmake ninja-build clang libclang-rt-14-dev
