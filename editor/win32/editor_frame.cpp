@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "editor/win32/resource.h"
@@ -170,6 +171,7 @@ void EditorFrame::createChildren() {
   statusBar_ =
       CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
                       window_, reinterpret_cast<HMENU>(IDC_STATUS_BAR), instance, nullptr);
+  createToolBar();
   if (textFont_) {
     SendMessageW(lineEditor_, WM_SETFONT, reinterpret_cast<WPARAM>(textFont_), FALSE);
     SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(textFont_), FALSE);
@@ -182,6 +184,54 @@ void EditorFrame::createChildren() {
   SetWindowSubclass(lineList_, LineListProc, 1, reinterpret_cast<DWORD_PTR>(this));
 }
 
+// New, Open, Save and Print, then Undo, Cut, Copy and Paste, with Windows'
+// own pictures for them.
+void EditorFrame::createToolBar() {
+  toolBar_ = CreateWindowExW(0, TOOLBARCLASSNAMEW, nullptr,
+                             WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_TOP, 0,
+                             0, 0, 0, window_, reinterpret_cast<HMENU>(IDC_TOOL_BAR),
+                             GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(toolBar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  TBADDBITMAP pictures{HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
+  SendMessageW(toolBar_, TB_ADDBITMAP, 0, reinterpret_cast<LPARAM>(&pictures));
+  const auto button = [](int picture, int command, BYTE state = TBSTATE_ENABLED) {
+    TBBUTTON b{};
+    b.iBitmap = picture;
+    b.idCommand = command;
+    b.fsState = state;
+    b.fsStyle = BTNS_BUTTON;
+    return b;
+  };
+  TBBUTTON separator{};
+  separator.fsStyle = BTNS_SEP;
+  // Printing is not there yet: its button is greyed out, as its menu item.
+  TBBUTTON buttons[] = {button(STD_FILENEW, IDM_NEW),
+                        button(STD_FILEOPEN, IDM_OPEN),
+                        button(STD_FILESAVE, IDM_SAVE),
+                        button(STD_PRINT, IDM_PRINT, 0),
+                        separator,
+                        button(STD_UNDO, IDM_UNDO),
+                        button(STD_CUT, IDM_CUT),
+                        button(STD_COPY, IDM_COPY),
+                        button(STD_PASTE, IDM_PASTE)};
+  SendMessageW(toolBar_, TB_ADDBUTTONSW, std::size(buttons), reinterpret_cast<LPARAM>(buttons));
+  SendMessageW(toolBar_, TB_AUTOSIZE, 0, 0);
+}
+
+const wchar_t* EditorFrame::ToolTip(UINT_PTR command) {
+  switch (command) {
+    case IDM_NEW: return L"New (Ctrl+N)";
+    case IDM_OPEN: return L"Open (Ctrl+O)";
+    case IDM_SAVE: return L"Save (Ctrl+S)";
+    case IDM_PRINT: return L"Print... (Ctrl+P)";
+    case IDM_UNDO: return L"Undo (Ctrl+Z)";
+    case IDM_CUT: return L"Cut (Ctrl+X)";
+    case IDM_COPY: return L"Copy (Ctrl+C)";
+    case IDM_PASTE: return L"Paste (Ctrl+V)";
+    default: return nullptr;
+  }
+}
+
 void EditorFrame::layOut() {
   RECT client;
   GetClientRect(window_, &client);
@@ -189,11 +239,15 @@ void EditorFrame::layOut() {
   RECT status;
   GetWindowRect(statusBar_, &status);
   const int statusHeight = status.bottom - status.top;
+  SendMessageW(toolBar_, TB_AUTOSIZE, 0, 0);
+  RECT tools;
+  GetWindowRect(toolBar_, &tools);
+  const int top = static_cast<int>(tools.bottom - tools.top);
   const int editorHeight = 24;
-  const int width = client.right - client.left;
-  const int bottom = client.bottom - statusHeight;
+  const int width = static_cast<int>(client.right - client.left);
+  const int bottom = static_cast<int>(client.bottom) - statusHeight;
   MoveWindow(lineEditor_, 0, bottom - editorHeight, width, editorHeight, TRUE);
-  MoveWindow(lineList_, 0, 0, width, std::max(0, bottom - editorHeight - 2), TRUE);
+  MoveWindow(lineList_, 0, top, width, std::max(0, bottom - editorHeight - 2 - top), TRUE);
   stateChanged();
 }
 
@@ -220,6 +274,15 @@ LRESULT EditorFrame::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = kRowHeight;
       return TRUE;
     case WM_DRAWITEM: drawRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lParam);
+      if (header->code == TTN_GETDISPINFOW) {
+        auto* tip = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+        tip->hinst = nullptr;
+        tip->lpszText = const_cast<wchar_t*>(ToolTip(header->idFrom));
+      }
+      return 0;
+    }
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       const int code = HIWORD(wParam);
@@ -440,6 +503,8 @@ void EditorFrame::stateChanged() {
   HMENU menu = GetMenu(window_);
   EnableMenuItem(menu, IDM_UNDO, MF_BYCOMMAND | (session_.canUndo() ? MF_ENABLED : MF_GRAYED));
   EnableMenuItem(menu, IDM_REDO, MF_BYCOMMAND | (session_.canRedo() ? MF_ENABLED : MF_GRAYED));
+  SendMessageW(toolBar_, TB_ENABLEBUTTON, IDM_UNDO,
+               MAKELPARAM(session_.canUndo() ? TRUE : FALSE, 0));
 }
 
 // The closing message comes once the window is gone from the screen.

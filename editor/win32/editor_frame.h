@@ -45,6 +45,7 @@ class EditorFrame final : public session::EditorView {
   HWND lineList() const { return lineList_; }
   HWND lineEditor() const { return lineEditor_; }
   HWND statusBar() const { return statusBar_; }
+  HWND toolBar() const { return toolBar_; }
   session::EditorSession& session() { return session_; }
 
   // The window's class name.
@@ -70,6 +71,9 @@ class EditorFrame final : public session::EditorView {
   // A key or character in the line editor; true when it was used up here.
   bool lineEditorKey(UINT message, WPARAM wParam);
   void createChildren();
+  void createToolBar();
+  // A tool-bar button's tip: its caption and shortcut.
+  static const wchar_t* ToolTip(UINT_PTR command);
   void layOut();
   void command(int id);
   void drawRow(const DRAWITEMSTRUCT& item);
@@ -87,6 +91,7 @@ class EditorFrame final : public session::EditorView {
   HWND lineList_ = nullptr;
   HWND lineEditor_ = nullptr;
   HWND statusBar_ = nullptr;
+  HWND toolBar_ = nullptr;
   HACCEL shortcuts_ = nullptr;
   HFONT glyphFont_ = nullptr;
   HFONT textFont_ = nullptr;
