@@ -52,14 +52,39 @@ void Send(std::vector<INPUT> inputs) {
 
 // One step of what the user does.
 struct Step {
-  enum Kind { Type, Key, CtrlKey } kind;
+  enum Kind { Type, Key, CtrlKey, ClickRow } kind;
   std::wstring text = {};
-  WORD key = 0;
+  WORD key = 0;  // for ClickRow, the row
 };
 
 Step Type(std::wstring text) { return {Step::Type, std::move(text)}; }
 Step Key(WORD key) { return {Step::Key, {}, key}; }
 Step Ctrl(WORD key) { return {Step::CtrlKey, {}, key}; }
+// A click with the left mouse button in the middle of a row of the list,
+// then a click into the line editor to go on typing there.
+Step Click(WORD row) { return {Step::ClickRow, {}, row}; }
+
+// A left click at a point of the screen.
+void ClickAt(POINT point) {
+  const int width = GetSystemMetrics(SM_CXSCREEN) - 1;
+  const int height = GetSystemMetrics(SM_CYSCREEN) - 1;
+  INPUT input[3] = {};
+  for (INPUT& i : input) {
+    i.type = INPUT_MOUSE;
+    i.mi.dx = MulDiv(point.x, 65535, width);
+    i.mi.dy = MulDiv(point.y, 65535, height);
+  }
+  input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+  input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+  SendInput(3, input, sizeof(INPUT));
+}
+
+POINT Middle(HWND window, RECT rect) {
+  POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  ClientToScreen(window, &point);
+  return point;
+}
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -127,6 +152,16 @@ class WindowTest : public ::testing::Test {
         Send({KeyInput(VK_CONTROL, 0, false), KeyInput(step.key, 0, false),
               KeyInput(step.key, 0, true), KeyInput(VK_CONTROL, 0, true)});
         break;
+      case Step::ClickRow: {
+        RECT row{};
+        SendMessageW(frame_->lineList(), LB_GETITEMRECT, step.key, reinterpret_cast<LPARAM>(&row));
+        ClickAt(Middle(frame_->lineList(), row));
+        pump();
+        RECT editor{};
+        GetClientRect(frame_->lineEditor(), &editor);
+        ClickAt(Middle(frame_->lineEditor(), editor));
+        break;
+      }
     }
     pump();
   }
@@ -194,6 +229,33 @@ const Scenario kScenarios[] = {
      1,
      true,
      {}},
+    {"ClickedRowTakesTheTyping",
+     kThree,
+     NoAnswers,
+     {Click(2), Key(VK_END), Type(L"r")},
+     {G("ando"), G("tinco"), G("valar")},
+     2,
+     true,
+     {}},
+    {"UndoTakesTheTypingBack",
+     kThree,
+     NoAnswers,
+     {Key(VK_END), Type(L"r"), Ctrl('Z')},
+     kThree,
+     0,
+     false,
+     {}},
+    {"OpenReadsTheChosenFile",
+     Lines{""},
+     [](ScriptedDialogs& d, const std::string& folder) {
+       std::ofstream(folder + "/other.txt", std::ios::binary) << text::JoinLinesCrLf(kThree);
+       d.openAnswers.push_back(folder + "/other.txt");
+     },
+     {Ctrl('O')},
+     kThree,
+     0,
+     false,
+     {"open"}},
     {"CtrlDeleteDeletesTheLine",
      kThree,
      NoAnswers,
