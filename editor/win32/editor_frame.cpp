@@ -494,10 +494,14 @@ void EditorFrame::stateChanged() {
   const int first = hint.empty() ? 300 : 100;
   const int edges[3] = {first, first + 100, -1};
   SendMessageW(statusBar_, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(edges));
+  // A tab before a part's text centres it: the modified state stands in
+  // the middle of its panel.
   const std::string texts[3] = {session_.lineStatus(), session_.modifiedStatus(), hint};
-  for (WPARAM part = 0; part < 3; ++part)
-    SendMessageW(statusBar_, SB_SETTEXTW, part,
-                 reinterpret_cast<LPARAM>(Widen(texts[part]).c_str()));
+  for (WPARAM part = 0; part < 3; ++part) {
+    std::wstring shown(part == 1 ? L"\t" : L"");
+    shown.append(Widen(texts[part]));
+    SendMessageW(statusBar_, SB_SETTEXTW, part, reinterpret_cast<LPARAM>(shown.c_str()));
+  }
   const std::wstring title = Widen(session_.title(session_.isModified() ? "*" : ""));
   if (WindowText(window_) != title) SetWindowTextW(window_, title.c_str());
   HMENU menu = GetMenu(window_);

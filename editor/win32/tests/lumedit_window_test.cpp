@@ -176,7 +176,8 @@ class WindowTest : public ::testing::Test {
     wchar_t text[256] = {};
     SendMessageW(frame_->statusBar(), SB_GETTEXTW, static_cast<WPARAM>(part),
                  reinterpret_cast<LPARAM>(text));
-    return text;
+    // A leading tab only centres the text.
+    return text[0] == L'\t' ? text + 1 : text;
   }
 
   std::wstring title() const {
