@@ -511,8 +511,15 @@ void EditorFrame::stateChanged() {
                MAKELPARAM(session_.canUndo() ? TRUE : FALSE, 0));
 }
 
-// The closing message comes once the window is gone from the screen.
-void EditorFrame::closing() { ShowWindow(window_, SW_HIDE); }
+// The closing message comes once the window is gone from the screen. What
+// is left of the keys that answered the save question (a key release, the
+// character of Enter) must not answer the closing message as well.
+void EditorFrame::closing() {
+  ShowWindow(window_, SW_HIDE);
+  MSG leftover;
+  while (PeekMessageW(&leftover, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+  }
+}
 
 // --- The user's actions ----------------------------------------------------------
 
