@@ -449,12 +449,18 @@ void EditorFrame::endResetLines() {
   showLineCount();
 }
 
+void EditorFrame::beginInsertLines(std::size_t row, std::size_t count) {
+  insertedFirst_ = row;
+  insertedCount_ = count;
+}
+
 void EditorFrame::endInsertLines() {
   // Only the inserted lines can widen the document; measuring each line
   // again would make every Enter slower the longer the document.
-  const int row = session_.currentLine();
-  if (row >= 0 && static_cast<std::size_t>(row) < session_.lines().size())
-    widest_ = std::max(widest_, widthOf(session_.lines()[static_cast<std::size_t>(row)]));
+  const auto& lines = session_.lines();
+  for (std::size_t row = insertedFirst_;
+       row < insertedFirst_ + insertedCount_ && row < lines.size(); ++row)
+    widest_ = std::max(widest_, widthOf(lines[row]));
   showLineCount();
 }
 

@@ -54,6 +54,7 @@ class EditorFrame final : public session::EditorView {
  private:
   // session::EditorView
   void endResetLines() override;
+  void beginInsertLines(std::size_t row, std::size_t count) override;
   void endInsertLines() override;
   void endRemoveLine() override;
   void lineChanged(std::size_t row, std::string_view before) override;
@@ -95,7 +96,11 @@ class EditorFrame final : public session::EditorView {
   HACCEL shortcuts_ = nullptr;
   HFONT glyphFont_ = nullptr;
   HFONT textFont_ = nullptr;
+  // The widest row in pixels, for the list's sideways scrolling.
   int widest_ = 0;
+  // The lines being inserted.
+  std::size_t insertedFirst_ = 0;
+  std::size_t insertedCount_ = 0;
   // While the program itself selects a row or loads the line editor, the
   // controls' notifications are not the user's doing.
   bool selectingByProgram_ = false;
