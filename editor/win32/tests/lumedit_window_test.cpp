@@ -20,6 +20,7 @@
 
 #include "editor/translum/translum.h"
 #include "editor/win32/editor_frame.h"
+#include "editor/win32/resource.h"
 #include "session/testing/scripted_dialogs.h"
 #include "testsupport/case_name.h"
 #include "text/textfile.h"
@@ -52,7 +53,7 @@ void Send(std::vector<INPUT> inputs) {
 
 // One step of what the user does.
 struct Step {
-  enum Kind { Type, Key, CtrlKey, ClickRow } kind;
+  enum Kind { Type, Key, CtrlKey, ClickRow, Menu } kind;
   std::wstring text = {};
   WORD key = 0;  // for ClickRow, the row
 };
@@ -60,6 +61,10 @@ struct Step {
 Step Type(std::wstring text) { return {Step::Type, std::move(text)}; }
 Step Key(WORD key) { return {Step::Key, {}, key}; }
 Step Ctrl(WORD key) { return {Step::CtrlKey, {}, key}; }
+// A menu command by its keys: Alt with the menu's letter, then the item's.
+Step Menu(WORD menu, WORD item) {
+  return {Step::Menu, std::wstring(1, static_cast<wchar_t>(item)), menu};
+}
 // A click with the left mouse button in the middle of a row of the list,
 // then a click into the line editor to go on typing there.
 Step Click(WORD row) { return {Step::ClickRow, {}, row}; }
@@ -93,6 +98,8 @@ class WindowTest : public ::testing::Test {
         std::filesystem::temp_directory_path() /
         ("lumedit-win32-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++made_));
     std::filesystem::create_directories(folder_);
+    // Each window starts with the options as a first run has them.
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Lumic\\LumEdit", L"AccentedVowels");
   }
   void TearDown() override {
     frame_.reset();
@@ -152,6 +159,13 @@ class WindowTest : public ::testing::Test {
         Send({KeyInput(VK_CONTROL, 0, false), KeyInput(step.key, 0, false),
               KeyInput(step.key, 0, true), KeyInput(VK_CONTROL, 0, true)});
         break;
+      case Step::Menu: {
+        const auto item = static_cast<WORD>(step.text.front());
+        Send({KeyInput(VK_MENU, 0, false), KeyInput(step.key, 0, false),
+              KeyInput(step.key, 0, true), KeyInput(VK_MENU, 0, true), KeyInput(item, 0, false),
+              KeyInput(item, 0, true)});
+        break;
+      }
       case Step::ClickRow: {
         RECT row{};
         SendMessageW(frame_->lineList(), LB_GETITEMRECT, step.key, reinterpret_cast<LPARAM>(&row));
@@ -236,6 +250,22 @@ const Scenario kScenarios[] = {
      {Click(2), Key(VK_END), Type(L"r")},
      {G("ando"), G("tinco"), G("valar")},
      2,
+     true,
+     {}},
+    {"AccentedVowelsOptionKeepsAccents",
+     Lines{""},
+     NoAnswers,
+     {Menu('O', 'A'), Type(L"\u00E1r")},
+     {G("a'r")},
+     0,
+     true,
+     {}},
+    {"AccentsLeftOutWithoutTheOption",
+     Lines{""},
+     NoAnswers,
+     {Type(L"\u00E1r")},
+     {G("\xE1r")},
+     0,
      true,
      {}},
     {"UndoTakesTheTypingBack",
@@ -349,6 +379,9 @@ TEST_P(ScenarioTest, DrivesTheWindow) {
   EXPECT_EQ(statusText(0), L"Line " + std::to_wstring(c.current));
   EXPECT_EQ(statusText(1), c.modified ? L"Modified" : L"");
   EXPECT_EQ(title().find(L"*") != std::wstring::npos, c.modified);
+  EXPECT_EQ(lumic::win32::Narrow(statusText(2)), session.accentsHint());
+  const UINT accents = GetMenuState(GetMenu(frame_->window()), IDM_ACCENTS, MF_BYCOMMAND);
+  EXPECT_EQ((accents & MF_CHECKED) != 0, session.accentedVowels());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScenarioTest, ::testing::ValuesIn(kScenarios),
