@@ -163,7 +163,7 @@ void EditorFrame::createChildren() {
   lineList_ = CreateWindowExW(
       WS_EX_CLIENTEDGE, L"LISTBOX", L"",
       WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | LBS_NOTIFY |
-          LBS_OWNERDRAWFIXED | LBS_NODATA | LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT,
+          LBS_OWNERDRAWFIXED | LBS_NODATA | LBS_NOINTEGRALHEIGHT,
       0, 0, 0, 0, window_, reinterpret_cast<HMENU>(IDC_LINE_LIST), instance, nullptr);
   lineEditor_ = CreateWindowExW(
       WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0,
@@ -338,6 +338,11 @@ bool EditorFrame::lineEditorKey(UINT message, WPARAM wParam) {
     const bool control = KeyDown(VK_CONTROL);
     const bool other = KeyDown(VK_SHIFT) || KeyDown(VK_MENU);
     switch (wParam) {
+      case VK_TAB:
+        // Tab goes between the line editor and the line list, as the
+        // window has no dialog manager to do it.
+        SetFocus(lineList_);
+        return true;
       case VK_RETURN: {
         DWORD start = 0;
         DWORD end = 0;
@@ -372,6 +377,7 @@ bool EditorFrame::lineEditorKey(UINT message, WPARAM wParam) {
   // before the text changes. Ctrl with a letter gives a control character,
   // which types nothing.
   const auto ch = static_cast<wchar_t>(wParam);
+  if (ch == L'\t') return true;
   if (ch == L'\r') {
     session_.characterTyped();
     return true;  // an edit box of one line only beeps at it
@@ -383,6 +389,11 @@ bool EditorFrame::lineEditorKey(UINT message, WPARAM wParam) {
 LRESULT CALLBACK EditorFrame::LineListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                            UINT_PTR, DWORD_PTR self) {
   auto& frame = *reinterpret_cast<EditorFrame*>(self);
+  if (message == WM_KEYDOWN && wParam == VK_TAB) {
+    SetFocus(frame.lineEditor_);
+    return 0;
+  }
+  if (message == WM_CHAR && wParam == L'\t') return 0;
   // A key that types (not an arrow key) starts the next Find at the top.
   if (message == WM_CHAR && static_cast<wchar_t>(wParam) >= 0x20) frame.session_.restartFind();
   const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
