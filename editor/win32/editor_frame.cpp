@@ -100,6 +100,7 @@ HWND EditorFrame::create(const std::string& path) {
     frameClass.cbSize = sizeof frameClass;
     frameClass.lpfnWndProc = FrameProc;
     frameClass.hInstance = instance;
+    // The program's icon is its resource 1, when it has one.
     frameClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     if (!frameClass.hIcon) frameClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
     frameClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
