@@ -21,7 +21,10 @@ export WINEPREFIX="$prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 # Arguments and file names are handed over as UTF-8.
 export LC_ALL=C.UTF-8
-unset DISPLAY WAYLAND_DISPLAY
+# Programs run with no display, unless they show windows (wine-run-gui.sh).
+if [ -z "${LUMIC_WINE_KEEP_DISPLAY:-}" ]; then
+  unset DISPLAY WAYLAND_DISPLAY
+fi
 
 # Making a prefix takes a while; tests that start together wait for the
 # first one to make it instead of making it twice.

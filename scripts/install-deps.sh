@@ -45,9 +45,10 @@ group_packages() {
       echo libbenchmark-dev hyperfine valgrind python3
       ;;
     windows)
-      # MinGW-w64, GoogleTest's sources to build for it, Wine to run it;
-      # icotool (icoutils) puts the programs' icons together as .ico files.
-      echo g++-mingw-w64-x86-64-posix googletest wine64 icoutils
+      # MinGW-w64, GoogleTest's sources to build for it, Wine to run it, and
+      # a virtual X server for the windows' tests; icotool (icoutils) puts
+      # the programs' icons together as .ico files.
+      echo g++-mingw-w64-x86-64-posix googletest wine64 xvfb xauth icoutils
       ;;
     windows-packaging)
       # NSIS makes the Windows installer.
