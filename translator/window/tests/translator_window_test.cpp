@@ -710,11 +710,12 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
   void pasteWithoutText() {
     QFETCH(QString, how);
     QFETCH(QStringList, formats);
-    auto* data = new QMimeData;
-    for (const QString& format : formats) data->setData(format, QByteArray("x"));
     const bool selection = how == QLatin1String("middle click");
     if (selection && !QGuiApplication::clipboard()->supportsSelection())
       QSKIP("this platform has no selection to paste from");
+    // Made after the skip: the clipboard takes it over, a drop does not.
+    auto* data = new QMimeData;
+    for (const QString& format : formats) data->setData(format, QByteArray("x"));
 
     in()->setPlainText(QStringLiteral("OLD"));  // not modified
     in()->moveCursor(QTextCursor::End);
