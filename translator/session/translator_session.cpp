@@ -253,10 +253,16 @@ std::optional<OutputChange> TranslatorSession::editInput(const InputEdit& edit, 
   for (const LineBreaks& b : freshBreaks) extraLines_ += b.extraLines;
   breaks_.insert(breaks_.erase(firstGone, lastGone), freshBreaks.begin(), freshBreaks.end());
 
+  // Lines replaced one for one are assigned in place, and only the rest is
+  // erased or inserted: a key stroke in a long text moves no other line.
   const auto at = inputLines_.begin() + first;
-  inputLines_.erase(at, at + removed);
-  inputLines_.insert(inputLines_.begin() + first, std::make_move_iterator(lines.begin()),
-                     std::make_move_iterator(lines.end()));
+  const auto kept = static_cast<std::ptrdiff_t>(std::min(lines.size(), std::size_t(removed)));
+  std::move(lines.begin(), lines.begin() + kept, at);
+  if (kept < removed)
+    inputLines_.erase(at + kept, at + removed);
+  else
+    inputLines_.insert(at + kept, std::make_move_iterator(lines.begin() + kept),
+                       std::make_move_iterator(lines.end()));
 
   if (!translateAsYouType_) return std::nullopt;
   if (!inSync_) return translateWhole();
