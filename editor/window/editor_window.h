@@ -14,7 +14,7 @@
 //                              session's state and pass the user's keys,
 //                              clicks and commands on to it
 //
-// Parts, top to bottom:
+// What the window holds, top to bottom:
 //   menu bar     File (New, Open, Import Unicode..., Save, Save As..., Export
 //                Unicode..., Export Image..., Print..., Print setup..., Exit),
 //                Edit (Undo, Redo, Cut, Copy, Paste, Copy Unicode, Find,

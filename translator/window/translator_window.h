@@ -10,7 +10,7 @@
 // commands. The window keeps no rule of its own: both modified flags, the
 // status text and every file command are the session's.
 //
-// Parts:
+// What the window holds:
 //   input pane   Latin text the user types, pastes or opens
 //   splitter     the movable border between the panes
 //   output pane  read-only: glyph text in the Tengwar font
