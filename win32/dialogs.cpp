@@ -39,19 +39,43 @@ std::string Patterns(const std::string& entry) {
 
 constexpr DWORD kPathRoom = 32768;
 
-OPENFILENAMEW FileDialog(HWND owner, const std::wstring& title, const std::wstring& filter,
-                         const std::wstring& suffix, std::vector<wchar_t>& path) {
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = owner;
-  dialog.lpstrFilter = filter.empty() ? nullptr : filter.c_str();
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = path.data();
-  dialog.nMaxFile = static_cast<DWORD>(path.size());
-  dialog.lpstrTitle = title.c_str();
-  dialog.lpstrDefExt = suffix.empty() ? nullptr : suffix.c_str();
-  return dialog;
-}
+// A common file dialog's set-up for `options`: the wide texts and the path
+// buffer it points into live as long as it does.
+class FileDialog {
+ public:
+  FileDialog(HWND owner, const session::FileDialogOptions& options, DWORD flags)
+      : title_(Widen(options.title)),
+        filter_(FileDialogFilter(options.filter)),
+        suffix_(Widen(options.defaultSuffix)),
+        path_(kPathRoom, L'\0') {
+    const std::wstring preset = Widen(options.presetName);
+    if (preset.size() < path_.size()) preset.copy(path_.data(), preset.size());
+    dialog_.lStructSize = sizeof dialog_;
+    dialog_.hwndOwner = owner;
+    dialog_.lpstrFilter = filter_.empty() ? nullptr : filter_.c_str();
+    dialog_.nFilterIndex = 1;
+    dialog_.lpstrFile = path_.data();
+    dialog_.nMaxFile = static_cast<DWORD>(path_.size());
+    dialog_.lpstrTitle = title_.c_str();
+    dialog_.lpstrDefExt = suffix_.empty() ? nullptr : suffix_.c_str();
+    dialog_.Flags = flags | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
+  }
+  FileDialog(const FileDialog&) = delete;
+  FileDialog& operator=(const FileDialog&) = delete;
+
+  OPENFILENAMEW* get() { return &dialog_; }
+  // The path chosen (UTF-8), once the dialog was answered.
+  std::string path() const { return Narrow(path_.data()); }
+  // The filter entry chosen, counted from 1.
+  DWORD filterIndex() const { return dialog_.nFilterIndex; }
+
+ private:
+  std::wstring title_;
+  std::wstring filter_;
+  std::wstring suffix_;
+  std::vector<wchar_t> path_;
+  OPENFILENAMEW dialog_{};
+};
 
 struct InputBox {
   std::wstring title;
@@ -111,34 +135,20 @@ std::wstring FileDialogFilter(const std::string& filter) {
 }
 
 std::optional<std::string> Dialogs::openFileName(const session::FileDialogOptions& options) {
-  std::vector<wchar_t> path(kPathRoom, L'\0');
-  const std::wstring title = Widen(options.title);
-  const std::wstring filter = FileDialogFilter(options.filter);
-  const std::wstring suffix = Widen(options.defaultSuffix);
-  const std::wstring preset = Widen(options.presetName);
-  if (preset.size() < path.size()) preset.copy(path.data(), preset.size());
-  OPENFILENAMEW dialog = FileDialog(owner_, title, filter, suffix, path);
-  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-  if (!GetOpenFileNameW(&dialog)) return std::nullopt;
-  return Narrow(path.data());
+  FileDialog dialog(owner_, options, OFN_FILEMUSTEXIST);
+  if (!GetOpenFileNameW(dialog.get())) return std::nullopt;
+  return dialog.path();
 }
 
 std::optional<session::SaveChoice> Dialogs::saveFileName(
     const session::FileDialogOptions& options) {
-  std::vector<wchar_t> path(kPathRoom, L'\0');
-  const std::wstring title = Widen(options.title);
-  const std::wstring filter = FileDialogFilter(options.filter);
-  const std::wstring suffix = Widen(options.defaultSuffix);
-  const std::wstring preset = Widen(options.presetName);
-  if (preset.size() < path.size()) preset.copy(path.data(), preset.size());
-  OPENFILENAMEW dialog = FileDialog(owner_, title, filter, suffix, path);
-  dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-  if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+  FileDialog dialog(owner_, options, OFN_OVERWRITEPROMPT);
+  if (!GetSaveFileNameW(dialog.get())) return std::nullopt;
   const std::vector<std::string> entries = FilterEntries(options.filter);
   std::string chosen;
-  if (dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= entries.size())
-    chosen = entries[dialog.nFilterIndex - 1];
-  return session::SaveChoice{Narrow(path.data()), chosen};
+  if (dialog.filterIndex() >= 1 && dialog.filterIndex() <= entries.size())
+    chosen = entries[dialog.filterIndex() - 1];
+  return session::SaveChoice{dialog.path(), chosen};
 }
 
 session::Answer Dialogs::askYesNoCancel(const std::string& title, const std::string& text) {
