@@ -24,11 +24,11 @@ namespace lumic::translator {
 namespace {
 
 using session::Answer;
+using testing::kNamarie;
+using testing::kTooLarge;
 using testing::SessionFixture;
 using Lines = std::vector<std::string>;
 
-const std::string kTooLarge = "'2147483648' is not a valid integer value";
-const std::string kNamarie = "Nam\xC3\xA1ri\xC3\xAB";
 const std::string kLineSeparator = "\xE2\x80\xA8";
 const std::string kNel = "\xC2\x85";
 

@@ -19,6 +19,11 @@
 
 namespace lumic::translator::testing {
 
+// The conversion error of a number too large for the base-12 numerals.
+inline const std::string kTooLarge = "'2147483648' is not a valid integer value";
+// A word with accented vowels, in UTF-8 as the input holds it.
+inline const std::string kNamarie = "Nam\xC3\xA1ri\xC3\xAB";
+
 // The input's text split into lines at '\n', as a front end holds it.
 inline std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines;

@@ -21,11 +21,11 @@ namespace lumic::translator {
 namespace {
 
 using session::Answer;
+using testing::kNamarie;
+using testing::kTooLarge;
 using testing::SessionFixture;
 using Lines = std::vector<std::string>;
 
-const std::string kTooLarge = "'2147483648' is not a valid integer value";
-const std::string kNamarie = "Nam\xC3\xA1ri\xC3\xAB";  // UTF-8, as the input holds it
 const std::string kLatin = kLatinQuestion;
 const std::string kTengwar = kTengwarQuestion;
 
