@@ -372,7 +372,8 @@ OutputChange TranslatorSession::translateWhole() {
   change.countBefore = static_cast<int>(outputLines_.size());
   change.removed = change.countBefore;
   change.whole = true;
-  change.lines.reserve(results.size());
+  outputLines_.clear();
+  outputLines_.reserve(results.size());
   failed_.clear();
   accents_.clear();
   failed_.reserve(results.size());
@@ -384,9 +385,8 @@ OutputChange TranslatorSession::translateWhole() {
     failed_.push_back(result.error.empty() ? 0 : 1);
     accentLines_ += result.accentsDropped ? 1U : 0U;
     accents_.push_back(result.accentsDropped ? 1 : 0);
-    change.lines.push_back(std::move(result.glyphs));
+    outputLines_.push_back(std::move(result.glyphs));
   }
-  outputLines_ = change.lines;
   lineCount_ = count;
   inSync_ = true;
   finishUpdate();

@@ -77,7 +77,8 @@ enum class EditKind {
 // What translation as you type answers an edit with: output lines
 // [first, first + removed) are replaced by `lines` (glyph bytes). Before it
 // the output had `countBefore` lines. `whole` says that the whole output
-// was translated again (then first is 0 and removed countBefore).
+// was translated again (then first is 0, removed countBefore, and `lines`
+// empty: the front end shows outputLines(), not held twice).
 struct OutputChange {
   int first = 0;
   int removed = 0;

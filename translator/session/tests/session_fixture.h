@@ -50,7 +50,8 @@ class ShowingView : public TranslatorSession::View {
   // Applies an edit's answer as a front end does: only the lines it names.
   void apply(const OutputChange& change) {
     if (change.whole) {
-      output = change.lines;
+      EXPECT_TRUE(change.lines.empty());
+      output = session->outputLines();
       return;
     }
     ASSERT_EQ(output.size(), static_cast<std::size_t>(change.countBefore));
