@@ -62,8 +62,9 @@ group_packages() {
     web)
       # Emscripten compiles the transcribers to WebAssembly (its optimiser
       # runs on Node with Debian's acorn); fontTools with Brotli writes the
-      # font as WOFF2; python3 serves the site.
-      echo emscripten nodejs node-acorn cmake ninja-build python3 python3-fonttools python3-brotli
+      # font as WOFF2; python3 serves the site, with the types of its files
+      # (.wasm, .woff2) from media-types.
+      echo emscripten nodejs node-acorn cmake ninja-build git python3 python3-fonttools python3-brotli media-types
       ;;
     web-test)
       # Chromium headless driven through WebDriver, and the native lumic

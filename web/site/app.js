@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+// The page: Latin text in, Tengwar out as the user types, with the choice of
+// rules, the accented-vowel switch, the copies and downloads, and the
+// reading back of glyph text or Unicode Tengwar.
+import createLumic from './lumic.js';
+import {GlyphText, byteArray, fromUtf8, toUtf8} from './glyph_text.js';
+import {LiveLines} from './live_lines.js';
+import {PictureLayout, TrueTypeOutlines} from './tengwar_picture.js';
+
+const lumic = await createLumic();
+const glyphText = new GlyphText(lumic);
+const $ = (id) => document.getElementById(id);
+const latin = $('latin');
+const tengwar = $('tengwar');
+const problem = $('problem');
+const done = $('done');
+const accents = $('accents');
+
+const rules = () => document.querySelector('input[name="rules"]:checked').value;
+
+// One Latin line (a string) to its glyph bytes, or the message of the
+// number the translator cannot write.
+function transcribe(line) {
+  let bytes = glyphText.toBytes(line);
+  if (accents.checked) bytes = lumic.foldAccents(bytes);
+  if (rules() === 'editor') return {glyphs: lumic.encode(bytes), error: ''};
+  return lumic.translate(bytes);
+}
+
+const live = new LiveLines(transcribe);
+
+// A line of the Tengwar pane: the glyphs in the font, hidden from screen
+// readers, which read the line's Latin text instead.
+function lineElement(latinLine, result) {
+  const element = document.createElement('div');
+  const glyphs = document.createElement('span');
+  glyphs.setAttribute('aria-hidden', 'true');
+  glyphs.textContent = glyphText.fromBytes(result.glyphs);
+  const reading = document.createElement('span');
+  reading.className = 'reading';
+  reading.textContent = latinLine;
+  element.append(glyphs, reading);
+  return element;
+}
+
+function showProblem() {
+  const line = live.results.findIndex((result) => result.error);
+  problem.textContent = line < 0 ? '' : `Line ${line + 1}: ${live.results[line].error}`;
+}
+
+function applyChange({start, removed, inserted}) {
+  const children = tengwar.children;
+  for (let i = 0; i < removed; ++i) children[start].remove();
+  const fragment = document.createDocumentFragment();
+  inserted.forEach((result, i) => fragment.append(lineElement(live.lines[start + i], result)));
+  tengwar.insertBefore(fragment, children[start] ?? null);
+  if (inserted.some((r) => r.error) || problem.textContent) showProblem();
+}
+
+// The Latin text's lines, as a textarea holds them (its line ends are LF).
+const latinLines = () => latin.value.split('\n');
+
+function update() {
+  const started = performance.now();
+  applyChange(live.update(latinLines()));
+  tengwar.dataset.updateMs = (performance.now() - started).toFixed(2);
+}
+
+function redoAll() {
+  applyChange(live.redo());
+  showProblem();
+}
+
+latin.addEventListener('input', update);
+accents.addEventListener('change', redoAll);
+document.querySelectorAll('input[name="rules"]').forEach((r) => r.addEventListener('change', redoAll));
+
+// What the copies and downloads take: the glyph bytes of every line.
+const glyphLines = () => live.results.map((result) => result.glyphs);
+const unicodeText = (lineEnd) => glyphLines().map((g) => fromUtf8(lumic.toUnicode(g))).join(lineEnd);
+
+async function copy(text, what) {
+  try {
+    await navigator.clipboard.writeText(text);
+    done.textContent = `${what} copied.`;
+  } catch (e) {
+    done.textContent = `Could not copy: ${e.message}`;
+  }
+}
+
+function download(name, type, data) {
+  const url = URL.createObjectURL(data instanceof Blob ? data : new Blob([data], {type}));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+  done.textContent = `${name} downloaded.`;
+}
+
+// The font's outlines, read the first time a picture is asked for.
+let outlines = null;
+async function pictureLayout() {
+  if (!outlines) {
+    const response = await fetch('LumicTengwar.ttf');
+    outlines = new TrueTypeOutlines(await response.arrayBuffer());
+  }
+  return new PictureLayout(outlines, glyphLines().map((g) => glyphText.fromBytes(g)));
+}
+
+$('copy-unicode').addEventListener('click', () => copy(unicodeText('\n'), 'Unicode Tengwar'));
+$('copy-glyphs').addEventListener('click', () => copy(glyphLines().map((g) => glyphText.fromBytes(g)).join('\n'), 'Glyph text'));
+// Text files as lumic and the desktop programs write them: every line
+// followed by CR LF; glyph text in its own bytes, Unicode Tengwar as UTF-8.
+$('download-glyphs').addEventListener('click', () =>
+  download('tengwar.txt', 'text/plain', byteArray(glyphLines().map((g) => g + '\r\n').join(''))));
+$('download-unicode').addEventListener('click', () =>
+  download('tengwar-unicode.txt', 'text/plain;charset=utf-8', unicodeText('\r\n') + '\r\n'));
+$('download-svg').addEventListener('click', async () =>
+  download('tengwar.svg', 'image/svg+xml', (await pictureLayout()).svg()));
+$('download-png').addEventListener('click', async () => {
+  const canvas = (await pictureLayout()).canvas(document);
+  if (!canvas) {
+    done.textContent = 'The picture is too large for a PNG; download it as SVG.';
+    return;
+  }
+  canvas.toBlob((blob) => download('tengwar.png', 'image/png', blob), 'image/png');
+});
+
+// Reading back: each line read as Unicode Tengwar (glyph text passes through
+// that reading as its own bytes), then with the editor's rules.
+const tengwarIn = $('tengwar-in');
+const latinOut = $('latin-out');
+tengwarIn.addEventListener('input', () => {
+  let dropped = 0;
+  const lines = tengwarIn.value.split('\n').map((line) => {
+    const reading = lumic.fromUnicode(toUtf8(line));
+    dropped += reading.dropped;
+    return lumic.decode(reading.glyphs);
+  });
+  latinOut.textContent = lines.join('\n') +
+      (dropped ? `\n(${dropped} character${dropped === 1 ? '' : 's'} without a glyph left out)` : '');
+});
+
+// The speed check: 10,000 lines, key strokes into the middle one, each
+// update timed with the layout it causes.
+$('bench').addEventListener('click', () => {
+  const kept = latin.value;
+  const line = 'Elen sila lumenn\' omentielvo, 1944.';
+  latin.value = Array(10000).fill(line).join('\n');
+  update();
+  const middle = 5000 * (line.length + 1) + 10;
+  const times = [];
+  for (let k = 0; k < 40; ++k) {
+    const started = performance.now();
+    latin.setRangeText(k % 2 ? '' : 'a', middle, middle + (k % 2), 'end');
+    update();
+    void tengwar.children[5000].getBoundingClientRect().width;  // the layout
+    times.push(performance.now() - started);
+  }
+  latin.value = kept;
+  update();
+  times.sort((a, b) => a - b);
+  const median = times[times.length >> 1];
+  const worst = times[times.length - 1];
+  const result = $('bench-result');
+  result.dataset.medianMs = median.toFixed(2);
+  result.dataset.worstMs = worst.toFixed(2);
+  result.textContent = `A key stroke in 10,000 lines: ${median.toFixed(2)} ms (median of 40), ${worst.toFixed(2)} ms at worst.`;
+});
+
+update();
+document.body.dataset.ready = 'true';

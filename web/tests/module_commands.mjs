@@ -9,7 +9,7 @@ import {join} from 'node:path';
 // The module of the built site, handed its .wasm's bytes (Node's fetch
 // cannot load a file path).
 export async function loadModule(siteDir) {
-  const {default: createLumic} = await import(join(siteDir, 'lumic.mjs'));
+  const {default: createLumic} = await import(join(siteDir, 'lumic.js'));
   return createLumic({wasmBinary: readFileSync(join(siteDir, 'lumic.wasm'))});
 }
 
