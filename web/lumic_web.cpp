@@ -41,7 +41,9 @@ Translation Translate(const std::string& latin) {
 
 std::string Encode(const std::string& latin) { return lumic::editor::LatinToGlyphLine(latin); }
 std::string Decode(const std::string& glyphs) { return lumic::editor::GlyphLineToLatin(glyphs); }
-std::string ToUnicode(const std::string& glyphs) { return lumic::unicode::GlyphTextToUnicode(glyphs); }
+std::string ToUnicode(const std::string& glyphs) {
+  return lumic::unicode::GlyphTextToUnicode(glyphs);
+}
 std::string FoldAccents(const std::string& latin) { return lumic::text::FoldAccents(latin); }
 bool HasFoldableAccents(const std::string& latin) { return lumic::text::HasFoldableAccents(latin); }
 
@@ -69,7 +71,8 @@ std::vector<unsigned> Win1252Table() {
 // (as lumic keeps it for glyph text).
 std::vector<std::string> TextLines(const std::string& content) {
   std::vector<std::string> lines;
-  for (std::string_view line : lumic::text::SplitTextLines(content, lumic::text::NulByte::KeptInLine))
+  for (std::string_view line :
+       lumic::text::SplitTextLines(content, lumic::text::NulByte::KeptInLine))
     lines.emplace_back(line);
   return lines;
 }

@@ -6,6 +6,7 @@ import createLumic from './lumic.js';
 import {GlyphText, byteArray, fromUtf8, toUtf8} from './glyph_text.js';
 import {LiveLines} from './live_lines.js';
 import {PictureLayout, TrueTypeOutlines} from './tengwar_picture.js';
+import {TengwarView} from './tengwar_view.js';
 
 const lumic = await createLumic();
 const glyphText = new GlyphText(lumic);
@@ -31,29 +32,28 @@ const live = new LiveLines(transcribe);
 
 // A line of the Tengwar pane: the glyphs in the font, hidden from screen
 // readers, which read the line's Latin text instead.
-function lineElement(latinLine, result) {
+function lineElement(index) {
   const element = document.createElement('div');
+  element.dataset.line = index;
   const glyphs = document.createElement('span');
   glyphs.setAttribute('aria-hidden', 'true');
-  glyphs.textContent = glyphText.fromBytes(result.glyphs);
+  glyphs.textContent = glyphText.fromBytes(live.results[index].glyphs);
   const reading = document.createElement('span');
   reading.className = 'reading';
-  reading.textContent = latinLine;
+  reading.textContent = live.lines[index];
   element.append(glyphs, reading);
   return element;
 }
+
+const view = new TengwarView(tengwar, lineElement);
 
 function showProblem() {
   const line = live.results.findIndex((result) => result.error);
   problem.textContent = line < 0 ? '' : `Line ${line + 1}: ${live.results[line].error}`;
 }
 
-function applyChange({start, removed, inserted}) {
-  const children = tengwar.children;
-  for (let i = 0; i < removed; ++i) children[start].remove();
-  const fragment = document.createDocumentFragment();
-  inserted.forEach((result, i) => fragment.append(lineElement(live.lines[start + i], result)));
-  tengwar.insertBefore(fragment, children[start] ?? null);
+function applyChange({start, inserted}, bringIntoSight = true) {
+  view.update(live.results.length, bringIntoSight ? start + Math.max(0, inserted.length - 1) : undefined);
   if (inserted.some((r) => r.error) || problem.textContent) showProblem();
 }
 
@@ -67,7 +67,7 @@ function update() {
 }
 
 function redoAll() {
-  applyChange(live.redo());
+  applyChange(live.redo(), false);
   showProblem();
 }
 
@@ -145,7 +145,8 @@ tengwarIn.addEventListener('input', () => {
 });
 
 // The speed check: 10,000 lines, key strokes into the middle one, each
-// update timed with the layout it causes.
+// update of the Tengwar timed with the layout it causes (the Latin text
+// box's own layout, the browser's work for any page, is done before).
 $('bench').addEventListener('click', () => {
   const kept = latin.value;
   const line = 'Elen sila lumenn\' omentielvo, 1944.';
@@ -154,10 +155,11 @@ $('bench').addEventListener('click', () => {
   const middle = 5000 * (line.length + 1) + 10;
   const times = [];
   for (let k = 0; k < 40; ++k) {
-    const started = performance.now();
     latin.setRangeText(k % 2 ? '' : 'a', middle, middle + (k % 2), 'end');
+    void latin.scrollHeight;
+    const started = performance.now();
     update();
-    void tengwar.children[5000].getBoundingClientRect().width;  // the layout
+    void tengwar.querySelector('[data-line="5000"]').getBoundingClientRect().width;  // the layout
     times.push(performance.now() - started);
   }
   latin.value = kept;

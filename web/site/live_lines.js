@@ -35,6 +35,6 @@ export class LiveLines {
     const lines = this.lines;
     this.lines = [];
     this.results = [];
-    return this.update(lines);
+    return {...this.update(lines), removed: lines.length};
   }
 }
