@@ -227,7 +227,10 @@ class PageTest(unittest.TestCase):
 
     def test_screenshots_for_a_person(self):
         self.type_latin(ACCENTED + "\nElen síla lúmenn' omentielvo.")
-        self.find("tengwar-in").send_keys("`VjR5 8TjE")
+        glyphs = lines_of(lumic("encode", text="Elen sila lumenn' omentielvo"))[0]
+        self.find("tengwar-in").send_keys(glyphs.decode("cp1252"))
+        self.assertEqual(self.find("latin-out").text, "ELEN SILA LUMENN OMENTIELVO")
+        self.driver.set_window_size(1200, 1250)
         self.screenshot("page.png")
         self.driver.set_window_size(390, 844)
         self.screenshot("page-phone.png")
