@@ -197,12 +197,17 @@ class PageTest(unittest.TestCase):
             self.assertRegex(path.get("d"), r"^M[-\d. ]+[LQ]")
 
     def test_site_is_small(self):
-        loaded = self.driver.execute_script(
-            "return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))"
-            ".reduce((sum, e) => sum + e.decodedBodySize, 0)")
-        self.assertLess(loaded, 400_000)
+        """What the page loads, and the whole folder (the TrueType font, read
+        only for pictures, with it), under 400 kB before compression."""
+        names = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(e => new URL(e.name).pathname)")
+        loaded = (SITE / "index.html").stat().st_size + sum(
+            (SITE / name.lstrip("/")).stat().st_size for name in set(names))
         everything = sum(f.stat().st_size for f in SITE.iterdir())
-        print(f"\npage load: {loaded} bytes; the whole site: {everything} bytes", file=sys.stderr)
+        print(f"\npage load: {loaded} bytes ({len(set(names)) + 1} files); the whole site: {everything} bytes",
+              file=sys.stderr)
+        self.assertIn("/lumic.wasm", names)
+        self.assertLess(loaded, 400_000)
         self.assertLess(everything, 400_000)
 
     def test_a_key_stroke_in_ten_thousand_lines_is_fast(self):
