@@ -21,11 +21,14 @@ const rules = () => document.querySelector('input[name="rules"]:checked').value;
 
 // One Latin line (a string) to its glyph bytes, or the message of the
 // number the translator cannot write.
+// With the accented vowels off, an accented letter has no rule and is
+// left out of the line; the line is marked so that the page can say so.
 function transcribe(line) {
   let bytes = glyphText.toBytes(line);
   if (accents.checked) bytes = lumic.foldAccents(bytes);
-  if (rules() === 'editor') return {glyphs: lumic.encode(bytes), error: ''};
-  return lumic.translate(bytes);
+  const result = rules() === 'editor' ? {glyphs: lumic.encode(bytes), error: ''} : lumic.translate(bytes);
+  result.accentsLeftOut = !accents.checked && lumic.hasFoldableAccents(bytes);
+  return result;
 }
 
 const live = new LiveLines(transcribe);
@@ -47,14 +50,21 @@ function lineElement(index) {
 
 const view = new TengwarView(tengwar, lineElement);
 
+// The first line with a number the translator cannot write, or else the
+// first with accented letters left out.
 function showProblem() {
-  const line = live.results.findIndex((result) => result.error);
-  problem.textContent = line < 0 ? '' : `Line ${line + 1}: ${live.results[line].error}`;
+  const results = live.results;
+  const bad = results.findIndex((result) => result.error);
+  const accented = bad < 0 ? results.findIndex((result) => result.accentsLeftOut) : -1;
+  if (bad >= 0) problem.textContent = `Line ${bad + 1}: ${results[bad].error}`;
+  else if (accented >= 0)
+    problem.textContent = `Line ${accented + 1}: accented letters are left out; turn on Accented vowels to read them.`;
+  else problem.textContent = '';
 }
 
 function applyChange({start, inserted}, bringIntoSight = true) {
   view.update(live.results.length, bringIntoSight ? start + Math.max(0, inserted.length - 1) : undefined);
-  if (inserted.some((r) => r.error) || problem.textContent) showProblem();
+  if (inserted.some((r) => r.error || r.accentsLeftOut) || problem.textContent) showProblem();
 }
 
 // The Latin text's lines, as a textarea holds them (its line ends are LF).

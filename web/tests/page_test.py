@@ -161,6 +161,22 @@ class PageTest(unittest.TestCase):
         self.latin.send_keys(Keys.BACK_SPACE * 8)
         self.assertEqual(self.find("problem").text, "")
 
+    def test_accented_letters_left_out_are_named_with_their_line(self):
+        self.find("accents").send_keys(Keys.SPACE)
+        self.type_latin("Elen sila\nNamárië")
+        self.assertRegex(self.find("problem").text, r"^Line 2: accented letters are left out")
+        self.find("accents").send_keys(Keys.SPACE)
+        self.assertEqual(self.find("problem").text, "")
+
+    def test_every_control_is_reached_with_tab(self):
+        self.latin.click()
+        reached = set()
+        for _ in range(20):
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            reached.add(self.driver.switch_to.active_element.get_attribute("id"))
+        self.assertLessEqual({"tengwar", "copy-unicode", "copy-glyphs", "download-glyphs", "download-unicode",
+                              "download-svg", "download-png", "tengwar-in"}, reached)
+
     def test_unicode_tengwar_is_read_back(self):
         unicode_text = "\n".join(lines_of(lumic("translate", "--unicode", text=SAMPLE), "utf-8"))
         self.driver.execute_async_script("navigator.clipboard.writeText(arguments[0]).then(arguments[1])",
