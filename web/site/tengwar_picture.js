@@ -93,16 +93,19 @@ export class TrueTypeOutlines {
     return glyph;
   }
 
-  outline(index) {
+  // A simple glyph's points as the font holds them: the last point of each
+  // contour, the coordinates and whether each point is on the curve; null
+  // for a glyph without outline.
+  points(index) {
     const view = this.view;
     const loca = this.table('loca');
     const glyf = this.table('glyf');
     const start = this.longOffsets ? view.getUint32(loca + 4 * index) : 2 * view.getUint16(loca + 2 * index);
     const end = this.longOffsets ? view.getUint32(loca + 4 * index + 4) : 2 * view.getUint16(loca + 2 * index + 2);
-    if (end <= start) return {path: '', box: null};
+    if (end <= start) return null;
     let at = glyf + start;
     const contours = view.getInt16(at);
-    if (contours <= 0) return {path: '', box: null};  // no composite glyphs in this font
+    if (contours <= 0) return null;  // no composite glyphs in this font
     const box = {xMin: view.getInt16(at + 2), yMin: view.getInt16(at + 4),
                  xMax: view.getInt16(at + 6), yMax: view.getInt16(at + 8)};
     at += 10;
@@ -116,6 +119,8 @@ export class TrueTypeOutlines {
       flags.push(flag);
       if (flag & 8) for (let r = view.getUint8(at++); r > 0; --r) flags.push(flag);
     }
+    // Each coordinate is a byte with its sign in the flag, the same as the
+    // one before, or a 16-bit difference.
     const coordinates = (shortBit, sameBit) => {
       const values = [];
       let value = 0;
@@ -128,38 +133,41 @@ export class TrueTypeOutlines {
     };
     const xs = coordinates(2, 16);
     const ys = coordinates(4, 32);
+    return {box, endPoints, xs, ys, onCurve: flags.map((flag) => (flag & 1) === 1)};
+  }
+
+  outline(index) {
+    const points = this.points(index);
+    if (!points) return {path: '', box: null};
     let path = '';
     let first = 0;
-    for (const last of endPoints) {
-      path += contourPath(xs, ys, flags, first, last);
+    for (const last of points.endPoints) {
+      path += contourPath(points.xs.slice(first, last + 1), points.ys.slice(first, last + 1),
+                          points.onCurve.slice(first, last + 1));
       first = last + 1;
     }
-    return {path, box};
+    return {path, box: points.box};
   }
 }
 
 // One closed contour of quadratic curves as SVG path data; two off-curve
-// points in a row have an on-curve point implied between them.
-function contourPath(xs, ys, flags, first, last) {
-  const n = last - first + 1;
+// points in a row have an on-curve point implied halfway between them.
+export function contourPath(xs, ys, onCurve) {
+  const n = xs.length;
   if (n < 2) return '';
-  const point = (i) => {
-    const k = first + ((i % n) + n) % n;
-    return {x: xs[k], y: ys[k], on: (flags[k] & 1) === 1};
-  };
-  const mid = (a, b) => ({x: (a.x + b.x) / 2, y: (a.y + b.y) / 2, on: true});
-  let startAt = 0;
-  while (startAt < n && !point(startAt).on) ++startAt;
-  const start = startAt < n ? point(startAt) : mid(point(0), point(1));
-  if (startAt === n) startAt = 0;
+  const point = (i) => ({x: xs[i % n], y: ys[i % n], on: onCurve[i % n]});
+  const mid = (a, b) => ({x: (a.x + b.x) / 2, y: (a.y + b.y) / 2});
+  let first = onCurve.indexOf(true);
+  // Without a point on the curve, the contour starts halfway between its
+  // first two points.
+  const start = first >= 0 ? point(first) : mid(point(0), point(1));
+  if (first < 0) first = 0;
   let d = `M${start.x} ${start.y}`;
   let control = null;
   for (let i = 1; i <= n; ++i) {
-    const p = point(startAt + i);
-    const atStart = i === n && startAt < n && point(startAt).on;
-    if (p.on || atStart) {
-      const to = atStart ? start : p;
-      d += control ? `Q${control.x} ${control.y} ${to.x} ${to.y}` : `L${to.x} ${to.y}`;
+    const p = i === n && onCurve[first] ? start : point(first + i);
+    if (p.on || p === start) {
+      d += control ? `Q${control.x} ${control.y} ${p.x} ${p.y}` : `L${p.x} ${p.y}`;
       control = null;
     } else if (control) {
       const m = mid(control, p);
