@@ -3,7 +3,8 @@
 # Lumic in the browser: builds the static site (the web preset: the
 # transcribers as WebAssembly, the page, its font) into build/web/site and
 # serves it on http://127.0.0.1:8000/ until Ctrl+C. The folder works from any
-# static server, and opened offline.
+# static server, without a network (a browser does not run the page's
+# modules from a file:// address).
 #
 # Usage: scripts/web.sh [build]
 #   build   only build the site, do not serve it

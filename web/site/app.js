@@ -89,9 +89,24 @@ document.querySelectorAll('input[name="rules"]').forEach((r) => r.addEventListen
 const glyphLines = () => live.results.map((result) => result.glyphs);
 const unicodeText = (lineEnd) => glyphLines().map((g) => fromUtf8(lumic.toUnicode(g))).join(lineEnd);
 
+// The clipboard API needs a secure page (https, or this machine's own
+// address); elsewhere the browser's older copy command of a selection does.
 async function copy(text, what) {
   try {
-    await navigator.clipboard.writeText(text);
+    if (navigator.clipboard) {
+      await navigator.clipboard.writeText(text);
+    } else {
+      const scratch = document.createElement('textarea');
+      scratch.value = text;
+      scratch.setAttribute('aria-hidden', 'true');
+      scratch.style.position = 'fixed';
+      scratch.style.opacity = '0';
+      document.body.append(scratch);
+      scratch.select();
+      const copied = document.execCommand('copy');
+      scratch.remove();
+      if (!copied) throw new Error('the browser refused');
+    }
     done.textContent = `${what} copied.`;
   } catch (e) {
     done.textContent = `Could not copy: ${e.message}`;
