@@ -20,9 +20,9 @@ const accents = $('accents');
 const rules = () => document.querySelector('input[name="rules"]:checked').value;
 
 // One Latin line (a string) to its glyph bytes, or the message of the
-// number the translator cannot write.
-// With the accented vowels off, an accented letter has no rule and is
-// left out of the line; the line is marked so that the page can say so.
+// number the translator cannot write. With the accented vowels off, an
+// accented letter has no rule and is left out of the line; the line is
+// marked so that the page can say so.
 function transcribe(line) {
   let bytes = glyphText.toBytes(line);
   if (accents.checked) bytes = lumic.foldAccents(bytes);
