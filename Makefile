@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Shortcuts over the CMake presets; the scripts install what is missing.
-.PHONY: run test asan bench package
+.PHONY: run test asan bench package web test-web
 run:
 	scripts/run.sh
 test:
@@ -11,3 +11,7 @@ bench:
 	bench/run.sh
 package:
 	scripts/package.sh
+web:
+	scripts/web.sh
+test-web:
+	scripts/test-web.sh

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Fails when a tracked source file lacks "SPDX-License-Identifier: MIT" in its
 # first five lines, and lists those files. Source files: C++, CMake, shell,
-# Python, the packaging sources (SVG icons, desktop entries, metainfo
+# Python, the web page's sources (JavaScript, HTML, CSS), the packaging sources (SVG icons, desktop entries, metainfo
 # templates, manual page sources, shell completions), scripts and makefiles.
 # Data is left out: samples, fuzz seeds and dictionaries, images, the font
 # and its OFL, JSON (which has no comments) and the Debian changelog and
@@ -18,6 +18,7 @@ while IFS= read -r -d '' file; do
   case "$file" in
     *.cpp | *.h | *.cmake | *.in | CMakeLists.txt | */CMakeLists.txt | *.sh | *.py) ;;
     *.svg | *.desktop | *.scd | *.bash | .ci/* | Makefile | */Makefile) ;;
+    *.js | *.mjs | *.html | *.css) ;;
     *) continue ;;
   esac
   head -n 5 "$file" | grep -q 'SPDX-License-Identifier: MIT' || missing+=("$file")

@@ -13,6 +13,8 @@
 #   windows    the Windows cross build and Wine to run its tests
 #   windows-packaging  the Windows installer (scripts/package-windows.sh)
 #   fuzz       the libFuzzer build (clang with its sanitizer runtimes)
+#   web        the web page: Emscripten, Node, and fontTools for its WOFF2 font
+#   web-test   the web page's tests in a headless browser
 set -euo pipefail
 
 group_packages() {
@@ -57,15 +59,27 @@ group_packages() {
     fuzz)
       echo build-essential cmake ninja-build clang libclang-rt-14-dev
       ;;
+    web)
+      # Emscripten compiles the transcribers to WebAssembly (its optimiser
+      # runs on Node with Debian's acorn); fontTools with Brotli writes the
+      # font as WOFF2; python3 serves the site, with the types of its files
+      # (.wasm, .woff2) from media-types.
+      echo emscripten nodejs node-acorn cmake ninja-build git python3 python3-fonttools python3-brotli media-types
+      ;;
+    web-test)
+      # Chromium headless driven through WebDriver, and the native lumic
+      # (the build group) that the module's output is compared with.
+      echo chromium chromium-driver python3-selenium nodejs
+      ;;
     *)
-      echo "install-deps: no group '$1' (build, test, packaging, bench, windows, windows-packaging, fuzz)" >&2
+      echo "install-deps: no group '$1' (build, test, packaging, bench, windows, windows-packaging, fuzz, web, web-test)" >&2
       return 1
       ;;
   esac
 }
 
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(build test packaging bench windows windows-packaging fuzz)
+[ ${#groups[@]} -eq 0 ] && groups=(build test packaging bench windows windows-packaging fuzz web web-test)
 
 packages=()
 for group in "${groups[@]}"; do
