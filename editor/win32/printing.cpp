@@ -3,6 +3,7 @@
 
 #include <cderr.h>
 #include <commdlg.h>
+#include <winspool.h>
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,18 @@ std::wstring TemporaryBeside(const std::wstring& path, DWORD& error) {
   return name;
 }
 
+// Whether the system has a printer at all. The print dialogs say it
+// themselves where they were asked not to (Wine's), and would say it twice.
+bool AnyPrinter() {
+  DWORD needed = 0;
+  DWORD count = 0;
+  EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed,
+                &count);
+  return needed > 0;
+}
+
+constexpr const char* kNoPrinter = "Cannot print: no printer is installed.";
+
 // Reads a DEVNAMES's strings.
 std::wstring DevNamesString(const DEVNAMES* names, WORD offset) {
   return reinterpret_cast<const wchar_t*>(names) + offset;
@@ -131,13 +144,18 @@ CommonPrintDialogs::~CommonPrintDialogs() {
 }
 
 std::optional<PrintRequest> CommonPrintDialogs::askPrint(HWND owner) {
+  if (!devNames_ && !AnyPrinter()) {
+    dialogs_.showError(session::EditorSession::kTitle, kNoPrinter);
+    return std::nullopt;
+  }
   PRINTDLGW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
   dialog.hDevMode = devMode_;
   dialog.hDevNames = devNames_;
-  // The program prints the copies itself, each as a job of its own.
-  dialog.Flags = PD_NOSELECTION;
+  // The program prints the copies itself, each as a job of its own; it
+  // says itself when there is no printer, in its own words.
+  dialog.Flags = PD_NOSELECTION | PD_NOWARNING;
   dialog.nCopies = 1;
   dialog.nFromPage = 1;
   dialog.nToPage = 1;
@@ -149,7 +167,7 @@ std::optional<PrintRequest> CommonPrintDialogs::askPrint(HWND owner) {
   if (!chosen) {
     const DWORD error = CommDlgExtendedError();
     if (error == PDERR_NODEFAULTPRN || error == PDERR_PRINTERNOTFOUND)
-      dialogs_.showError(session::EditorSession::kTitle, "Cannot print: no printer is installed.");
+      dialogs_.showError(session::EditorSession::kTitle, kNoPrinter);
     else if (error != 0)
       dialogs_.showError(
           session::EditorSession::kTitle,
@@ -184,6 +202,10 @@ std::optional<PrintRequest> CommonPrintDialogs::askPrint(HWND owner) {
 }
 
 void CommonPrintDialogs::setUpPage(HWND owner) {
+  if (!devNames_ && !AnyPrinter()) {
+    dialogs_.showError(session::EditorSession::kTitle, kNoPrinter);
+    return;
+  }
   PAGESETUPDLGW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
