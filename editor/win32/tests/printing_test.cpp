@@ -211,6 +211,11 @@ class PrintingTest : public WindowTest {
     jobs_ = jobs;
     std::filesystem::remove(jobs_);
   }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove(jobs_, ignored);
+    WindowTest::TearDown();
+  }
 
   void start(const Lines& lines) {
     startOn(lines);
