@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "win32/dialogs.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "win32/resource_ids.h"
@@ -115,9 +118,124 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
   return FALSE;
 }
 
-class NoProgress final : public session::Progress {
+// A long task's progress in a small window of its own beside the owner: a
+// label, a bar and Cancel. It appears only once the task has taken a
+// moment, and lets Windows' messages through at every step so that it
+// draws and hears Cancel; the owner takes no input meanwhile, so the task's
+// data cannot change under it.
+class ProgressWindow final : public session::Progress {
  public:
-  bool advance(std::int64_t) override { return true; }
+  static constexpr const wchar_t* kClassName = L"LumicProgress";
+  static constexpr ULONGLONG kDelayMs = 400;
+  static constexpr int kBarSteps = 1000;
+
+  ProgressWindow(HWND owner, std::wstring title, std::wstring label, std::int64_t total)
+      : owner_(owner),
+        title_(std::move(title)),
+        label_(std::move(label)),
+        total_(total),
+        started_(GetTickCount64()) {
+    if (owner_) ownerWasEnabled_ = !EnableWindow(owner_, FALSE);
+  }
+  ~ProgressWindow() override {
+    // The owner takes the input back before this window goes, so that
+    // Windows activates it again.
+    if (owner_ && ownerWasEnabled_) EnableWindow(owner_, TRUE);
+    if (window_) DestroyWindow(window_);
+    if (font_) DeleteObject(font_);
+  }
+  ProgressWindow(const ProgressWindow&) = delete;
+  ProgressWindow& operator=(const ProgressWindow&) = delete;
+
+  bool advance(std::int64_t done) override {
+    if (!window_ && GetTickCount64() - started_ >= kDelayMs) show();
+    if (window_ && total_ > 0) {
+      const auto step = static_cast<int>(std::min<std::int64_t>(total_, done) * kBarSteps / total_);
+      SendMessageW(bar_, PBM_SETPOS, static_cast<WPARAM>(step), 0);
+    }
+    MSG message;
+    while (!cancelled_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        // For the program's own loop, once the task is over.
+        PostQuitMessage(static_cast<int>(message.wParam));
+        break;
+      }
+      if (window_ && IsDialogMessageW(window_, &message)) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    return !cancelled_;
+  }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<ProgressWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self && ((message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) || message == WM_CLOSE)) {
+      self->cancelled_ = true;
+      return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+
+  void show() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    static const bool registered = [instance] {
+      INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_PROGRESS_CLASS};
+      InitCommonControlsEx(&controls);
+      WNDCLASSEXW windowClass{};
+      windowClass.cbSize = sizeof windowClass;
+      windowClass.lpfnWndProc = Proc;
+      windowClass.hInstance = instance;
+      windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+      windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+      windowClass.lpszClassName = kClassName;
+      return RegisterClassExW(&windowClass) != 0;
+    }();
+    if (!registered) return;
+    const int width = 360;
+    const int height = 140;
+    RECT over{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (owner_) GetWindowRect(owner_, &over);
+    const int left = static_cast<int>(over.left + over.right - width) / 2;
+    const int top = static_cast<int>(over.top + over.bottom - height) / 2;
+    window_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, title_.c_str(),
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU, left, top, width, height, owner_,
+                              nullptr, instance, nullptr);
+    if (!window_) return;
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+      font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+    RECT client;
+    GetClientRect(window_, &client);
+    const int inner = static_cast<int>(client.right) - 24;
+    HWND label = CreateWindowExW(0, L"STATIC", label_.c_str(), WS_CHILD | WS_VISIBLE, 12, 10, inner,
+                                 20, window_, nullptr, instance, nullptr);
+    bar_ = CreateWindowExW(0, PROGRESS_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, 12, 34, inner, 18,
+                           window_, nullptr, instance, nullptr);
+    HWND cancel = CreateWindowExW(
+        0, L"BUTTON", L"Cancel", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+        static_cast<int>(client.right) - 12 - 88, 62, 88, 26, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDCANCEL)), instance, nullptr);
+    for (HWND control : {label, cancel})
+      if (font_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SendMessageW(bar_, PBM_SETRANGE32, 0, kBarSteps);
+    ShowWindow(window_, SW_SHOWNORMAL);
+    SetFocus(cancel);
+    UpdateWindow(window_);
+  }
+
+  HWND owner_;
+  std::wstring title_;
+  std::wstring label_;
+  std::int64_t total_;
+  ULONGLONG started_;
+  bool ownerWasEnabled_ = false;
+  HWND window_ = nullptr;
+  HWND bar_ = nullptr;
+  HFONT font_ = nullptr;
+  bool cancelled_ = false;
 };
 
 }  // namespace
@@ -198,9 +316,10 @@ std::optional<int> Dialogs::askNumber(const std::string& title, const std::strin
   }
 }
 
-std::unique_ptr<session::Progress> Dialogs::startProgress(const std::string&, const std::string&,
-                                                          std::int64_t) {
-  return std::make_unique<NoProgress>();
+std::unique_ptr<session::Progress> Dialogs::startProgress(const std::string& title,
+                                                          const std::string& label,
+                                                          std::int64_t total) {
+  return std::make_unique<ProgressWindow>(owner_, Widen(title), Widen(label), total);
 }
 
 }  // namespace lumic::win32

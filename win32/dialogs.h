@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // session::Dialogs answered with Windows' own dialogs: the common file
-// dialogs, message boxes and a small input box. A long task shows no
-// progress window (none of the windows' tasks needs one yet): it simply
-// runs to its end.
+// dialogs, message boxes and a small input box; a long task's progress in
+// a small window with a bar and Cancel ("LumicProgress"), shown once the
+// task has taken a moment.
 
 #include <windows.h>
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "editor/win32/resource.h"
+#include "session/dialogs.h"
 #include "text/cp1252.h"
 #include "win32/tengwar_font.h"
 #include "win32/wide_text.h"
@@ -82,7 +83,8 @@ void WriteAccentsOption(bool on) {
 
 }  // namespace
 
-EditorFrame::EditorFrame(lumic::session::Dialogs& dialogs) : session_(dialogs) {}
+EditorFrame::EditorFrame(lumic::session::Dialogs& dialogs)
+    : dialogs_(dialogs), session_(dialogs), commonPrintDialogs_(dialogs) {}
 
 EditorFrame::~EditorFrame() {
   session_.setView(nullptr);
@@ -205,11 +207,10 @@ void EditorFrame::createToolBar() {
   };
   TBBUTTON separator{};
   separator.fsStyle = BTNS_SEP;
-  // Printing is not there yet: its button is greyed out, as its menu item.
   TBBUTTON buttons[] = {button(STD_FILENEW, IDM_NEW),
                         button(STD_FILEOPEN, IDM_OPEN),
                         button(STD_FILESAVE, IDM_SAVE),
-                        button(STD_PRINT, IDM_PRINT, 0),
+                        button(STD_PRINT, IDM_PRINT),
                         separator,
                         button(STD_UNDO, IDM_UNDO),
                         button(STD_CUT, IDM_CUT),
@@ -563,6 +564,22 @@ int EditorFrame::linesPerPage() const {
   return std::max(1, static_cast<int>(client.bottom - client.top) / kRowHeight);
 }
 
+// The print dialog, then the jobs with their progress. The progress window
+// keeps the document from changing while it is printed.
+void EditorFrame::printDocument() {
+  const std::optional<PrintRequest> request = printDialogs_->askPrint(window_);
+  if (!request || request->copies <= 0) return;
+  const auto& lines = session_.lines();
+  std::string error;
+  {
+    const std::unique_ptr<lumic::session::Progress> progress =
+        dialogs_.startProgress(session::EditorSession::kTitle, "Printing...",
+                               static_cast<std::int64_t>(lines.size()) * request->copies);
+    error = PrintDocument(lines, *request, *progress);
+  }
+  if (!error.empty()) dialogs_.showError(session::EditorSession::kTitle, error);
+}
+
 // Unicode Tengwar for other programs: the current line to the clipboard.
 void EditorFrame::copyLineAsUnicode() {
   const std::wstring text = Widen(session_.currentLineAsUnicode());
@@ -590,6 +607,8 @@ void EditorFrame::command(int id) {
     case IDM_SAVE: session_.saveDocument(); break;
     case IDM_SAVE_AS: session_.saveDocumentAs(); break;
     case IDM_EXPORT_UNICODE: session_.exportUnicode(); break;
+    case IDM_PRINT: printDocument(); break;
+    case IDM_PRINT_SETUP: printDialogs_->setUpPage(window_); break;
     case IDM_EXIT: PostMessageW(window_, WM_CLOSE, 0, 0); break;
     case IDM_UNDO: session_.undo(); break;
     case IDM_REDO: session_.redo(); break;

@@ -8,9 +8,11 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "editor/session/editor_session.h"
+#include "editor/win32/printing.h"
 
 namespace lumic::session {
 class Dialogs;
@@ -47,6 +49,8 @@ class EditorFrame final : public session::EditorView {
   HWND statusBar() const { return statusBar_; }
   HWND toolBar() const { return toolBar_; }
   session::EditorSession& session() { return session_; }
+  // The print dialogs answer here instead of Windows' own (for tests).
+  void setPrintDialogs(PrintDialogs& dialogs) { printDialogs_ = &dialogs; }
 
   // The window's class name.
   static constexpr const wchar_t* kClassName = L"LumicTextEditor";
@@ -83,11 +87,15 @@ class EditorFrame final : public session::EditorView {
   void storeLineEditor();
   void moveToLine(int delta);
   int linesPerPage() const;
+  void printDocument();
   void copyLineAsUnicode();
   void setAccentedVowels(bool on);
   int widthOf(const std::string& bytes);
 
+  lumic::session::Dialogs& dialogs_;
   session::EditorSession session_;
+  CommonPrintDialogs commonPrintDialogs_;
+  PrintDialogs* printDialogs_ = &commonPrintDialogs_;
   HWND window_ = nullptr;
   HWND lineList_ = nullptr;
   HWND lineEditor_ = nullptr;

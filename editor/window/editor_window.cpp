@@ -127,7 +127,8 @@ EditorWindow::EditorWindow(gui::Dialogs& dialogs, const QString& startPath, QWid
   // Until Print setup changes them, 2 cm of paper all round: Qt's own
   // default margins are a few millimetres, too close to the edge for most
   // printers.
-  printer_.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  constexpr double margin = kDefaultPrintMarginMm;
+  printer_.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
 
   const QSize size(640, 480);
   if (const QScreen* screen = QGuiApplication::primaryScreen())

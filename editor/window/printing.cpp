@@ -149,44 +149,33 @@ PaintResult PaintLines(QPainter& painter, QPagedPaintDevice& device,
   const int rowsPerPage = std::max(1, static_cast<int>(area.height() / rowHeight));
 
   std::int64_t done = 0;    // lines laid out, of all copies
-  int page = 1;             // of the copy
-  int row = 0;              // rows on the page so far
-  bool onPaper = false;     // this page has its own page of the device
   bool deviceFresh = true;  // the device's page is still unused
   bool pastRange = false;   // the rest of the copy is not printed
   PaintResult stop = PaintResult::kDone;
+  RowPager pager(rowsPerPage, pages);
   const auto paintRow = [&](const QTextLine& text) {
-    if (row == rowsPerPage) {
-      if (!progress(done)) {
-        stop = PaintResult::kCancelled;
+    const RowPager::Place place = pager.next();
+    if (place.pageTurned && !progress(done)) {
+      stop = PaintResult::kCancelled;
+      return false;
+    }
+    if (place.pastRange) {
+      pastRange = true;
+      return false;
+    }
+    if (!place.printed) return true;
+    if (place.newSheet) {
+      if (!deviceFresh && !device.newPage()) {
+        stop = PaintResult::kFailed;
         return false;
       }
-      ++page;
-      row = 0;
-      onPaper = false;
-      if (pages.last > 0 && page > pages.last) {
-        pastRange = true;
-        return false;
-      }
+      deviceFresh = false;
     }
-    if (page >= pages.first) {
-      if (!onPaper) {
-        if (!deviceFresh && !device.newPage()) {
-          stop = PaintResult::kFailed;
-          return false;
-        }
-        deviceFresh = false;
-        onPaper = true;
-      }
-      text.draw(&painter, QPointF(0, row * rowHeight));
-    }
-    ++row;
+    text.draw(&painter, QPointF(0, place.row * rowHeight));
     return true;
   };
   for (int copy = 0; copy < copies; ++copy) {
-    page = 1;
-    row = 0;
-    onPaper = false;
+    pager = RowPager(rowsPerPage, pages);
     pastRange = false;
     for (const std::string& line : lines) {
       if (!ForEachRow(line, font, &device, area.width(), paintRow)) {
@@ -225,13 +214,10 @@ PrintOutcome QtPrintJobs::print(const std::vector<std::string>& lines, int copie
 
 QString PrintCopies(const std::vector<std::string>& lines, QPrinter& printer, int copies,
                     PrintJobs& jobs, gui::Progress& progress) {
-  if (copies <= 0) return {};
-  // Every job would write the file anew and keep only the last copy.
-  const bool toFile = !printer.outputFileName().isEmpty();
-  const int jobCount = toFile ? 1 : copies;
-  const int copiesPerJob = toFile ? copies : 1;
+  const JobPlan plan = PlanJobs(copies, !printer.outputFileName().isEmpty());
+  const int copiesPerJob = plan.copiesPerJob;
   const auto linesPerJob = static_cast<std::int64_t>(lines.size()) * copiesPerJob;
-  for (int job = 0; job < jobCount; ++job) {
+  for (int job = 0; job < plan.jobs; ++job) {
     printer.setDocName(QString::fromLatin1(kPrintJobName));
     printer.setCopyCount(1);
     const std::int64_t before = job * linesPerJob;

@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include "editor/session/print_plan.h"
+
 class QFont;
 class QPagedPaintDevice;
 class QPainter;
@@ -28,15 +30,6 @@ using Progress = session::Progress;
 }
 
 namespace lumic::editor {
-
-inline constexpr const char* kPrintJobName = "Lumic text";
-
-// The printout shows the Tengwar text as large as the screen does: the line
-// list's 19 pixels at the usual logical resolution of a screen, 96 dots per
-// inch, which is 14.25 points on paper whatever the printer's resolution.
-inline constexpr int kScreenGlyphPixels = 19;
-inline constexpr double kScreenDotsPerInch = 96.0;
-inline constexpr double kPrintPointSize = kScreenGlyphPixels * 72.0 / kScreenDotsPerInch;
 
 // The font of the printout.
 QFont PrintFont();
@@ -52,13 +45,6 @@ struct PrintOutcome {
 };
 
 enum class PaintResult { kDone, kCancelled, kFailed };
-
-// The pages of each copy to print, numbered from 1; `last` 0 for all from
-// `first` on.
-struct PageRange {
-  int first = 1;
-  int last = 0;
-};
 
 // Paints `copies` copies of `lines` on `device`, whose painter `painter` is
 // active, from its current page on, each copy from a new page: a row per
