@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "text/cp1252.h"
+#include "text/plain_letters.h"
 
 namespace lumic::text {
 
@@ -60,6 +61,18 @@ std::size_t LetterRewrites<Rules>::Fill(char* buffer, std::size_t filled, std::s
     // one at most kMost: up to `stop` no step needs a room check.
     const std::size_t stop = i + std::min(size - i, (capacity - filled - kMost) / 2 + 1);
     while (i < stop) {
+      if constexpr (kPlainLettersFit<Rules>) {
+        // Sixteen bytes at a time while they are plain letters and signs;
+        // the first byte that is not goes the way below. (The sixteen
+        // bytes written fit: `stop` leaves room for two per byte read.)
+        if (i + kPlainLetterBlock <= stop) {
+          const std::size_t plain =
+              PlainLetters<kDigitsReadInContext<Rules>>(text + i, buffer + filled);
+          filled += plain;
+          i += plain;
+          if (plain == kPlainLetterBlock) continue;
+        }
+      }
       if (const char plain = Rules::kPlainBytes[static_cast<unsigned char>(text[i])];
           plain != '\0') {
         buffer[filled++] = plain;
