@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "text/cp1252.h"
@@ -50,6 +51,10 @@ class LetterRewrites {
   Rules rules_;
 };
 
+// Fewer bytes than this at the end of a line cost less byte by byte than
+// copied into a block.
+inline constexpr std::size_t kShortestCopiedEnd = 4;
+
 template <typename Rules>
 std::size_t LetterRewrites<Rules>::Fill(char* buffer, std::size_t filled, std::size_t capacity) {
   constexpr std::size_t kMost = Rules::kMostPerStep;
@@ -71,6 +76,16 @@ std::size_t LetterRewrites<Rules>::Fill(char* buffer, std::size_t filled, std::s
           filled += plain;
           i += plain;
           if (plain == kPlainLetterBlock) continue;
+        } else if (stop - i >= kShortestCopiedEnd && filled + kPlainLetterBlock <= capacity) {
+          // The last bytes, fewer than sixteen: copied into a block whose
+          // NULs after them end the run there.
+          std::array<char, kPlainLetterBlock> end{};
+          std::memcpy(end.data(), text + i, stop - i);
+          const std::size_t plain =
+              PlainLetters<kDigitsReadInContext<Rules>>(end.data(), buffer + filled);
+          filled += plain;
+          i += plain;
+          if (i == stop) break;
         }
       }
       if (const char plain = Rules::kPlainBytes[static_cast<unsigned char>(text[i])];

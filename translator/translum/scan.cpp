@@ -342,6 +342,13 @@ constexpr std::array<ScanStep, kKeys> MakeKeySteps() {
 }
 constexpr std::array<ScanStep, kKeys> kKeySteps = MakeKeySteps();
 
+// How many characters each key's step consumes, as a table of its own.
+constexpr std::array<std::uint8_t, kKeys> kKeyConsumed = [] {
+  std::array<std::uint8_t, kKeys> consumed{};
+  for (std::size_t key = 0; key < kKeys; ++key) consumed[key] = kKeySteps[key].consumed;
+  return consumed;
+}();
+
 // For each byte, its class times kSecondClasses: the start of its keys.
 constexpr std::array<std::uint16_t, 256> MakeFirstKeys() {
   std::array<std::uint16_t, 256> keys{};
@@ -421,6 +428,20 @@ constexpr FusedTable MakeFusedTable() {
 }
 constexpr FusedTable kFusedTable = MakeFusedTable();
 
+// The steps that are no single look-up, as the scan and the finishing
+// rules do them one after the other: the step's raw glyphs, then the
+// finishing walk over them.
+std::size_t ScanAndFinishOneByOne(const char* w, std::size_t i, FinishingRules& rules,
+                                  std::size_t& row, char*& at) {
+  std::array<char, kMostGlyphsPerCharacter + kScanSlack> raw;
+  std::size_t written = 0;
+  const std::size_t reached = i + ScanWindow(w + i, 1, raw.data(), written);
+  rules.SetState(row / kKeys);
+  at = rules.Apply(raw.data(), written, at);
+  row = rules.State() * kKeys;
+  return reached;
+}
+
 }  // namespace
 
 std::size_t ScanAndFinishWindow(const char* w, std::size_t end, FinishingRules& rules, char*& out) {
@@ -430,7 +451,8 @@ std::size_t ScanAndFinishWindow(const char* w, std::size_t end, FinishingRules& 
   std::size_t i = 0;
   while (i < end) {
     const auto c = static_cast<unsigned char>(w[i]);
-    const std::size_t key = kFirstKeys[c] + kScanClassOf[static_cast<unsigned char>(w[i + 1])];
+    const std::size_t key = std::size_t{kFirstKeys[c]} +
+                            std::size_t{kScanClassOf[static_cast<unsigned char>(w[i + 1])]};
     const FusedStep& step = table.steps[row + key];
     if (step.size != kNotOneStep) {
       at -= step.back;
@@ -438,18 +460,10 @@ std::size_t ScanAndFinishWindow(const char* w, std::size_t end, FinishingRules& 
       at += step.size;
       // Nearly always the row after a letter, and one character consumed.
       row = text::TakeLikely(step.next, table.likelyNext[key]);
-      i += text::TakeLikely(kKeySteps[key].consumed, kOneCharacter);
+      i += text::TakeLikely(kKeyConsumed[key], kOneCharacter);
       continue;
     }
-    // The rest as the scan and the finishing rules do it one after the
-    // other: its raw glyphs, then the finishing walk over them.
-    std::array<char, kMostGlyphsPerCharacter + kScanSlack> raw;
-    std::size_t written = 0;
-    const std::size_t reached = i + ScanWindow(w + i, 1, raw.data(), written);
-    rules.SetState(row / kKeys);
-    at = rules.Apply(raw.data(), written, at);
-    row = rules.State() * kKeys;
-    i = reached;
+    i = ScanAndFinishOneByOne(w, i, rules, row, at);
   }
   rules.SetState(row / kKeys);
   out = at;
