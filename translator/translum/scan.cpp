@@ -2,6 +2,7 @@
 #include "translator/translum/scan.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -358,6 +359,27 @@ constexpr std::array<std::uint16_t, 256> MakeFirstKeys() {
 }
 constexpr std::array<std::uint16_t, 256> kFirstKeys = MakeFirstKeys();
 
+// The key of every two bytes, indexed by the two read as one 16-bit
+// number: one load where the two classes take four.
+constexpr std::size_t PairNumber(unsigned char first, unsigned char second) {
+  return std::endian::native == std::endian::little ? first | second << 8 : first << 8 | second;
+}
+constexpr std::array<std::uint16_t, 65536> MakePairKeys() {
+  std::array<std::uint16_t, 65536> keys{};
+  for (std::size_t a = 0; a < 256; ++a)
+    for (std::size_t b = 0; b < 256; ++b)
+      keys[PairNumber(static_cast<unsigned char>(a), static_cast<unsigned char>(b))] =
+          static_cast<std::uint16_t>(kFirstKeys[a] + kScanClassOf[b]);
+  return keys;
+}
+constexpr std::array<std::uint16_t, 65536> kPairKeys = MakePairKeys();
+
+inline std::size_t KeyAt(const char* w) {
+  std::uint16_t pair;
+  std::memcpy(&pair, w, sizeof pair);
+  return kPairKeys[pair];
+}
+
 // A step's glyphs finished from one state: step back over `back` bytes
 // written before (the `7` that becomes `6`), write `size` bytes from there
 // (four are always copied) and go on with the row at entry `next` (the
@@ -450,9 +472,7 @@ std::size_t ScanAndFinishWindow(const char* w, std::size_t end, FinishingRules& 
   char* at = out;
   std::size_t i = 0;
   while (i < end) {
-    const auto c = static_cast<unsigned char>(w[i]);
-    const std::size_t key = std::size_t{kFirstKeys[c]} +
-                            std::size_t{kScanClassOf[static_cast<unsigned char>(w[i + 1])]};
+    const std::size_t key = KeyAt(w + i);
     const FusedStep& step = table.steps[row + key];
     if (step.size != kNotOneStep) {
       at -= step.back;
