@@ -343,13 +343,6 @@ constexpr std::array<ScanStep, kKeys> MakeKeySteps() {
 }
 constexpr std::array<ScanStep, kKeys> kKeySteps = MakeKeySteps();
 
-// How many characters each key's step consumes, as a table of its own.
-constexpr std::array<std::uint8_t, kKeys> kKeyConsumed = [] {
-  std::array<std::uint8_t, kKeys> consumed{};
-  for (std::size_t key = 0; key < kKeys; ++key) consumed[key] = kKeySteps[key].consumed;
-  return consumed;
-}();
-
 // For each byte, its class times kSecondClasses: the start of its keys.
 constexpr std::array<std::uint16_t, 256> MakeFirstKeys() {
   std::array<std::uint16_t, 256> keys{};
@@ -399,6 +392,9 @@ struct FusedTable {
   std::array<FusedStep, stages::kFinishingStates * kKeys> steps{};
   // For each key, the row that follows it after a letter.
   std::array<std::uint16_t, kKeys> likelyNext{};
+  // For each key, how many characters its step consumes (beside the rest,
+  // so that the loop reaches it from the same address).
+  std::array<std::uint8_t, kKeys> consumed{};
 };
 static_assert(stages::kFinishingStates * kKeys <= 0xFFFF, "rows must fit the entries' `next`");
 
@@ -445,6 +441,7 @@ constexpr FusedTable MakeFusedTable() {
   for (std::size_t key = 0; key < kKeys; ++key) {
     const FusedStep& step = t.steps[afterLetter * kKeys + key];
     t.likelyNext[key] = step.size == kNotOneStep ? 0 : step.next;
+    t.consumed[key] = kKeySteps[key].consumed;
   }
   return t;
 }
@@ -480,7 +477,7 @@ std::size_t ScanAndFinishWindow(const char* w, std::size_t end, FinishingRules& 
       at += step.size;
       // Nearly always the row after a letter, and one character consumed.
       row = text::TakeLikely(step.next, table.likelyNext[key]);
-      i += text::TakeLikely(kKeyConsumed[key], kOneCharacter);
+      i += text::TakeLikely(table.consumed[key], kOneCharacter);
       continue;
     }
     i = ScanAndFinishOneByOne(w, i, rules, row, at);
