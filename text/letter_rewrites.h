@@ -55,6 +55,18 @@ class LetterRewrites {
 // copied into a block.
 inline constexpr std::size_t kShortestCopiedEnd = 4;
 
+// Copies `size` bytes, 4 to 16, as two copies of a fixed size that overlap
+// (no call of memcpy for a size it learns only then).
+inline void CopyShort(const char* from, std::size_t size, char* to) {
+  if (size >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + size - 8, from + size - 8, 8);
+  } else {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + size - 4, from + size - 4, 4);
+  }
+}
+
 template <typename Rules>
 std::size_t LetterRewrites<Rules>::Fill(char* buffer, std::size_t filled, std::size_t capacity) {
   constexpr std::size_t kMost = Rules::kMostPerStep;
@@ -80,7 +92,7 @@ std::size_t LetterRewrites<Rules>::Fill(char* buffer, std::size_t filled, std::s
           // The last bytes, fewer than sixteen: copied into a block whose
           // NULs after them end the run there.
           std::array<char, kPlainLetterBlock> end{};
-          std::memcpy(end.data(), text + i, stop - i);
+          CopyShort(text + i, stop - i, end.data());
           const std::size_t plain =
               PlainLetters<kDigitsReadInContext<Rules>>(end.data(), buffer + filled);
           filled += plain;
