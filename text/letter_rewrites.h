@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "text/cp1252.h"
+#include "text/plain_letters.h"
 
 namespace lumic::text {
 
@@ -49,6 +51,22 @@ class LetterRewrites {
   Rules rules_;
 };
 
+// Fewer bytes than this at the end of a line cost less byte by byte than
+// copied into a block.
+inline constexpr std::size_t kShortestCopiedEnd = 4;
+
+// Copies `size` bytes, 4 to 16, as two copies of a fixed size that overlap
+// (no call of memcpy for a size it learns only then).
+inline void CopyShort(const char* from, std::size_t size, char* to) {
+  if (size >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + size - 8, from + size - 8, 8);
+  } else {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + size - 4, from + size - 4, 4);
+  }
+}
+
 template <typename Rules>
 std::size_t LetterRewrites<Rules>::Fill(char* buffer, std::size_t filled, std::size_t capacity) {
   constexpr std::size_t kMost = Rules::kMostPerStep;
@@ -60,6 +78,28 @@ std::size_t LetterRewrites<Rules>::Fill(char* buffer, std::size_t filled, std::s
     // one at most kMost: up to `stop` no step needs a room check.
     const std::size_t stop = i + std::min(size - i, (capacity - filled - kMost) / 2 + 1);
     while (i < stop) {
+      if constexpr (kPlainLettersFit<Rules>) {
+        // Sixteen bytes at a time while they are plain letters and signs;
+        // the first byte that is not goes the way below. (The sixteen
+        // bytes written fit: `stop` leaves room for two per byte read.)
+        if (i + kPlainLetterBlock <= stop) {
+          const std::size_t plain =
+              PlainLetters<kDigitsReadInContext<Rules>>(text + i, buffer + filled);
+          filled += plain;
+          i += plain;
+          if (plain == kPlainLetterBlock) continue;
+        } else if (stop - i >= kShortestCopiedEnd && filled + kPlainLetterBlock <= capacity) {
+          // The last bytes, fewer than sixteen: copied into a block whose
+          // NULs after them end the run there.
+          std::array<char, kPlainLetterBlock> end{};
+          CopyShort(text + i, stop - i, end.data());
+          const std::size_t plain =
+              PlainLetters<kDigitsReadInContext<Rules>>(end.data(), buffer + filled);
+          filled += plain;
+          i += plain;
+          if (i == stop) break;
+        }
+      }
       if (const char plain = Rules::kPlainBytes[static_cast<unsigned char>(text[i])];
           plain != '\0') {
         buffer[filled++] = plain;

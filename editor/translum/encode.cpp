@@ -4,11 +4,16 @@
 // are derived from those lists once, at compile time, so the scan decides
 // each position with a few look-ups.
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "editor/translum/encoder_tables.h"
+#include "editor/translum/latin_scan.h"
 #include "editor/translum/rewrites.h"
 #include "editor/translum/translum.h"
+#include "text/take_likely.h"
 #include "text/windowed_scan.h"
 
 namespace lumic::editor {
@@ -147,7 +152,92 @@ std::size_t Scan(const char* s, std::size_t p, std::size_t end, char* out, std::
   return p;
 }
 
+// The scan's step at every two characters, decided at compile time from
+// the rules above: what it writes and how many characters it consumes, or
+// nothing (consumed 0) where a three-letter group may start, which the
+// third character decides. Indexed by the two bytes read as one 16-bit
+// number, so that a step is one look-up.
+struct PairStep {
+  std::array<char, 2> bytes{};
+  unsigned char size = 0;
+  unsigned char consumed = 0;
+};
+static_assert(sizeof(PairStep) == 4);
+
+constexpr bool MayStartThreeLetterCode(char first, char second) {
+  for (const char code : kThreeLetterCodes) {
+    const std::string_view reading = GlyphReading(code);
+    if (reading[0] == first && reading[1] == second) return true;
+  }
+  return false;
+}
+
+// The rules of Scan at `c` before `next`, where no three-letter group starts.
+constexpr PairStep StepBefore(char c, char next) {
+  PairStep step;
+  const auto take = [&step](const Glyphs& g, unsigned char consumed) {
+    step.bytes = g.bytes;
+    step.size = g.size;
+    step.consumed = consumed;
+  };
+  if (const char sign = kVowelSignOf[Index(c)]; sign != '\0') {
+    const bool isLong = next == kLongVowelMark;
+    take({{isLong ? kLongCarrier : kShortCarrier, sign}, 2}, isLong ? 2 : 1);
+  } else if (kGroupStarts[Index(c)] && kLetterIndex[Index(next)] != kNoLetter &&
+             kPairGlyphs[PairIndex(c, next)].size != 0) {
+    take(kPairGlyphs[PairIndex(c, next)], 2);
+  } else {
+    take(kSingleGlyphs[Index(c)], 1);
+  }
+  return step;
+}
+
+constexpr std::array<PairStep, 65536> MakePairSteps() {
+  std::array<PairStep, 65536> steps{};
+  for (std::size_t a = 0; a < 256; ++a) {
+    const char c = static_cast<char>(a);
+    for (std::size_t b = 0; b < 256; ++b) {
+      const char next = static_cast<char>(b);
+      const std::size_t pair = std::endian::native == std::endian::little ? a | b << 8 : a << 8 | b;
+      steps[pair] =
+          kGroupStarts[a] && MayStartThreeLetterCode(c, next) ? PairStep{} : StepBefore(c, next);
+    }
+  }
+  return steps;
+}
+constexpr std::array<PairStep, 65536> kPairSteps = MakePairSteps();
+
+// Nearly every step consumes one character: taken as that
+// (text/take_likely.h), the next position does not wait for this step's
+// look-ups.
+constexpr unsigned char kOneCharacter = 1;
+
+// Scan by the pair table; each step it has no entry for is Scan's.
+std::size_t ScanByPairs(const char* s, std::size_t end, char* out, std::size_t& written) {
+  std::size_t p = 0;
+  std::size_t n = written;
+  while (p < end) {
+    std::uint16_t pair;
+    std::memcpy(&pair, s + p, sizeof pair);
+    const PairStep& step = kPairSteps[pair];
+    if (step.consumed != 0) {
+      std::memcpy(out + n, step.bytes.data(), step.bytes.size());
+      n += step.size;
+      p += text::TakeLikely(step.consumed, kOneCharacter);
+      continue;
+    }
+    p = Scan(s, p, p + 1, out, n);
+  }
+  written = n;
+  return p;
+}
+
 }  // namespace
+
+std::size_t ScanLatinWindow(const char* s, std::size_t end, char* out, std::size_t& written,
+                            bool byPairTable) {
+  return byPairTable ? ScanByPairs(s, end, out, written) : Scan(s, 0, end, out, written);
+}
 
 void LatinToGlyphLineInto(std::string_view latin, std::string& out) {
   // The letter rewrites stream into a small window that the scan reads; no
@@ -157,7 +247,7 @@ void LatinToGlyphLineInto(std::string_view latin, std::string& out) {
   text::ScanInWindows<kWindow, kLookahead>(
       letters, [&](const char* window, std::size_t end, bool /*last*/) {
         std::size_t n = 0;
-        const std::size_t reached = Scan(window, 0, end, written.data(), n);
+        const std::size_t reached = ScanByPairs(window, end, written.data(), n);
         out.append(written.data(), n);
         return reached;
       });

@@ -16,6 +16,10 @@ namespace lumic::translator {
 // (finishing_table.h). They remember the end of the previous window.
 class FinishingRules {
  public:
+  FinishingRules() = default;
+  // The rules in state `state` of their table (the tests start them there).
+  explicit FinishingRules(std::size_t state) : row_(state * 256) {}
+
   // Finishes raw[0, size) into `out` and returns the end of what it wrote.
   // out[-1] must be the last byte written before when HoldsR(), since the
   // first byte may turn that `7` into `6`; two bytes are copied at a time,
@@ -45,6 +49,11 @@ class FinishingRules {
   // Whether the last byte written is a `7` whose variant the next raw
   // glyph decides.
   bool HoldsR() const { return stages::kFinishingTable.rules[row_ / 256].holdsR; }
+
+  // The state of the table they are in, and a move to another: for a walk
+  // that keeps the state itself (the scan that finishes as it goes).
+  std::size_t State() const { return row_ / 256; }
+  void SetState(std::size_t state) { row_ = state * 256; }
 
  private:
   std::size_t row_ = 0;  // the first entry of the current state's row

@@ -2,12 +2,14 @@
 #include "translator/translum/scan.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "text/take_likely.h"
+#include "translator/translum/finishing_rules.h"
 #include "translator/translum/glyphs.h"
 #include "translator/translum/transcribe.h"
 
@@ -282,7 +284,208 @@ static_assert(GroupStartsArePairs());
 // the next position does not wait for this step's look-ups.
 constexpr std::uint8_t kOneCharacter = 1;
 
+// The scan and the finishing rules in one table. The scan's step at a
+// position depends on its character by class and on the class of the one
+// after it, as in kScanSteps; here the characters of no class of their own
+// are told apart by what they write (the single-character rules), so that
+// every step of the pair table writes fixed glyphs. Finishing those glyphs
+// from each state of the finishing table gives fixed bytes and the state
+// after them: one look-up per step.
+struct FirstClasses {
+  std::array<std::uint8_t, 256> of{};
+  std::array<char, 256> representative{};
+  std::size_t count = 0;
+};
+
+constexpr FirstClasses MakeFirstClasses() {
+  FirstClasses classes;
+  for (std::size_t k = 0; k <= kApostropheClass; ++k) classes.representative[k] = ClassCharacter(k);
+  classes.count = kApostropheClass + 1;
+  for (std::size_t b = 0; b < 256; ++b) {
+    if (kScanClassOf[b] != kOtherClass) {
+      classes.of[b] = kScanClassOf[b];
+      continue;
+    }
+    const GlyphCodes& out = kSingleOutputs[b];
+    std::size_t k = kApostropheClass + 1;
+    while (k < classes.count) {
+      const GlyphCodes& seen = kSingleOutputs[Index(classes.representative[k])];
+      if (seen.size == out.size && seen.bytes == out.bytes) break;
+      ++k;
+    }
+    if (k == classes.count) classes.representative[classes.count++] = static_cast<char>(b);
+    classes.of[b] = static_cast<std::uint8_t>(k);
+  }
+  return classes;
+}
+constexpr FirstClasses kFirstClasses = MakeFirstClasses();
+
+// The character after the one scanned counts by its class of kScanClassOf.
+constexpr std::size_t kSecondClasses = kOtherClass + 1;
+constexpr std::size_t kKeys = kFirstClasses.count * kSecondClasses;
+
+// The scan's step for a key: as kScanSteps has it for a character of a
+// class, its single-character rule for the others.
+constexpr ScanStep KeyStep(std::size_t key) {
+  const std::size_t first = key / kSecondClasses;
+  const std::size_t second = key % kSecondClasses;
+  if (first < kOtherClass) return kScanSteps[first * kScanClasses + second];
+  ScanStep step;
+  step.kind = ScanKind::kWrite;
+  SetCodes(step, kSingleOutputs[Index(kFirstClasses.representative[first])]);
+  return step;
+}
+
+constexpr std::array<ScanStep, kKeys> MakeKeySteps() {
+  std::array<ScanStep, kKeys> steps{};
+  for (std::size_t key = 0; key < kKeys; ++key) steps[key] = KeyStep(key);
+  return steps;
+}
+constexpr std::array<ScanStep, kKeys> kKeySteps = MakeKeySteps();
+
+// For each byte, its class times kSecondClasses: the start of its keys.
+constexpr std::array<std::uint16_t, 256> MakeFirstKeys() {
+  std::array<std::uint16_t, 256> keys{};
+  for (std::size_t b = 0; b < 256; ++b)
+    keys[b] = static_cast<std::uint16_t>(kFirstClasses.of[b] * kSecondClasses);
+  return keys;
+}
+constexpr std::array<std::uint16_t, 256> kFirstKeys = MakeFirstKeys();
+
+// The key of every two bytes, indexed by the two read as one 16-bit
+// number: one load where the two classes take four.
+constexpr std::size_t PairNumber(unsigned char first, unsigned char second) {
+  return std::endian::native == std::endian::little ? first | second << 8 : first << 8 | second;
+}
+constexpr std::array<std::uint16_t, 65536> MakePairKeys() {
+  std::array<std::uint16_t, 65536> keys{};
+  for (std::size_t a = 0; a < 256; ++a)
+    for (std::size_t b = 0; b < 256; ++b)
+      keys[PairNumber(static_cast<unsigned char>(a), static_cast<unsigned char>(b))] =
+          static_cast<std::uint16_t>(kFirstKeys[a] + kScanClassOf[b]);
+  return keys;
+}
+constexpr std::array<std::uint16_t, 65536> kPairKeys = MakePairKeys();
+
+inline std::size_t KeyAt(const char* w) {
+  std::uint16_t pair;
+  std::memcpy(&pair, w, sizeof pair);
+  return kPairKeys[pair];
+}
+
+// A step's glyphs finished from one state: step back over `back` bytes
+// written before (the `7` that becomes `6`), write `size` bytes from there
+// (four are always copied) and go on with the row at entry `next` (the
+// next state times kKeys). A step that is not one look-up (a group that
+// the third character may complete, a doubled consonant, or glyphs that
+// finish into more than four bytes) has size kNotOneStep.
+struct FusedStep {
+  std::array<char, 4> bytes{};
+  std::uint8_t size = 0;
+  std::uint8_t back = 0;
+  std::uint16_t next = 0;
+};
+static_assert(sizeof(FusedStep) == 8);
+constexpr std::uint8_t kNotOneStep = 0xFF;
+
+struct FusedTable {
+  std::array<FusedStep, stages::kFinishingStates * kKeys> steps{};
+  // For each key, the row that follows it after a letter.
+  std::array<std::uint16_t, kKeys> likelyNext{};
+  // For each key, how many characters its step consumes (beside the rest,
+  // so that the loop reaches it from the same address).
+  std::array<std::uint8_t, kKeys> consumed{};
+};
+static_assert(stages::kFinishingStates * kKeys <= 0xFFFF, "rows must fit the entries' `next`");
+
+constexpr FusedTable MakeFusedTable() {
+  const auto& finishing = stages::kFinishingTable;
+  FusedTable t;
+  for (std::size_t state = 0; state < stages::kFinishingStates; ++state) {
+    for (std::size_t key = 0; key < kKeys; ++key) {
+      const ScanStep& scan = kKeySteps[key];
+      FusedStep& fused = t.steps[state * kKeys + key];
+      if (scan.kind != ScanKind::kWrite) {
+        fused.size = kNotOneStep;
+        continue;
+      }
+      // The finishing walk over the step's glyphs, as FinishingRules::Apply
+      // does it, into a buffer whose first byte stands for the one before.
+      std::array<char, 16> out{};
+      std::size_t at = 1, from = 1;
+      std::size_t row = state * 256;
+      for (std::size_t g = 0; g < scan.size; ++g) {
+        const stages::FinishingEntry& entry =
+            finishing.entries[row + static_cast<unsigned char>(scan.bytes[g])];
+        at -= entry.back;
+        from = at < from ? at : from;
+        for (std::size_t b = 0; b < entry.size; ++b) out[at + b] = entry.bytes[b];
+        at += entry.size;
+        row = entry.next;
+      }
+      if (at - from > fused.bytes.size()) {
+        fused.size = kNotOneStep;
+        continue;
+      }
+      for (std::size_t b = from; b < at; ++b) fused.bytes[b - from] = out[b];
+      fused.size = static_cast<std::uint8_t>(at - from);
+      fused.back = static_cast<std::uint8_t>(1 - from);
+      fused.next = static_cast<std::uint16_t>(row / 256 * kKeys);
+    }
+  }
+  const std::size_t afterLetter =
+      finishing
+          .entries[static_cast<unsigned char>(stages::kClassRepresentative[stages::kOtherByte])]
+          .next /
+      256;
+  for (std::size_t key = 0; key < kKeys; ++key) {
+    const FusedStep& step = t.steps[afterLetter * kKeys + key];
+    t.likelyNext[key] = step.size == kNotOneStep ? 0 : step.next;
+    t.consumed[key] = kKeySteps[key].consumed;
+  }
+  return t;
+}
+constexpr FusedTable kFusedTable = MakeFusedTable();
+
+// The steps that are no single look-up, as the scan and the finishing
+// rules do them one after the other: the step's raw glyphs, then the
+// finishing walk over them.
+std::size_t ScanAndFinishOneByOne(const char* w, std::size_t i, FinishingRules& rules,
+                                  std::size_t& row, char*& at) {
+  std::array<char, kMostGlyphsPerCharacter + kScanSlack> raw;
+  std::size_t written = 0;
+  const std::size_t reached = i + ScanWindow(w + i, 1, raw.data(), written);
+  rules.SetState(row / kKeys);
+  at = rules.Apply(raw.data(), written, at);
+  row = rules.State() * kKeys;
+  return reached;
+}
+
 }  // namespace
+
+std::size_t ScanAndFinishWindow(const char* w, std::size_t end, FinishingRules& rules, char*& out) {
+  const FusedTable& table = kFusedTable;
+  std::size_t row = rules.State() * kKeys;  // in a register for the loop
+  char* at = out;
+  std::size_t i = 0;
+  while (i < end) {
+    const std::size_t key = KeyAt(w + i);
+    const FusedStep& step = table.steps[row + key];
+    if (step.size != kNotOneStep) {
+      at -= step.back;
+      std::memcpy(at, step.bytes.data(), step.bytes.size());
+      at += step.size;
+      // Nearly always the row after a letter, and one character consumed.
+      row = text::TakeLikely(step.next, table.likelyNext[key]);
+      i += text::TakeLikely(table.consumed[key], kOneCharacter);
+      continue;
+    }
+    i = ScanAndFinishOneByOne(w, i, rules, row, at);
+  }
+  rules.SetState(row / kKeys);
+  out = at;
+  return i;
+}
 
 std::size_t ScanWindow(const char* w, std::size_t end, char* raw, std::size_t& written) {
   char* out = raw;

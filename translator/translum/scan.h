@@ -33,4 +33,16 @@ inline constexpr std::size_t kScanSlack = 4;
 // may have carried past `end`.
 std::size_t ScanWindow(const char* w, std::size_t end, char* raw, std::size_t& written);
 
+class FinishingRules;
+
+// ScanWindow with each step's raw glyphs finished by `rules` as it goes,
+// in one walk: the same bytes as FinishingRules::Apply over ScanWindow's
+// result. Nearly every step is one look-up of a table made from both
+// (the state of the finishing rules, and the character and the one after
+// it by class); the others are scanned and finished as those two do it.
+// Writes from `out`, which it moves past what it wrote: out[-1] must be the
+// last byte written before when rules.HoldsR(), and `out` needs room for
+// what ScanWindow would write. Returns the position reached.
+std::size_t ScanAndFinishWindow(const char* w, std::size_t end, FinishingRules& rules, char*& out);
+
 }  // namespace lumic::translator

@@ -15,25 +15,23 @@ namespace lumic::translator {
 namespace {
 
 // Scans the working line of `latin` window by window and appends each
-// window's raw glyphs, finished by `rules`, to `out`. `lineEnds` is false
-// for a piece of a line that goes on: a last `7`, whose R variant the next
-// piece decides, is then left to `rules`.
+// window's glyphs, finished by `rules` as the scan goes, to `out`.
+// `lineEnds` is false for a piece of a line that goes on: a last `7`, whose
+// R variant the next piece decides, is then left to `rules`.
 void TranscribeThroughWindows(std::string_view latin, FinishingRules& rules, std::string& out,
                               bool lineEnds = true) {
-  std::array<char, kScanWindow * kMostGlyphsPerCharacter + kScanSlack> raw;
-  // One byte in front for a `7` held back from the window before, and one
-  // after for the finishing table's 2-byte copies.
-  std::array<char, 1 + kScanWindow * kMostGlyphsPerCharacter + kScanSlack + 1> finished;
+  // One byte in front for a `7` held back from the window before; the
+  // scan's slack after what it writes.
+  std::array<char, 1 + kScanWindow * kMostGlyphsPerCharacter + kScanSlack> finished;
   WorkingLineReader reader(latin);
   text::ScanInWindows<kScanWindow, kScanLookahead>(
       reader, [&](const char* window, std::size_t end, bool last) {
-        std::size_t written = 0;
-        const std::size_t reached = ScanWindow(window, end, raw.data(), written);
         // A `7` that the last window wrote waits here for the glyph that
         // decides its variant; one written last here waits for the next.
         char* const begin = rules.HoldsR() ? finished.data() : finished.data() + 1;
         finished[0] = '7';
-        char* const at = rules.Apply(raw.data(), written, finished.data() + 1);
+        char* at = finished.data() + 1;
+        const std::size_t reached = ScanAndFinishWindow(window, end, rules, at);
         const bool lineDone = last && lineEnds;
         if (lineDone) rules.EndLine(at);
         const std::size_t heldBack = !lineDone && rules.HoldsR() ? 1 : 0;
