@@ -266,8 +266,14 @@ LRESULT TranslatorFrame::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE: createChildren(); return 0;
     case WM_SIZE: layOut(); return 0;
-    case WM_SETFOCUS: SetFocus(inputPane_); return 0;
+    // The focus goes back to the pane that had it (after a dialog, or when
+    // the window is activated again).
+    case WM_SETFOCUS: SetFocus(focusedPane_ ? focusedPane_ : inputPane_); return 0;
     case WM_COMMAND:
+      if (lParam != 0 && HIWORD(wParam) == EN_SETFOCUS) {
+        focusedPane_ = reinterpret_cast<HWND>(lParam);
+        return 0;
+      }
       if (lParam != 0 && LOWORD(wParam) == IDC_INPUT_PANE && HIWORD(wParam) == EN_CHANGE) {
         if (!showing_) inputEdited();
         return 0;

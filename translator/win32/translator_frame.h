@@ -99,6 +99,7 @@ class TranslatorFrame final : private TranslatorSession::View {
   HWND inputPane_ = nullptr;
   HWND outputPane_ = nullptr;
   HWND statusBar_ = nullptr;
+  HWND focusedPane_ = nullptr;  // the pane that last had the focus
   HACCEL shortcuts_ = nullptr;
   HFONT latinFont_ = nullptr;
   HFONT glyphFont_ = nullptr;
