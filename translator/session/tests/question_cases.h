@@ -11,6 +11,7 @@
 // then typed an x after it. Open opens sample.txt, which holds "Elen sila"
 // and "lumenn' omentielvo"; Save as writes saved.txt, Export export.txt.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct QuestionCase {
   bool glyphsExported;
   bool goesOn = true;  // Exit: the program may end
 };
+
+// A failing case is named by its name, not by its bytes.
+inline void PrintTo(const QuestionCase& c, std::ostream* out) { *out << c.name; }
 
 inline const std::string kSampleFile = "Elen sila\r\nlumenn' omentielvo\r\n";
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -481,6 +482,8 @@ const Scenario kScenarios[] = {
      {},
      Widen(unicode::GlyphTextToUnicode(kSila + "\r\n" + kLumenn))},
 };
+
+void PrintTo(const Scenario& c, std::ostream* out) { *out << c.name; }
 
 class ScenarioTest : public WindowTest, public ::testing::WithParamInterface<Scenario> {};
 
