@@ -5,7 +5,11 @@
 # shortcuts and the Add/Remove Programs entry; lumic.exe started from where
 # it was installed; then a silent uninstall, after which none of it may be
 # left. Then the same into a folder given by /D= that holds a file of the
-# user's, which must stay. About 25 seconds, most of it making the prefix.
+# user's, which must stay. About 50 seconds, half of it making the prefix.
+#
+# Each window program is started too, from the installed folder on a
+# virtual X server of its own (xvfb-run): its window must show, with its
+# caption, and close when asked as its close box asks.
 #
 # Usage: scripts/test-windows-installer.sh [SETUP.exe]
 # Without SETUP.exe, scripts/package-windows.sh builds it first; a SETUP.exe
@@ -25,10 +29,20 @@ version="$(sed -n 's/^!define VERSION "\(.*\)"$/\1/p' "$programs_nsh")"
 
 # What the installer must put in: lumic.exe, and the window programs the
 # build made, each with its shortcut.
+# A window program as program:window class:what its caption holds.
 files=(LICENSE.txt OFL.txt Uninstall.exe lumic.exe)
 shortcuts=()
-grep -q '^!define LUMEDIT_EXE' "$programs_nsh" && { files+=(lumedit.exe); shortcuts+=(LumEdit.lnk); }
-grep -q '^!define LUMTRANS_EXE' "$programs_nsh" && { files+=(lumtrans.exe); shortcuts+=(LumTrans.lnk); }
+windows=()
+if grep -q '^!define LUMEDIT_EXE' "$programs_nsh"; then
+  files+=(lumedit.exe)
+  shortcuts+=(LumEdit.lnk)
+  windows+=("lumedit.exe:LumicTextEditor:Lumic Text Editor")
+fi
+if grep -q '^!define LUMTRANS_EXE' "$programs_nsh"; then
+  files+=(lumtrans.exe)
+  shortcuts+=(LumTrans.lnk)
+  windows+=("lumtrans.exe:LumicTextTranslator:Lumic Latin2Tengwar Text Translator")
+fi
 
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
@@ -122,6 +136,29 @@ fi
 
 answer="$(run "$install_dir/lumic.exe" --version | tr -d '\r' | head -n 1)" || true
 [ "$answer" = "lumic $version" ] || fail "the installed lumic.exe --version said '$answer'"
+
+# The window programs where they were installed, each on a display of its
+# own; the Wine server goes with each display, as its desktop belongs to it.
+if [ ${#windows[@]} -gt 0 ]; then
+  cmake --build build/windows-cli --target window_check >/dev/null
+  check="$(realpath build/windows-cli/packaging/windows/window_check.exe)"
+  "$server" -k 2>/dev/null || true
+  for window in "${windows[@]}"; do
+    IFS=: read -r program class caption <<<"$window"
+    shown="$(WINE="$wine" xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+      timeout 90 "$WINE" "$1" </dev/null >/dev/null 2>&1 &
+      started=$!
+      "$WINE" "$2" "$3" 30 </dev/null
+      status=$?
+      wait "$started"
+      exit "$status"' check "$install_dir/$program" "$check" "$class" 2>&1 | tr -d '\r')" ||
+      fail "$program: its window did not show and close ($shown)"
+    [[ "$shown" == *"$caption"* ]] || fail "$program showed the caption '$shown', expected one with '$caption'"
+    echo "Started $program: its window \"$shown\" showed and closed"
+    "$server" -k 2>/dev/null || true
+    "$server" -w 2>/dev/null || true
+  done
+fi
 
 echo "Uninstalling silently"
 run "$install_dir/Uninstall.exe" /S || fail "the uninstaller exited with status $?"

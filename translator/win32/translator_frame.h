@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// TranslatorFrame: LumTrans's main window in plain Win32, the view of a
+// TranslatorSession. It keeps no rule of its own: both modified flags, the
+// status text, the options' effect and every file command are the
+// session's.
+//
+// What the window holds:
+//   input pane   a multi-line edit box: the Latin text the user types,
+//                pastes or opens
+//   splitter     the strip of the window between the panes, which the
+//                mouse drags to move the border
+//   output pane  a read-only multi-line edit box: the glyph text in the
+//                Tengwar font, each glyph byte as its Windows-1252
+//                character
+//   status bar   shown while the session has a status text to show
+//   menu bar     File, Edit, Options and the command Translate! (F5)
+//
+// Every change of the input pane goes to the session as an edit of the
+// lines it touched (the lines before and after it compared with the
+// session's), so that translation as you type translates only those.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "translator/session/translator_session.h"
+
+namespace lumic::session {
+class Dialogs;
+}
+
+namespace lumic::translator::win32 {
+
+class TranslatorFrame final : private TranslatorSession::View {
+ public:
+  static constexpr const wchar_t* kCaption =
+      L"Lumic Latin2Tengwar Text Translator - by the Lumic developers";
+  // The window's class name.
+  static constexpr const wchar_t* kClassName = L"LumicTextTranslator";
+  // The panes' fonts and colours, as in the other front end.
+  static constexpr int kLatinPixels = 21;
+  static constexpr int kGlyphPixels = 27;
+  static constexpr COLORREF kWindowColour = RGB(139, 90, 7);
+  static constexpr COLORREF kPaneColour = RGB(211, 205, 171);
+  static constexpr COLORREF kGlyphColour = RGB(255, 128, 64);
+  static constexpr int kOutputHeight = 225;
+  static constexpr int kSplitterHeight = 2;
+
+  explicit TranslatorFrame(lumic::session::Dialogs& dialogs);
+  ~TranslatorFrame() override;
+  TranslatorFrame(const TranslatorFrame&) = delete;
+  TranslatorFrame& operator=(const TranslatorFrame&) = delete;
+
+  // Makes the window (hidden). Null when Windows refused it.
+  HWND create();
+
+  // Runs the message loop with the window's shortcuts until the window is
+  // gone; the program's exit status.
+  int run();
+  // One message through the shortcuts and the window; for callers with
+  // their own loop.
+  void dispatch(MSG& message);
+
+  HWND window() const { return window_; }
+  HWND inputPane() const { return inputPane_; }
+  HWND outputPane() const { return outputPane_; }
+  HWND statusBar() const { return statusBar_; }
+  const TranslatorSession& session() const { return session_; }
+  // The output pane's height (the splitter's place).
+  int outputHeight() const { return outputHeight_; }
+
+ private:
+  // TranslatorSession::View
+  void inputReplaced() override;
+  void outputReplaced() override;
+  void statusChanged() override;
+
+  static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK PaneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR id, DWORD_PTR self);
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void createChildren();
+  void layOut();
+  // Where the splitter lies in the client area.
+  RECT splitterRect() const;
+  bool onSplitter(LPARAM point) const;
+  void command(int id);
+  // The input pane's text changed: the session hears which lines.
+  void inputEdited();
+  void showOutput();
+  void copyUnicode();
+  void setAccentedVowels(bool on);
+  void setTranslateAsYouType(bool on);
+
+  TranslatorSession session_;
+  HWND window_ = nullptr;
+  HWND inputPane_ = nullptr;
+  HWND outputPane_ = nullptr;
+  HWND statusBar_ = nullptr;
+  HWND focusedPane_ = nullptr;  // the pane that last had the focus
+  HACCEL shortcuts_ = nullptr;
+  HFONT latinFont_ = nullptr;
+  HFONT glyphFont_ = nullptr;
+  HFONT statusFont_ = nullptr;
+  HBRUSH paneBrush_ = nullptr;
+  int outputHeight_ = kOutputHeight;
+  // While the mouse drags the splitter: how far below the splitter's top
+  // it was taken.
+  bool dragging_ = false;
+  int grip_ = 0;
+  // While the program itself sets the input pane's text, its change is
+  // not the user's edit.
+  bool showing_ = false;
+};
+
+}  // namespace lumic::translator::win32
