@@ -7,29 +7,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "gui/cp1252_qt.h"
-#include "translator/session/transcribe_pane.h"
+#include "translator/window/glyph_pane.h"
 
 namespace lumic::translator {
 
 namespace {
-
-// A range of a document, as a cursor that selects it.
-QTextCursor Selecting(QTextDocument* document, int from, int to) {
-  QTextCursor cursor(document);
-  cursor.setPosition(from);
-  cursor.setPosition(to, QTextCursor::KeepAnchor);
-  return cursor;
-}
-
-int StartOf(QTextDocument* document, int block) {
-  return document->findBlockByNumber(block).position();
-}
-
-int EndOf(QTextDocument* document, int block) {
-  const QTextBlock b = document->findBlockByNumber(block);
-  return b.position() + b.length() - 1;
-}
 
 // A block's text as UTF-8. A lone surrogate (pasted from a broken source)
 // becomes U+FFFD, which translation drops as it drops every character
@@ -49,7 +31,7 @@ std::string Utf8Of(const QTextBlock& block) {
 
 }  // namespace
 
-LiveTranslation::LiveTranslation(QPlainTextEdit* input, QPlainTextEdit* output,
+LiveTranslation::LiveTranslation(QPlainTextEdit* input, GlyphPane* output,
                                  TranslatorSession& session, QObject* parent)
     : QObject(parent), input_(input), output_(output), session_(session) {
   connect(input_->document(), &QTextDocument::contentsChange, this,
@@ -68,9 +50,7 @@ void LiveTranslation::showInput() {
     handOver(EditKind::kReplaced);
 }
 
-void LiveTranslation::showOutput() {
-  output_->setPlainText(gui::FromWin1252(JoinPaneLines(session_.outputLines())));
-}
+void LiveTranslation::showOutput() { output_->linesReset(); }
 
 void LiveTranslation::handOver(EditKind kind) {
   QTextDocument* document = input_->document();
@@ -119,41 +99,12 @@ void LiveTranslation::onContentsChange(int position, int /*removed*/, int added)
   follow(edit, kind);
 }
 
-// The output pane holds the output lines joined by line breaks: line i is
-// block i, and no lines at all is one empty block.
+// The session has replaced its output lines already; the pane shows them.
 void LiveTranslation::applyToOutput(const OutputChange& change) {
-  if (change.whole) {
+  if (change.whole)
     showOutput();
-    return;
-  }
-  QTextDocument* document = output_->document();
-  const QString text = gui::FromWin1252(JoinPaneLines(change.lines));
-  const int first = change.first;
-  const int oldEnd = change.first + change.removed;
-  const int lineCount = change.countBefore;
-  const bool removes = oldEnd > first;
-  const bool adds = !change.lines.empty();
-  if (removes && adds) {
-    Selecting(document, StartOf(document, first), EndOf(document, oldEnd - 1)).insertText(text);
-  } else if (adds) {
-    if (lineCount == 0) {
-      Selecting(document, 0, document->characterCount() - 1).insertText(text);
-    } else if (first < lineCount) {
-      Selecting(document, StartOf(document, first), StartOf(document, first))
-          .insertText(text + QLatin1Char('\n'));
-    } else {
-      const int end = EndOf(document, lineCount - 1);
-      Selecting(document, end, end).insertText(QLatin1Char('\n') + text);
-    }
-  } else if (removes) {
-    if (oldEnd < lineCount)
-      Selecting(document, StartOf(document, first), StartOf(document, oldEnd)).removeSelectedText();
-    else if (first > 0)
-      Selecting(document, EndOf(document, first - 1), EndOf(document, lineCount - 1))
-          .removeSelectedText();
-    else
-      Selecting(document, 0, document->characterCount() - 1).removeSelectedText();
-  }
+  else
+    output_->linesReplaced(change.first, change.removed, static_cast<int>(change.lines.size()));
 }
 
 }  // namespace lumic::translator

@@ -7,8 +7,8 @@
 // Every change of the input pane's text document becomes an edit of the
 // session's input: which of its lines (the document's blocks) were replaced
 // by which. With translation as you type on, the session answers which
-// output lines to replace, and only those blocks of the output pane are
-// rewritten, so a key stroke costs the same in a pane of ten lines as in
+// output lines to replace, and only those rows of the output pane are
+// repainted, so a key stroke costs the same in a pane of ten lines as in
 // one of a hundred thousand.
 //
 // A change the user can undo is the user's edit; the pane's own
@@ -25,17 +25,18 @@ class QPlainTextEdit;
 
 namespace lumic::translator {
 
+class GlyphPane;
+
 class LiveTranslation : public QObject {
   Q_OBJECT
 
  public:
-  LiveTranslation(QPlainTextEdit* input, QPlainTextEdit* output, TranslatorSession& session,
+  LiveTranslation(QPlainTextEdit* input, GlyphPane* output, TranslatorSession& session,
                   QObject* parent = nullptr);
 
   // Sets the input pane to the session's input text.
   void showInput();
-  // Sets the output pane to the session's output lines, as one text, so
-  // that a long translation is laid out once.
+  // Shows the session's output lines anew in the output pane.
   void showOutput();
 
  signals:
@@ -52,7 +53,7 @@ class LiveTranslation : public QObject {
   void applyToOutput(const OutputChange& change);
 
   QPlainTextEdit* input_;
-  QPlainTextEdit* output_;
+  GlyphPane* output_;
   TranslatorSession& session_;
   bool showing_ = false;  // the input pane is being set to the session's text
 };
