@@ -28,6 +28,7 @@
 #include "testsupport/file_listing.h"
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
+#include "translator/window/glyph_pane.h"
 #include "translator/window/translator_window.h"
 #include "unicode/unicode_tengwar.h"
 
@@ -35,6 +36,7 @@ using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
 using lumic::gui::testing::WindowFixture;
 using lumic::testsupport::ReadAll;
+using lumic::translator::GlyphPane;
 using lumic::translator::TranslatorWindow;
 
 namespace {
@@ -98,9 +100,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
   QPlainTextEdit* in() const {
     return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn"));
   }
-  QPlainTextEdit* out() const {
-    return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtOut"));
-  }
+  GlyphPane* out() const { return window_->findChild<GlyphPane*>(QStringLiteral("txtOut")); }
   // A file name in the test's folder; "" stays "", which cancels a dialog.
   QString path(const QString& name) const {
     return name.isEmpty() ? name : WindowFixture::path(name);
