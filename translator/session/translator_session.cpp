@@ -2,9 +2,11 @@
 #include "translator/session/translator_session.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -480,11 +482,23 @@ void TranslatorSession::finishUpdate() {
 
 void TranslatorSession::translate() {
   const std::string latin = latinText();
-  PaneTranscription result = TranscribePane(foldAccents_ ? text::FoldAccents(latin) : latin);
+  std::string folded;
+  if (foldAccents_) folded = text::FoldAccents(latin);
+  const std::string& text = foldAccents_ ? folded : latin;
+  // A long text shows its progress and can be stopped; the output then
+  // keeps the lines translated so far, as after a line that fails.
+  std::unique_ptr<session::Progress> progress;
+  if (text.size() >= kTranslationProgressBytes)
+    progress = dialogs_.startProgress(kTranslatorTitle, "Translating...",
+                                      static_cast<std::int64_t>(text.size()));
+  PaneTranscription result = TranscribePane(text, [&](std::size_t done) {
+    return !progress || progress->advance(static_cast<std::int64_t>(done));
+  });
+  progress.reset();
   setOutput(std::move(result.lines));
   // Translation as you type goes on from this translation rather than
   // making its own at the next key (a long text takes seconds).
-  if (!result.error)
+  if (!result.error && !result.cancelled)
     adoptWhole();
   else
     inSync_ = false;

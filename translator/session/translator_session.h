@@ -53,6 +53,9 @@ namespace lumic::translator {
 inline constexpr const char* kTranslatorTitle = "Lumic Text Translator";
 inline constexpr const char* kLatinQuestion = "Do you want to save Latin text?";
 inline constexpr const char* kTengwarQuestion = "Do you want to save Tengwar text?";
+// Translate! on a text from this many bytes on shows its progress, and can
+// be cancelled.
+inline constexpr std::size_t kTranslationProgressBytes = 4 << 20;
 
 // What the status text says when a translation left accented letters out,
 // and how to keep them.

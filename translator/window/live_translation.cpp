@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "translator/window/live_translation.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTextBlock>
@@ -32,22 +35,58 @@ std::string Utf8Of(const QTextBlock& block) {
 }  // namespace
 
 LiveTranslation::LiveTranslation(QPlainTextEdit* input, GlyphPane* output,
-                                 TranslatorSession& session, QObject* parent)
-    : QObject(parent), input_(input), output_(output), session_(session) {
+                                 TranslatorSession& session, gui::Dialogs& dialogs, QObject* parent)
+    : QObject(parent), input_(input), output_(output), session_(session), dialogs_(dialogs) {
   connect(input_->document(), &QTextDocument::contentsChange, this,
           &LiveTranslation::onContentsChange);
 }
 
 void LiveTranslation::showInput() {
+  bool cancelled = false;
   {
     const QScopedValueRollback showing(showing_, true);
-    input_->setPlainText(QString::fromStdString(session_.inputText()));
+    const std::string text = session_.inputText();
+    if (text.size() < kProgressBytes)
+      input_->setPlainText(QString::fromStdString(text));
+    else
+      cancelled = !fillInput(text);
+  }
+  if (cancelled) {
+    handOver(EditKind::kReplaced);
+    return;
   }
   // The pane makes paragraph breaks of a few characters more than line
   // ends (Qt's frame marks, U+FDD0 and U+FDD1): then the session takes the
   // lines as the pane holds them.
   if (input_->document()->blockCount() != static_cast<int>(session_.inputLines().size()))
     handOver(EditKind::kReplaced);
+}
+
+bool LiveTranslation::fillInput(const std::string& text) {
+  input_->setPlainText(QString());  // the undo history and modified flag go with the old text
+  QTextDocument* document = input_->document();
+  document->setUndoRedoEnabled(false);
+  const std::unique_ptr<gui::Progress> progress = dialogs_.startProgress(
+      input_->window(), QString::fromLatin1(kTranslatorTitle),
+      QStringLiteral("Reading the text..."), static_cast<std::int64_t>(text.size()));
+  QTextCursor end(document);
+  bool cancelled = false;
+  // Pieces that end at a line break, so that no character is cut in two.
+  for (std::size_t start = 0; start < text.size() && !cancelled;) {
+    std::size_t stop = std::min(text.size(), start + kProgressBytes);
+    if (stop < text.size()) {
+      const std::size_t lineEnd = text.find('\n', stop);
+      stop = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+    }
+    end.insertText(QString::fromUtf8(text.data() + start, static_cast<qsizetype>(stop - start)));
+    start = stop;
+    cancelled = !progress->advance(static_cast<std::int64_t>(start));
+  }
+  if (cancelled) input_->clear();
+  document->setUndoRedoEnabled(true);
+  document->setModified(false);
+  input_->moveCursor(QTextCursor::Start);
+  return !cancelled;
 }
 
 void LiveTranslation::showOutput() { output_->linesReset(); }

@@ -19,6 +19,7 @@
 
 #include <QObject>
 
+#include "gui/dialogs.h"
 #include "translator/session/translator_session.h"
 
 class QPlainTextEdit;
@@ -32,7 +33,11 @@ class LiveTranslation : public QObject {
 
  public:
   LiveTranslation(QPlainTextEdit* input, GlyphPane* output, TranslatorSession& session,
-                  QObject* parent = nullptr);
+                  gui::Dialogs& dialogs, QObject* parent = nullptr);
+
+  // Texts from this many bytes on go into the input pane in pieces, with
+  // progress.
+  static constexpr std::size_t kProgressBytes = 1 << 20;
 
   // Sets the input pane to the session's input text.
   void showInput();
@@ -45,6 +50,9 @@ class LiveTranslation : public QObject {
 
  private:
   void onContentsChange(int position, int removed, int added);
+  // Sets the input pane to `text` in pieces, with progress; false when the
+  // user cancelled (the pane is then empty).
+  bool fillInput(const std::string& text);
   // Hands the session the pane's whole text in place of its input.
   void handOver(EditKind kind);
   // Hands the session an edit, and shows its answer.
@@ -55,6 +63,7 @@ class LiveTranslation : public QObject {
   QPlainTextEdit* input_;
   GlyphPane* output_;
   TranslatorSession& session_;
+  gui::Dialogs& dialogs_;
   bool showing_ = false;  // the input pane is being set to the session's text
 };
 

@@ -202,7 +202,7 @@ void TranslatorWindow::createMenus() {
 
 // Both options start as they were left, off the first time.
 void TranslatorWindow::createOptions() {
-  liveTranslation_ = new LiveTranslation(inputPane_, outputPane_, session_, this);
+  liveTranslation_ = new LiveTranslation(inputPane_, outputPane_, session_, dialogs_, this);
 
   accentsAction_ = MakeAction(this, "AccentedVowels1", "", QKeySequence());
   accentsAction_->setText(QStringLiteral("&Accented vowels (\u00E1 = a')"));
