@@ -279,7 +279,7 @@ std::optional<OutputChange> TranslatorSession::editInput(const InputEdit& edit, 
   return change;
 }
 
-void TranslatorSession::replaceInput(const std::string& text) {
+void TranslatorSession::replaceInput(std::string text) {
   inputLines_.clear();
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size();) {
@@ -297,6 +297,7 @@ void TranslatorSession::replaceInput(const std::string& text) {
     i += end;
     start = i;
   }
+  text = std::string();  // held now as lines
   rebuildBreaks();
   inputModified_ = false;
   // The output no longer follows the input line for line: the next edit
@@ -606,15 +607,22 @@ void TranslatorSession::showError(const std::string& message) {
 }
 
 void TranslatorSession::load(const std::string& path) {
-  const files::FileResult<std::string> content = files::ReadFileBytes(path);
-  if (!content.ok()) {
-    showError(content.error());
-    return;
+  // The file's bytes and their readings go before the input is shown and
+  // translated: with a large file they would be most of the memory.
+  text::ReadableLatin readable;
+  LatinText latin;
+  {
+    files::FileResult<std::string> content = files::ReadFileBytes(path);
+    if (!content.ok()) {
+      showError(content.error());
+      return;
+    }
+    readable = text::MakeLatinReadable(content.value());
   }
-  const text::ReadableLatin readable = text::MakeLatinReadable(content.value());
-  const LatinText latin = DecodeLatinFile(readable.bytes);
-  replaceInput(latin.text);  // translated in full below
+  latin = DecodeLatinFile(readable.bytes);
+  readable.bytes = std::string();
   latinEncoding_ = latin.encoding;
+  replaceInput(std::move(latin.text));  // translated in full below
   if (readable.altered()) {
     alteredFile_ = CanonicalPath(path);
     alteredHow_ = readable.nulBytes > 0

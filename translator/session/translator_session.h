@@ -196,7 +196,7 @@ class TranslatorSession {
 
   void load(const std::string& path);
   // The whole input replaced by the session: text with '\n' between lines.
-  void replaceInput(const std::string& text);
+  void replaceInput(std::string text);
   void clearInput();
   void clearOutput();
   void setOutput(std::vector<std::string> lines);
