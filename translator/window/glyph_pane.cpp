@@ -137,9 +137,13 @@ void GlyphPane::select(Position anchor, Position cursor) {
   emit selectionChanged();
 }
 
+// The pane stays where it is, as text panes do.
 void GlyphPane::selectAll() {
   const int last = std::max(0, lineCount() - 1);
-  select({0, 0}, {last, lineLength(last)});
+  anchor_ = {0, 0};
+  cursor_ = {last, lineLength(last)};
+  viewport()->update();
+  emit selectionChanged();
 }
 
 void GlyphPane::copy() const {
