@@ -39,14 +39,23 @@ std::size_t LineEndAt(std::string_view text, std::size_t at) {
   return text::UnicodeLineEndLength(text.substr(at));
 }
 
+// The bytes a Unicode line end can start with: only there is one looked
+// for, so that a long text of lines without one is passed over at the
+// speed of a memory search.
+constexpr std::string_view kLineEndLeads("\xC2\xE2", 2);
+static_assert(std::ranges::all_of(text::kUnicodeLineEnds, [](char32_t c) {
+  return kLineEndLeads.find(text::EncodeUtf8(c).bytes[0]) != std::string_view::npos;
+}));
+
 // How many Unicode line ends `line` holds.
 int ExtraLinesOf(std::string_view line) {
   int extra = 0;
-  for (std::size_t at = 0; at < line.size(); ++at)
-    if (const std::size_t end = LineEndAt(line, at); end > 0) {
-      ++extra;
-      at += end - 1;
-    }
+  for (std::size_t at = line.find_first_of(kLineEndLeads); at != std::string_view::npos;
+       at = line.find_first_of(kLineEndLeads, at)) {
+    const std::size_t end = LineEndAt(line, at);
+    extra += end > 0 ? 1 : 0;
+    at += std::max<std::size_t>(end, 1);
+  }
   return extra;
 }
 
