@@ -93,7 +93,13 @@ void BM_OpenAndReachLastLine(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(fileSize));
 }
-BENCHMARK(BM_OpenAndReachLastLine)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// 511,183 lines: as many as lumtrans_bench's Latin file of 20 MB, whose
+// opening in LumTrans is weighed against this.
+BENCHMARK(BM_OpenAndReachLastLine)
+    ->Arg(1000)
+    ->Arg(511183)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // Print... to a PDF file, as the command runs once the print dialog has
 // given the copies: one copy of the document, its progress dialog counting

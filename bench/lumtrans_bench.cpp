@@ -10,10 +10,13 @@
 // grows with the pane.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -60,6 +63,114 @@ void BM_Translate_Lines(benchmark::State& state) {
                           static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_Translate_Lines)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The real dialogs, but Open picks the benchmark's file at once.
+class OpeningDialogs final : public lumic::gui::Dialogs {
+ public:
+  explicit OpeningDialogs(QString path) : path_(std::move(path)) {}
+  QString openFileName(QWidget*, const lumic::gui::FileDialogOptions&) override { return path_; }
+  QString saveFileName(QWidget* parent, const lumic::gui::FileDialogOptions& options,
+                       QString* selectedFilter) override {
+    return real_.saveFileName(parent, options, selectedFilter);
+  }
+  QMessageBox::StandardButton askYesNoCancel(QWidget* parent, const QString& title,
+                                             const QString& text) override {
+    return real_.askYesNoCancel(parent, title, text);
+  }
+  void showError(QWidget* parent, const QString& title, const QString& text) override {
+    real_.showError(parent, title, text);
+  }
+  void showInformation(QWidget* parent, const QString& title, const QString& text) override {
+    real_.showInformation(parent, title, text);
+  }
+  void showMessage(QWidget* parent, const QString& title, const QString& text) override {
+    real_.showMessage(parent, title, text);
+  }
+  std::optional<QString> askText(QWidget* parent, const QString& title, const QString& prompt,
+                                 const QString& preset) override {
+    return real_.askText(parent, title, prompt, preset);
+  }
+  std::optional<int> askNumber(QWidget* parent, const QString& title, const QString& prompt,
+                               int value, int minimum, int maximum) override {
+    return real_.askNumber(parent, title, prompt, value, minimum, maximum);
+  }
+  std::optional<int> askPrintCopies(QWidget* parent, QPrinter& printer) override {
+    return real_.askPrintCopies(parent, printer);
+  }
+  void setUpPrinter(QWidget* parent, QPrinter& printer) override {
+    real_.setUpPrinter(parent, printer);
+  }
+  std::unique_ptr<lumic::gui::Progress> startProgress(QWidget* parent, const QString& title,
+                                                      const QString& label,
+                                                      std::int64_t total) override {
+    return real_.startProgress(parent, title, label, total);
+  }
+
+ private:
+  QString path_;
+  lumic::gui::QtDialogs real_;
+};
+
+// Writes about `bytes` bytes of Quenya lines, each ended by CR LF; returns
+// the number of lines. Line by line, so that the benchmark holds no copy of
+// the text besides the window's.
+std::size_t WriteLatinFile(const QString& path, std::size_t bytes) {
+  const std::vector<std::string> lines = lumic::bench::QuenyaLines(bytes);
+  std::ofstream out(path.toStdString(), std::ios::binary);
+  for (const std::string& line : lines) out << line << "\r\n";
+  return lines.size();
+}
+
+// Open... on a Latin file of range(0) MB, as the user meets it: the file
+// read into the input pane, translated at once into the output pane, and
+// the window repainted. With range(1) set, Translate! on the opened file is
+// timed instead. Run once per fresh process (bench/run.sh): the peak
+// memory above the idle window is the figure.
+void BM_Open_LatinFile(benchmark::State& state) {
+  const auto bytes = static_cast<std::size_t>(state.range(0)) * 1000000;
+  const bool translateAgain = state.range(1) != 0;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("latin.txt"));
+  const std::size_t lineCount = WriteLatinFile(path, bytes);
+
+  OpeningDialogs dialogs(path);
+  static const double idle = [&dialogs] {
+    lumic::translator::TranslatorWindow window(dialogs);
+    window.show();
+    QApplication::processEvents();
+    return lumic::bench::ResidentBytes();
+  }();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<lumic::translator::TranslatorWindow>(dialogs);
+    window->show();
+    QApplication::processEvents();
+    QAction* open = window->findChild<QAction*>(QStringLiteral("Open1"));
+    QAction* translate = window->findChild<QAction*>(QStringLiteral("Translate1"));
+    if (translateAgain) {
+      open->trigger();
+      QApplication::processEvents();
+    }
+    state.ResumeTiming();
+    (translateAgain ? translate : open)->trigger();
+    QApplication::processEvents();  // the repaint that follows
+    if (window->session().outputLines().size() != lineCount)
+      state.SkipWithError("the file was not translated whole");
+    state.PauseTiming();  // closing the window is not part of the work
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.counters["file_MiB"] = static_cast<double>(QFileInfo(path).size()) / (1 << 20);
+  state.counters["lines"] = static_cast<double>(lineCount);
+  state.counters["peak_above_idle_MiB"] = (lumic::bench::PeakResidentBytes() - idle) / (1 << 20);
+}
+BENCHMARK(BM_Open_LatinFile)
+    ->ArgNames({"MB", "translate"})
+    ->Args({1, 0})
+    ->Args({20, 0})
+    ->Args({1, 1})
+    ->Args({20, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void PressKey(QWidget* widget, int key, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

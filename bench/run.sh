@@ -96,3 +96,8 @@ echo "Instructions per byte of the routines (callgrind):"
 LUMIC_BENCH_BUILD_DIR="$build" bench/instructions.sh 2>/dev/null | sed 's/^/  /'
 echo
 LUMIC_BENCH_BUILD_DIR="$build" bench/lumic_commands.sh "$build/cli/lumic" 2>/dev/null
+
+# LumTrans on a 20 MB Latin file (Open..., Translate!) against LumEdit on as
+# many lines, each a fresh process, with their goals.
+echo
+python3 bench/window_open.py "$build" "$repetitions"

@@ -40,11 +40,25 @@ void ForEachCharacter(std::string_view text, Take take) {
 
 }  // namespace
 
+namespace {
+
+// Appends Windows-1252 `bytes` to `out` as UTF-8; ASCII bytes are their
+// own UTF-8 and go over as they are.
+void AppendWin1252AsUtf8(std::string& out, std::string_view bytes) {
+  for (const char byte : bytes) {
+    if (static_cast<unsigned char>(byte) < 0x80)
+      out.push_back(byte);
+    else
+      text::AppendUtf8(out, text::Win1252ToUnicode(static_cast<unsigned char>(byte)));
+  }
+}
+
+}  // namespace
+
 std::string Win1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (const char byte : bytes)
-    text::AppendUtf8(out, text::Win1252ToUnicode(static_cast<unsigned char>(byte)));
+  AppendWin1252AsUtf8(out, bytes);
   return out;
 }
 
@@ -71,16 +85,20 @@ LatinText DecodeLatinFile(std::string_view content) {
   bool first = true;
   bool lastEmpty = false;
   bool lastEndsInBreak = false;
+  latin.text.reserve(content.size());
   text::ForEachTextLine(content, [&](std::string_view line) {
     if (!first) latin.text.push_back('\n');
     first = false;
-    const std::string decoded =
-        latin.encoding == text::LatinEncoding::Utf8 ? std::string(line) : Win1252ToUtf8(line);
+    const std::size_t start = latin.text.size();
+    if (latin.encoding == text::LatinEncoding::Utf8)
+      latin.text.append(line);
+    else
+      AppendWin1252AsUtf8(latin.text, line);
+    const std::string_view decoded = std::string_view(latin.text).substr(start);
     lastEmpty = decoded.empty();
     // A line ends at a line or paragraph separator or a NEL too: a line
     // that ends in one and then at a line end is followed by an empty line.
     lastEndsInBreak = !decoded.empty() && text::IsUnicodeLineEnd(LastCharacter(decoded));
-    latin.text.append(decoded);
   });
   if (lastEndsInBreak && (content.back() == '\r' || content.back() == '\n')) lastEmpty = true;
   // A final line break starts no line, so an empty last line needs one more

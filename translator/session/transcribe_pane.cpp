@@ -22,11 +22,17 @@ std::vector<std::string_view> SplitPaneLines(std::string_view text) {
   return lines;
 }
 
-PaneTranscription TranscribePane(std::string_view latinText) {
+PaneTranscription TranscribePane(std::string_view latinText,
+                                 const std::function<bool(std::size_t)>& keepGoing) {
   PaneTranscription result;
   const std::vector<std::string_view> latinLines = SplitPaneLines(latinText);
   result.lines.reserve(latinLines.size());
   for (const std::string_view line : latinLines) {
+    if (keepGoing && result.lines.size() % kPaneProgressLines == 0 && !result.lines.empty() &&
+        !keepGoing(static_cast<std::size_t>(line.data() - latinText.data()))) {
+      result.cancelled = true;
+      break;
+    }
     try {
       result.lines.push_back(TranscribeLine(line));
     } catch (const std::exception& e) {  // ConversionError, or running out of memory

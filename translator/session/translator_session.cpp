@@ -2,9 +2,11 @@
 #include "translator/session/translator_session.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -37,14 +39,23 @@ std::size_t LineEndAt(std::string_view text, std::size_t at) {
   return text::UnicodeLineEndLength(text.substr(at));
 }
 
+// The bytes a Unicode line end can start with: only there is one looked
+// for, so that a long text of lines without one is passed over at the
+// speed of a memory search.
+constexpr std::string_view kLineEndLeads("\xC2\xE2", 2);
+static_assert(std::ranges::all_of(text::kUnicodeLineEnds, [](char32_t c) {
+  return kLineEndLeads.find(text::EncodeUtf8(c).bytes[0]) != std::string_view::npos;
+}));
+
 // How many Unicode line ends `line` holds.
 int ExtraLinesOf(std::string_view line) {
   int extra = 0;
-  for (std::size_t at = 0; at < line.size(); ++at)
-    if (const std::size_t end = LineEndAt(line, at); end > 0) {
-      ++extra;
-      at += end - 1;
-    }
+  for (std::size_t at = line.find_first_of(kLineEndLeads); at != std::string_view::npos;
+       at = line.find_first_of(kLineEndLeads, at)) {
+    const std::size_t end = LineEndAt(line, at);
+    extra += end > 0 ? 1 : 0;
+    at += std::max<std::size_t>(end, 1);
+  }
   return extra;
 }
 
@@ -277,7 +288,7 @@ std::optional<OutputChange> TranslatorSession::editInput(const InputEdit& edit, 
   return change;
 }
 
-void TranslatorSession::replaceInput(const std::string& text) {
+void TranslatorSession::replaceInput(std::string text) {
   inputLines_.clear();
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size();) {
@@ -295,6 +306,7 @@ void TranslatorSession::replaceInput(const std::string& text) {
     i += end;
     start = i;
   }
+  text = std::string();  // held now as lines
   rebuildBreaks();
   inputModified_ = false;
   // The output no longer follows the input line for line: the next edit
@@ -480,11 +492,23 @@ void TranslatorSession::finishUpdate() {
 
 void TranslatorSession::translate() {
   const std::string latin = latinText();
-  PaneTranscription result = TranscribePane(foldAccents_ ? text::FoldAccents(latin) : latin);
+  std::string folded;
+  if (foldAccents_) folded = text::FoldAccents(latin);
+  const std::string& text = foldAccents_ ? folded : latin;
+  // A long text shows its progress and can be stopped; the output then
+  // keeps the lines translated so far, as after a line that fails.
+  std::unique_ptr<session::Progress> progress;
+  if (text.size() >= kTranslationProgressBytes)
+    progress = dialogs_.startProgress(kTranslatorTitle, "Translating...",
+                                      static_cast<std::int64_t>(text.size()));
+  PaneTranscription result = TranscribePane(text, [&](std::size_t done) {
+    return !progress || progress->advance(static_cast<std::int64_t>(done));
+  });
+  progress.reset();
   setOutput(std::move(result.lines));
   // Translation as you type goes on from this translation rather than
   // making its own at the next key (a long text takes seconds).
-  if (!result.error)
+  if (!result.error && !result.cancelled)
     adoptWhole();
   else
     inSync_ = false;
@@ -592,15 +616,22 @@ void TranslatorSession::showError(const std::string& message) {
 }
 
 void TranslatorSession::load(const std::string& path) {
-  const files::FileResult<std::string> content = files::ReadFileBytes(path);
-  if (!content.ok()) {
-    showError(content.error());
-    return;
+  // The file's bytes and their readings go before the input is shown and
+  // translated: with a large file they would be most of the memory.
+  text::ReadableLatin readable;
+  LatinText latin;
+  {
+    files::FileResult<std::string> content = files::ReadFileBytes(path);
+    if (!content.ok()) {
+      showError(content.error());
+      return;
+    }
+    readable = text::MakeLatinReadable(content.value());
   }
-  const text::ReadableLatin readable = text::MakeLatinReadable(content.value());
-  const LatinText latin = DecodeLatinFile(readable.bytes);
-  replaceInput(latin.text);  // translated in full below
+  latin = DecodeLatinFile(readable.bytes);
+  readable.bytes = std::string();
   latinEncoding_ = latin.encoding;
+  replaceInput(std::move(latin.text));  // translated in full below
   if (readable.altered()) {
     alteredFile_ = CanonicalPath(path);
     alteredHow_ = readable.nulBytes > 0

@@ -53,6 +53,9 @@ namespace lumic::translator {
 inline constexpr const char* kTranslatorTitle = "Lumic Text Translator";
 inline constexpr const char* kLatinQuestion = "Do you want to save Latin text?";
 inline constexpr const char* kTengwarQuestion = "Do you want to save Tengwar text?";
+// Translate! on a text from this many bytes on shows its progress, and can
+// be cancelled.
+inline constexpr std::size_t kTranslationProgressBytes = 4 << 20;
 
 // What the status text says when a translation left accented letters out,
 // and how to keep them.
@@ -193,7 +196,7 @@ class TranslatorSession {
 
   void load(const std::string& path);
   // The whole input replaced by the session: text with '\n' between lines.
-  void replaceInput(const std::string& text);
+  void replaceInput(std::string text);
   void clearInput();
   void clearOutput();
   void setOutput(std::vector<std::string> lines);

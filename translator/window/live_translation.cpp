@@ -1,35 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "translator/window/live_translation.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "gui/cp1252_qt.h"
-#include "translator/session/transcribe_pane.h"
+#include "translator/window/glyph_pane.h"
 
 namespace lumic::translator {
 
 namespace {
-
-// A range of a document, as a cursor that selects it.
-QTextCursor Selecting(QTextDocument* document, int from, int to) {
-  QTextCursor cursor(document);
-  cursor.setPosition(from);
-  cursor.setPosition(to, QTextCursor::KeepAnchor);
-  return cursor;
-}
-
-int StartOf(QTextDocument* document, int block) {
-  return document->findBlockByNumber(block).position();
-}
-
-int EndOf(QTextDocument* document, int block) {
-  const QTextBlock b = document->findBlockByNumber(block);
-  return b.position() + b.length() - 1;
-}
 
 // A block's text as UTF-8. A lone surrogate (pasted from a broken source)
 // becomes U+FFFD, which translation drops as it drops every character
@@ -49,17 +34,26 @@ std::string Utf8Of(const QTextBlock& block) {
 
 }  // namespace
 
-LiveTranslation::LiveTranslation(QPlainTextEdit* input, QPlainTextEdit* output,
-                                 TranslatorSession& session, QObject* parent)
-    : QObject(parent), input_(input), output_(output), session_(session) {
+LiveTranslation::LiveTranslation(QPlainTextEdit* input, GlyphPane* output,
+                                 TranslatorSession& session, gui::Dialogs& dialogs, QObject* parent)
+    : QObject(parent), input_(input), output_(output), session_(session), dialogs_(dialogs) {
   connect(input_->document(), &QTextDocument::contentsChange, this,
           &LiveTranslation::onContentsChange);
 }
 
 void LiveTranslation::showInput() {
+  bool cancelled = false;
   {
     const QScopedValueRollback showing(showing_, true);
-    input_->setPlainText(QString::fromStdString(session_.inputText()));
+    const std::string text = session_.inputText();
+    if (text.size() < kProgressBytes)
+      input_->setPlainText(QString::fromStdString(text));
+    else
+      cancelled = !fillInput(text);
+  }
+  if (cancelled) {
+    handOver(EditKind::kReplaced);
+    return;
   }
   // The pane makes paragraph breaks of a few characters more than line
   // ends (Qt's frame marks, U+FDD0 and U+FDD1): then the session takes the
@@ -68,9 +62,34 @@ void LiveTranslation::showInput() {
     handOver(EditKind::kReplaced);
 }
 
-void LiveTranslation::showOutput() {
-  output_->setPlainText(gui::FromWin1252(JoinPaneLines(session_.outputLines())));
+bool LiveTranslation::fillInput(const std::string& text) {
+  input_->setPlainText(QString());  // the undo history and modified flag go with the old text
+  QTextDocument* document = input_->document();
+  document->setUndoRedoEnabled(false);
+  const std::unique_ptr<gui::Progress> progress = dialogs_.startProgress(
+      input_->window(), QString::fromLatin1(kTranslatorTitle),
+      QStringLiteral("Reading the text..."), static_cast<std::int64_t>(text.size()));
+  QTextCursor end(document);
+  bool cancelled = false;
+  // Pieces that end at a line break, so that no character is cut in two.
+  for (std::size_t start = 0; start < text.size() && !cancelled;) {
+    std::size_t stop = std::min(text.size(), start + kProgressBytes);
+    if (stop < text.size()) {
+      const std::size_t lineEnd = text.find('\n', stop);
+      stop = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+    }
+    end.insertText(QString::fromUtf8(text.data() + start, static_cast<qsizetype>(stop - start)));
+    start = stop;
+    cancelled = !progress->advance(static_cast<std::int64_t>(start));
+  }
+  if (cancelled) input_->clear();
+  document->setUndoRedoEnabled(true);
+  document->setModified(false);
+  input_->moveCursor(QTextCursor::Start);
+  return !cancelled;
 }
+
+void LiveTranslation::showOutput() { output_->linesReset(); }
 
 void LiveTranslation::handOver(EditKind kind) {
   QTextDocument* document = input_->document();
@@ -119,41 +138,12 @@ void LiveTranslation::onContentsChange(int position, int /*removed*/, int added)
   follow(edit, kind);
 }
 
-// The output pane holds the output lines joined by line breaks: line i is
-// block i, and no lines at all is one empty block.
+// The session has replaced its output lines already; the pane shows them.
 void LiveTranslation::applyToOutput(const OutputChange& change) {
-  if (change.whole) {
+  if (change.whole)
     showOutput();
-    return;
-  }
-  QTextDocument* document = output_->document();
-  const QString text = gui::FromWin1252(JoinPaneLines(change.lines));
-  const int first = change.first;
-  const int oldEnd = change.first + change.removed;
-  const int lineCount = change.countBefore;
-  const bool removes = oldEnd > first;
-  const bool adds = !change.lines.empty();
-  if (removes && adds) {
-    Selecting(document, StartOf(document, first), EndOf(document, oldEnd - 1)).insertText(text);
-  } else if (adds) {
-    if (lineCount == 0) {
-      Selecting(document, 0, document->characterCount() - 1).insertText(text);
-    } else if (first < lineCount) {
-      Selecting(document, StartOf(document, first), StartOf(document, first))
-          .insertText(text + QLatin1Char('\n'));
-    } else {
-      const int end = EndOf(document, lineCount - 1);
-      Selecting(document, end, end).insertText(QLatin1Char('\n') + text);
-    }
-  } else if (removes) {
-    if (oldEnd < lineCount)
-      Selecting(document, StartOf(document, first), StartOf(document, oldEnd)).removeSelectedText();
-    else if (first > 0)
-      Selecting(document, EndOf(document, first - 1), EndOf(document, lineCount - 1))
-          .removeSelectedText();
-    else
-      Selecting(document, 0, document->characterCount() - 1).removeSelectedText();
-  }
+  else
+    output_->linesReplaced(change.first, change.removed, static_cast<int>(change.lines.size()));
 }
 
 }  // namespace lumic::translator

@@ -7,8 +7,8 @@
 // Every change of the input pane's text document becomes an edit of the
 // session's input: which of its lines (the document's blocks) were replaced
 // by which. With translation as you type on, the session answers which
-// output lines to replace, and only those blocks of the output pane are
-// rewritten, so a key stroke costs the same in a pane of ten lines as in
+// output lines to replace, and only those rows of the output pane are
+// repainted, so a key stroke costs the same in a pane of ten lines as in
 // one of a hundred thousand.
 //
 // A change the user can undo is the user's edit; the pane's own
@@ -19,23 +19,29 @@
 
 #include <QObject>
 
+#include "gui/dialogs.h"
 #include "translator/session/translator_session.h"
 
 class QPlainTextEdit;
 
 namespace lumic::translator {
 
+class GlyphPane;
+
 class LiveTranslation : public QObject {
   Q_OBJECT
 
  public:
-  LiveTranslation(QPlainTextEdit* input, QPlainTextEdit* output, TranslatorSession& session,
-                  QObject* parent = nullptr);
+  LiveTranslation(QPlainTextEdit* input, GlyphPane* output, TranslatorSession& session,
+                  gui::Dialogs& dialogs, QObject* parent = nullptr);
+
+  // Texts from this many bytes on go into the input pane in pieces, with
+  // progress.
+  static constexpr std::size_t kProgressBytes = 1 << 20;
 
   // Sets the input pane to the session's input text.
   void showInput();
-  // Sets the output pane to the session's output lines, as one text, so
-  // that a long translation is laid out once.
+  // Shows the session's output lines anew in the output pane.
   void showOutput();
 
  signals:
@@ -44,6 +50,9 @@ class LiveTranslation : public QObject {
 
  private:
   void onContentsChange(int position, int removed, int added);
+  // Sets the input pane to `text` in pieces, with progress; false when the
+  // user cancelled (the pane is then empty).
+  bool fillInput(const std::string& text);
   // Hands the session the pane's whole text in place of its input.
   void handOver(EditKind kind);
   // Hands the session an edit, and shows its answer.
@@ -52,8 +61,9 @@ class LiveTranslation : public QObject {
   void applyToOutput(const OutputChange& change);
 
   QPlainTextEdit* input_;
-  QPlainTextEdit* output_;
+  GlyphPane* output_;
   TranslatorSession& session_;
+  gui::Dialogs& dialogs_;
   bool showing_ = false;  // the input pane is being set to the session's text
 };
 

@@ -21,6 +21,7 @@
 
 #include "gui/picture_export.h"
 #include "gui/tengwar_font.h"
+#include "translator/window/glyph_pane.h"
 #include "translator/window/live_translation.h"
 #include "translator/window/placement.h"
 #include "translator/window/text_pane.h"
@@ -40,17 +41,14 @@ constexpr int kMinInputHeight = 60;
 const char* const kAccentsKey = "options/accentedVowels";
 const char* const kLiveKey = "options/translateAsYouType";
 
-QPlainTextEdit* MakePane(const char* name, const QFont& font, const QColor& textColour,
-                         QWidget* parent) {
-  auto* pane = new TextPane(parent);
+template <typename Pane>
+void SetUpPane(Pane* pane, const char* name, const QFont& font, const QColor& textColour) {
   pane->setObjectName(QString::fromLatin1(name));
   pane->setFont(font);
-  pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   QPalette palette = pane->palette();
   palette.setColor(QPalette::Base, kPaneColour);
   palette.setColor(QPalette::Text, textColour);
   pane->setPalette(palette);
-  return pane;
 }
 
 // A splitter that tells when it has laid out its panes for a new size.
@@ -112,9 +110,16 @@ void TranslatorWindow::createPanes() {
 
   QFont latinFont(QStringLiteral("Tahoma"));
   latinFont.setPixelSize(21);
-  inputPane_ = MakePane("txtIn", latinFont, Qt::black, splitter_);
-  outputPane_ = MakePane("txtOut", gui::TengwarFont(27), kGlyphColour, splitter_);
-  outputPane_->setReadOnly(true);
+  inputPane_ = new TextPane(splitter_);
+  SetUpPane(inputPane_, "txtIn", latinFont, Qt::black);
+  inputPane_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Its scroll bar always there: a scroll bar that appears when a long text
+  // comes in narrows the pane, and a pane that changes its width gives every
+  // block of its text a layout object of its own (a quarter of a kilobyte a
+  // line, and most of the time of opening a long file).
+  inputPane_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  outputPane_ = new GlyphPane(session_.outputLines(), splitter_);
+  SetUpPane(outputPane_, "txtOut", gui::TengwarFont(27), kGlyphColour);
   // Tab moves on to the next control, as in a memo; the transcriber has no
   // use for a tab character.
   inputPane_->setTabChangesFocus(true);
@@ -197,7 +202,7 @@ void TranslatorWindow::createMenus() {
 
 // Both options start as they were left, off the first time.
 void TranslatorWindow::createOptions() {
-  liveTranslation_ = new LiveTranslation(inputPane_, outputPane_, session_, this);
+  liveTranslation_ = new LiveTranslation(inputPane_, outputPane_, session_, dialogs_, this);
 
   accentsAction_ = MakeAction(this, "AccentedVowels1", "", QKeySequence());
   accentsAction_->setText(QStringLiteral("&Accented vowels (\u00E1 = a')"));
@@ -264,9 +269,6 @@ void TranslatorWindow::setAccentedVowels(bool checked) {
 
 void TranslatorWindow::setTranslateAsYouType(bool checked) {
   QSettings().setValue(QString::fromLatin1(kLiveKey), checked);
-  // The output pane is rewritten line by line from now on; its undo
-  // history would only grow (the pane is read-only).
-  if (checked) outputPane_->setUndoRedoEnabled(false);
   session_.setTranslateAsYouType(checked);
 }
 
@@ -313,8 +315,14 @@ void TranslatorWindow::exportImage() {
 
 // The output as Unicode Tengwar, its lines joined with '\n' as the pane
 // shows them; the platform's clipboard turns that into its own line ends.
-// An empty pane has nothing to copy and leaves the clipboard as it was.
+// With the focus in the output pane and text selected there, the
+// selection alone. An empty pane has nothing to copy and leaves the
+// clipboard as it was.
 void TranslatorWindow::copyUnicode() {
+  if (outputPane_->hasFocus() && outputPane_->hasSelection()) {
+    outputPane_->copyUnicode();
+    return;
+  }
   const std::string unicodeText = session_.outputAsUnicode();
   if (unicodeText.empty()) return;
   QGuiApplication::clipboard()->setText(QString::fromStdString(unicodeText));

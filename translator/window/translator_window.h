@@ -21,8 +21,10 @@
 //
 // Data flow: every change of the input pane goes to the session as an edit
 // of its input lines (LiveTranslation); the session's output lines (glyph
-// bytes) show in the output pane, each byte as its Windows-1252 character.
-// Copy Unicode puts them on the clipboard as Unicode Tengwar, and Export
+// bytes) show in the output pane (GlyphPane, a view over those lines that
+// lays out only the rows on the screen), each byte as its Windows-1252
+// character. Copy Unicode puts them on the clipboard as Unicode Tengwar
+// (the output pane's selection when it has the focus and one), and Export
 // Image draws them as a PNG or SVG picture; neither touches a modified
 // flag. The session's dialogs and messages go through gui::SessionDialogs to
 // the gui::Dialogs the window is given, as the window's own do.
@@ -73,6 +75,7 @@ class QSplitter;
 
 namespace lumic::translator {
 
+class GlyphPane;
 class LiveTranslation;
 
 class TranslatorWindow : public QMainWindow, private TranslatorSession::View {
@@ -124,7 +127,7 @@ class TranslatorWindow : public QMainWindow, private TranslatorSession::View {
 
   QPlainTextEdit* inputPane_ = nullptr;
   QSplitter* splitter_ = nullptr;
-  QPlainTextEdit* outputPane_ = nullptr;
+  GlyphPane* outputPane_ = nullptr;
   int outputHeight_ = 225;        // the output pane's height, while there is room for it
   QLabel* statusLine_ = nullptr;  // made when it first has something to say
 

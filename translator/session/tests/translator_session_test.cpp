@@ -3,6 +3,9 @@
 // as, Export, Export Unicode and Exit with their questions answered by
 // ScriptedDialogs, the modified flags, accented vowels and the status text;
 // real files in a temporary folder.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +124,50 @@ TEST_F(SessionFixture, TranslateStopsAtAConversionErrorWithItsMessage) {
   ASSERT_EQ(errors.size(), 1U);
   EXPECT_EQ(errors[0].title, kTranslatorTitle);
   EXPECT_EQ(errors[0].text, kTooLarge);
+}
+
+// A text of kTranslationProgressBytes or more shows its progress while it
+// is translated; Cancel stops there: the output keeps the lines before, as
+// after a line that fails, with no message. A shorter text shows none.
+struct ProgressCase {
+  const char* name;
+  std::size_t lines;                     // of "namarie" each
+  std::optional<std::int64_t> cancelAt;  // the step at which the user cancels
+  bool shown;
+  std::size_t outputLines;
+};
+
+class TranslateProgressTest : public SessionFixture,
+                              public ::testing::WithParamInterface<ProgressCase> {};
+
+constexpr std::size_t kLineBytes = sizeof("namarie");  // with its line break
+constexpr std::size_t kLongText = kTranslationProgressBytes / kLineBytes + 1;
+
+INSTANTIATE_TEST_SUITE_P(Cases, TranslateProgressTest,
+                         ::testing::Values(ProgressCase{"ShortTextShowsNone", 1000, std::nullopt,
+                                                        false, 1000},
+                                           ProgressCase{"LongTextShowsItsProgress", kLongText,
+                                                        std::nullopt, true, kLongText},
+                                           ProgressCase{"CancelKeepsTheLinesBefore", kLongText, 1,
+                                                        true, kPaneProgressLines}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(TranslateProgressTest, ShowsAndStops) {
+  const ProgressCase& c = GetParam();
+  std::string text;
+  for (std::size_t i = 0; i < c.lines; ++i) text += "namarie\n";
+  type(text);
+  dialogs_.cancelProgressAt = c.cancelAt;
+  session_.translate();
+  EXPECT_EQ(dialogs_.of("progress").size(), c.shown ? 1U : 0U);
+  EXPECT_TRUE(dialogs_.of("error").empty());
+  ASSERT_EQ(session_.outputLines().size(), c.outputLines);
+  EXPECT_EQ(session_.outputLines().back(), GlyphsOf({"namarie"}).front());
+  EXPECT_TRUE(session_.outputModified());
+  if (c.shown) {
+    ASSERT_FALSE(dialogs_.progressSteps.empty());
+    EXPECT_EQ(dialogs_.progressSteps.front(), static_cast<std::int64_t>(text.size()));
+  }
 }
 
 // --- New, Open and Exit: the save questions ---------------------------------

@@ -14,9 +14,11 @@
 #include "gui/glyph_picture.h"
 #include "gui/testing/picture_file.h"
 #include "gui/testing/scripted_dialogs.h"
+#include "translator/window/glyph_pane.h"
 #include "translator/window/translator_window.h"
 
 using lumic::gui::testing::ScriptedDialogs;
+using lumic::translator::GlyphPane;
 using lumic::translator::TranslatorWindow;
 
 class ExportImageTest : public QObject {
@@ -43,7 +45,7 @@ void ExportImageTest::drawsTheOutputPane() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   auto* in = window.findChild<QPlainTextEdit*>("txtIn");
-  auto* out = window.findChild<QPlainTextEdit*>("txtOut");
+  auto* out = window.findChild<GlyphPane*>("txtOut");
   QTest::keyClicks(in, "tinco");
   QTest::keyClick(in, Qt::Key_Return);
   QTest::keyClicks(in, "parma");

@@ -29,6 +29,7 @@
 #include "text/latin_content.h"
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
+#include "translator/window/glyph_pane.h"
 #include "translator/window/translator_window.h"
 #include "unicode/unicode_tengwar.h"
 
@@ -43,6 +44,7 @@ using lumic::testsupport::Repeated;
 using lumic::testsupport::RunsUnprivileged;
 using lumic::testsupport::SystemRefusesCreatingIn;
 using lumic::testsupport::SystemRefusesReading;
+using lumic::translator::GlyphPane;
 using lumic::translator::TranscribeLine;
 using lumic::translator::TranslatorWindow;
 using Lines = std::vector<std::string>;
@@ -82,7 +84,7 @@ class HostileFilesTest : public QObject, protected WindowFixture<TranslatorWindo
 
  private:
   QPlainTextEdit* in() const { return window_->findChild<QPlainTextEdit*>("txtIn"); }
-  QPlainTextEdit* out() const { return window_->findChild<QPlainTextEdit*>("txtOut"); }
+  GlyphPane* out() const { return window_->findChild<GlyphPane*>("txtOut"); }
   void trigger(const QString& name) { action(qPrintable(name))->trigger(); }
   QString write(const QString& name, const std::string& bytes);
   void open(const QString& path);
@@ -141,7 +143,7 @@ void HostileFilesTest::opensAndTranslatesHostileContent() {
   open(write("hostile.txt", content.toStdString()));
 
   QVERIFY(dialogs_->of("error").empty());
-  QCOMPARE(out()->document()->blockCount(), std::max<int>(1, static_cast<int>(lines.size())));
+  QCOMPARE(out()->lineCount(), static_cast<int>(lines.size()));
   QVERIFY(!window_->grab().isNull());
 
   dialogs_->saveAnswers = {dir_->filePath("export.txt"), dir_->filePath("saved.txt")};
@@ -165,9 +167,8 @@ void HostileFilesTest::aHugeLineGivesOneOutputLine() {
 
   QVERIFY(dialogs_->of("error").empty());
   QCOMPARE(in()->document()->blockCount(), 1);
-  QCOMPARE(out()->document()->blockCount(), 1);
-  QCOMPARE(static_cast<std::size_t>(out()->document()->characterCount()),
-           units * unitOut.size() + 1);
+  QCOMPARE(out()->lineCount(), 1);
+  QCOMPARE(static_cast<std::size_t>(out()->toPlainText().size()), units * unitOut.size());
   QVERIFY(!window_->grab().isNull());
 
   dialogs_->saveAnswers = {dir_->filePath("export.txt")};

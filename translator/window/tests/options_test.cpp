@@ -33,12 +33,14 @@
 #include "text/textfile.h"
 #include "translator/session/transcribe_pane.h"
 #include "translator/translum/translum.h"
+#include "translator/window/glyph_pane.h"
 #include "translator/window/translator_window.h"
 
 using lumic::gui::FromWin1252;
 using lumic::gui::ToWin1252;
 using lumic::gui::testing::ScriptedDialogs;
 using lumic::gui::testing::WindowFixture;
+using lumic::translator::GlyphPane;
 using lumic::translator::TranslatorWindow;
 
 namespace {
@@ -84,9 +86,7 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
   QPlainTextEdit* in() const {
     return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn"));
   }
-  QPlainTextEdit* out() const {
-    return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtOut"));
-  }
+  GlyphPane* out() const { return window_->findChild<GlyphPane*>(QStringLiteral("txtOut")); }
   QLabel* statusLine() const { return window_->findChild<QLabel*>(QStringLiteral("StatusLine")); }
 
   // The window, its input pane taking the keys.
@@ -503,14 +503,15 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
         file(QStringLiteral("sample.txt"), "Elen sila\r\nlumenn'\r\nomentielvo\r\n"));
     action("Open1")->trigger();
     QVERIFY(dialogs_->of(QStringLiteral("error")).empty());
-    QSignalSpy changes(out()->document(), &QTextDocument::contentsChange);
+    QSignalSpy changes(out(), &GlyphPane::rowsReplaced);
     in()->setFocus();
     QTest::keyClick(in(), Qt::Key_End, Qt::ControlModifier);
     Type(in(), QStringLiteral("!"));
     checkLiveOutput();
     QVERIFY(!changes.isEmpty());
     for (const QList<QVariant>& change : changes)
-      QVERIFY2(change.at(0).toInt() > 0, "the whole output pane was set again");
+      QVERIFY2(change.at(0).toInt() > 0 && change.at(1).toInt() >= 0,
+               "the whole output pane was set again");
   }
 
   // With accented vowels off, a translation that leaves accented letters

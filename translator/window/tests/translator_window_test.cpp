@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
@@ -28,6 +29,8 @@
 #include "testsupport/file_listing.h"
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
+#include "translator/window/glyph_pane.h"
+#include "translator/window/live_translation.h"
 #include "translator/window/translator_window.h"
 #include "unicode/unicode_tengwar.h"
 
@@ -35,6 +38,8 @@ using lumic::gui::FromWin1252;
 using lumic::gui::testing::ScriptedDialogs;
 using lumic::gui::testing::WindowFixture;
 using lumic::testsupport::ReadAll;
+using lumic::translator::GlyphPane;
+using lumic::translator::LiveTranslation;
 using lumic::translator::TranslatorWindow;
 
 namespace {
@@ -98,9 +103,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
   QPlainTextEdit* in() const {
     return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn"));
   }
-  QPlainTextEdit* out() const {
-    return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtOut"));
-  }
+  GlyphPane* out() const { return window_->findChild<GlyphPane*>(QStringLiteral("txtOut")); }
   // A file name in the test's folder; "" stays "", which cancels a dialog.
   QString path(const QString& name) const {
     return name.isEmpty() ? name : WindowFixture::path(name);
@@ -610,6 +613,55 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     // Not Copy or Cut on the input pane.
     QCOMPARE(in()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
              typed);
+  }
+
+  // With the focus in the output pane and text selected there (Shift+Down
+  // from its start: the first line and its break), Copy Unicode copies the
+  // selection alone.
+  void copyUnicodeOfTheOutputSelection() {
+    translateTyped(QStringLiteral("Elen sila\n\n23"), QStringLiteral("txtOut"));
+    QTRY_VERIFY(out()->hasFocus());
+    QTest::keyClick(out(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(out(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(out(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const std::string first = lumic::translator::TranscribeLine("Elen sila");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(lumic::unicode::GlyphTextToUnicode(first + '\n')));
+  }
+
+  // A file of a megabyte or more goes into the input pane behind a
+  // progress dialog; Cancel there leaves both panes empty and unmodified,
+  // as if nothing had been opened.
+  void openOfALongFileShowsProgress_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("read whole") << false;
+    QTest::newRow("cancelled") << true;
+  }
+  void openOfALongFileShowsProgress() {
+    QFETCH(bool, cancel);
+    // Eight bytes a line in the pane, its line break one of them.
+    const int lines = static_cast<int>(LiveTranslation::kProgressBytes / 8) + 1;
+    writeFile(path(QStringLiteral("long.txt")), QByteArray("namarie\r\n").repeated(lines));
+    dialogs_->openAnswers.push_back(path(QStringLiteral("long.txt")));
+    if (cancel) dialogs_->cancelProgressAt = 1;
+    action("Open1")->trigger();
+
+    const auto progress = dialogs_->of(QStringLiteral("progress"));
+    QCOMPARE(progress.size(), std::size_t{1});
+    QCOMPARE(progress[0].text, QStringLiteral("Reading the text..."));
+    QVERIFY(!window_->session().inputModified());
+    if (cancel) {
+      QCOMPARE(in()->toPlainText(), QString());
+      QCOMPARE(window_->session().inputLines(), std::vector<std::string>{std::string()});
+      QCOMPARE(out()->lineCount(), 0);
+      QVERIFY(!window_->session().outputModified());
+    } else {
+      QCOMPARE(in()->document()->blockCount(), lines);
+      QCOMPARE(in()->document()->findBlockByNumber(lines - 1).text(), QStringLiteral("namarie"));
+      QCOMPARE(out()->lineCount(), lines);
+      QVERIFY(window_->session().outputModified());
+      QVERIFY(!in()->document()->isUndoAvailable());
+    }
   }
 
   // Neither command is a save: both panes keep their modified flags, and no
