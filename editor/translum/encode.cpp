@@ -13,6 +13,7 @@
 #include "editor/translum/latin_scan.h"
 #include "editor/translum/rewrites.h"
 #include "editor/translum/translum.h"
+#include "text/rule_table.h"
 #include "text/take_likely.h"
 #include "text/windowed_scan.h"
 
@@ -205,7 +206,7 @@ constexpr std::array<PairStep, 65536> MakePairSteps() {
   }
   return steps;
 }
-constexpr std::array<PairStep, 65536> kPairSteps = MakePairSteps();
+LUMIC_RULE_TABLE std::array<PairStep, 65536> kPairSteps = text::BuildRuleTable(MakePairSteps);
 
 // Nearly every step consumes one character: taken as that
 // (text/take_likely.h), the next position does not wait for this step's

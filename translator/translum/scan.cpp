@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/rule_table.h"
 #include "text/take_likely.h"
 #include "translator/translum/finishing_rules.h"
 #include "translator/translum/glyphs.h"
@@ -355,7 +356,9 @@ constexpr std::array<std::uint16_t, 256> kFirstKeys = MakeFirstKeys();
 // The key of every two bytes, indexed by the two read as one 16-bit
 // number: one load where the two classes take four.
 constexpr std::size_t PairNumber(unsigned char first, unsigned char second) {
-  return std::endian::native == std::endian::little ? first | second << 8 : first << 8 | second;
+  const std::size_t a = first;
+  const std::size_t b = second;
+  return std::endian::native == std::endian::little ? a | b << 8 : a << 8 | b;
 }
 constexpr std::array<std::uint16_t, 65536> MakePairKeys() {
   std::array<std::uint16_t, 65536> keys{};
@@ -365,7 +368,7 @@ constexpr std::array<std::uint16_t, 65536> MakePairKeys() {
           static_cast<std::uint16_t>(kFirstKeys[a] + kScanClassOf[b]);
   return keys;
 }
-constexpr std::array<std::uint16_t, 65536> kPairKeys = MakePairKeys();
+LUMIC_RULE_TABLE std::array<std::uint16_t, 65536> kPairKeys = text::BuildRuleTable(MakePairKeys);
 
 inline std::size_t KeyAt(const char* w) {
   std::uint16_t pair;
@@ -445,7 +448,7 @@ constexpr FusedTable MakeFusedTable() {
   }
   return t;
 }
-constexpr FusedTable kFusedTable = MakeFusedTable();
+LUMIC_RULE_TABLE FusedTable kFusedTable = text::BuildRuleTable(MakeFusedTable);
 
 // The steps that are no single look-up, as the scan and the finishing
 // rules do them one after the other: the step's raw glyphs, then the
