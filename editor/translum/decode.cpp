@@ -48,17 +48,30 @@ std::size_t DecodeByCodes(std::string_view glyphs, char* const out) {
 std::size_t DecodeByPairs(std::string_view glyphs, char* const out) {
   const auto* p = reinterpret_cast<const unsigned char*>(glyphs.data());
   const auto* const end = p + glyphs.size();
+  // Pairs start before this.
+  const auto* const pairsEnd = glyphs.size() >= 2 ? end - 1 : p;
   std::size_t n = 0;
   std::size_t state = StateOf(false, Tail::kEmpty);
-  while (p != end) {
-    // Two codes at a time while the state allows it and both have an entry.
-    while (state < kPairStartStates && end - p >= 2) {
-      const PairEntry pair = kPairTable[PairKey(p[0], p[1])];
-      if (PairNext(pair) == kNoPairEntry) break;
-      StoreLittleEndian(out + n, pair);
-      n += PairSize(pair);
-      p += 2;
-      state = PairNext(pair);
+  for (;;) {
+    // Two codes at a time while both have an entry and the state after
+    // them allows the next two. The entry without one writes nothing that
+    // counts (its size is 0), and only the last entry's state is needed.
+    if (state < kPairStartStates) {
+      PairEntry pair = PairStateField(state);
+      PairEntry last = pair;
+      while (p < pairsEnd) {
+        pair = kPairTable[PairKey(p[0], p[1])];
+        StoreLittleEndian(out + n, pair);
+        n += PairSize(pair);
+        if (PairLeaves(pair)) break;
+        last = pair;
+        p += 2;
+      }
+      if (PairLeaves(pair) && PairNext(pair) != kNoPairEntry) {
+        last = pair;
+        p += 2;
+      }
+      state = PairNext(last);
     }
     if (p == end) break;
     // One code alone: after a long carrier or a K, at a pair without an

@@ -184,20 +184,29 @@ static_assert(StateOf(false, Tail::kK) == kPairStartStates &&
               StateOf(false, Tail::kJoinedS) < kPairStartStates);
 
 inline constexpr std::size_t kMaxBytesPerPair = 6;
-inline constexpr unsigned char kNoPairEntry = 0xFF;
+inline constexpr unsigned char kNoPairEntry = 0x7F;
 
 // What two codes write and the state after them, in one number (far
 // cheaper for the compiler to build 65,536 of than a structure): the
 // bytes in its low six bytes, the first lowest, so that the walk stores
-// all eight bytes at once and counts `size` of them; then the size, then
-// the state after the two codes, or kNoPairEntry.
+// all eight bytes at once; then the state after the two codes (or
+// kNoPairEntry) with its high bit set where the walk must leave the pairs
+// (no entry, or a state that is not one a pair may start in), so that one
+// bit test decides; then the count of bytes written.
 using PairEntry = std::uint64_t;
-constexpr unsigned PairSize(PairEntry entry) { return (entry >> 48) & 0xFF; }
-constexpr unsigned PairNext(PairEntry entry) { return static_cast<unsigned>(entry >> 56); }
+inline constexpr unsigned kPairLeavesBit = 55;
+constexpr unsigned PairSize(PairEntry entry) { return static_cast<unsigned>(entry >> 56); }
+constexpr unsigned PairNext(PairEntry entry) { return (entry >> 48) & 0x7F; }
+constexpr bool PairLeaves(PairEntry entry) { return ((entry >> kPairLeavesBit) & 1) != 0; }
 constexpr char PairByte(PairEntry entry, std::size_t i) {
   return static_cast<char>((entry >> (8 * i)) & 0xFF);
 }
-inline constexpr PairEntry kNoPair = PairEntry{kNoPairEntry} << 56;
+constexpr PairEntry PairStateField(std::size_t state) {
+  return PairEntry{state | (state >= kPairStartStates ? 0x80u : 0u)} << 48;
+}
+inline constexpr PairEntry kNoPair = PairStateField(kNoPairEntry);
+static_assert(PairLeaves(kNoPair) && PairSize(kNoPair) == 0 && PairNext(kNoPair) == kNoPairEntry);
+static_assert(kDecodeStates < kNoPairEntry);
 
 using PairTable = std::array<PairEntry, 256 * 256>;
 
@@ -312,7 +321,7 @@ constexpr PairTable MakePairTable() {
             ++size;
           }
           if (!readsBefore && size <= kMaxBytesPerPair)
-            joined = bytes | PairEntry{size} << 48 | PairEntry{step.state} << 56;
+            joined = bytes | PairStateField(step.state) | PairEntry{size} << 56;
         }
         if (state == 0) {
           entry = joined;
