@@ -45,11 +45,17 @@ std::size_t DecodeByCodes(std::string_view glyphs, char* const out) {
   return n;
 }
 
-std::size_t DecodeByPairs(std::string_view glyphs, char* const out) {
+namespace {
+
+// The walk by pairs, inlined into the decoder's own call: a short line
+// then pays for one call, not two.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline std::size_t
+WalkPairs(std::string_view glyphs, char* const out) {
   const auto* p = reinterpret_cast<const unsigned char*>(glyphs.data());
   const auto* const end = p + glyphs.size();
-  // Pairs start before this.
-  const auto* const pairsEnd = glyphs.size() >= 2 ? end - 1 : p;
   std::size_t n = 0;
   std::size_t state = StateOf(false, Tail::kEmpty);
   for (;;) {
@@ -57,21 +63,32 @@ std::size_t DecodeByPairs(std::string_view glyphs, char* const out) {
     // them allows the next two. The entry without one writes nothing that
     // counts (its size is 0), and only the last entry's state is needed.
     if (state < kPairStartStates) {
-      PairEntry pair = PairStateField(state);
-      PairEntry last = pair;
-      while (p < pairsEnd) {
+      const unsigned char* const pairsStart = p;
+      PairEntry pair = 0;
+      // Two pairs a turn while four codes are left, then one.
+      for (;;) {
+        if (end - p > 3) {
+          pair = kPairTable[PairKey(p[0], p[1])];
+          StoreLittleEndian(out + n, pair);
+          n += PairSize(pair);
+          if (PairLeaves(pair)) break;
+          p += 2;
+        } else if (end - p < 2) {
+          break;
+        }
         pair = kPairTable[PairKey(p[0], p[1])];
         StoreLittleEndian(out + n, pair);
         n += PairSize(pair);
         if (PairLeaves(pair)) break;
-        last = pair;
         p += 2;
       }
       if (PairLeaves(pair) && PairNext(pair) != kNoPairEntry) {
-        last = pair;
+        state = PairNext(pair);
         p += 2;
+      } else if (p != pairsStart) {
+        // The state after the last pair taken, read again from its entry.
+        state = PairNext(kPairTable[PairKey(p[-2], p[-1])]);
       }
-      state = PairNext(last);
     }
     if (p == end) break;
     // One code alone: after a long carrier or a K, at a pair without an
@@ -87,6 +104,12 @@ std::size_t DecodeByPairs(std::string_view glyphs, char* const out) {
     state = entry.next / 256;
   }
   return n;
+}
+
+}  // namespace
+
+std::size_t DecodeByPairs(std::string_view glyphs, char* const out) {
+  return WalkPairs(glyphs, out);
 }
 
 }  // namespace decoding
@@ -105,12 +128,12 @@ constexpr std::size_t kShortLine = 512;
 void GlyphLineToLatinInto(std::string_view glyphs, std::string& latin) {
   if (glyphs.size() <= kShortLine) {
     char out[kShortLine * kMaxBytesPerCode + kCopySlack];
-    latin.append(out, DecodeByPairs(glyphs, out));
+    latin.append(out, WalkPairs(glyphs, out));
     return;
   }
   const std::size_t start = latin.size();
   latin.resize(start + glyphs.size() * kMaxBytesPerCode + kCopySlack);
-  latin.resize(start + DecodeByPairs(glyphs, latin.data() + start));
+  latin.resize(start + WalkPairs(glyphs, latin.data() + start));
 }
 
 std::string GlyphLineToLatin(std::string_view glyphs) {
