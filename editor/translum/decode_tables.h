@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "editor/translum/decode_walks.h"
 #include "editor/translum/glyph_table.h"
 
 namespace lumic::editor::decoding {
@@ -24,8 +25,6 @@ struct DecodeStep {
   unsigned char size = 0;
   Action action = Action::kWrite;
 };
-
-inline constexpr std::size_t kMaxBytesPerCode = 3;  // the longest reading
 
 constexpr std::array<DecodeStep, 256> MakeDecodeSteps() {
   std::array<DecodeStep, 256> steps{};
@@ -338,16 +337,8 @@ constexpr PairTable MakePairTable() {
 
 inline constexpr PairTable kPairTable = MakePairTable();
 
-// The two walks (decode.cpp): one code at a time, and two at a time where
-// the pair table allows, one code alone elsewhere. Each writes the Latin
-// text of `glyphs` to `out`, which has room for kMaxBytesPerCode bytes per
-// code and kCopySlack more, and returns the count written. The decoder
-// uses the second; the tests hold it to the first.
-inline constexpr std::size_t kCopySlack = 8;
 static_assert(kCopySlack >= sizeof(DecodeEntry::bytes) &&
               kMaxBytesPerPair <= 2 * kMaxBytesPerCode &&
               2 * kMaxBytesPerCode + kCopySlack >= sizeof(PairEntry));
-std::size_t DecodeByCodes(std::string_view glyphs, char* out);
-std::size_t DecodeByPairs(std::string_view glyphs, char* out);
 
 }  // namespace lumic::editor::decoding
