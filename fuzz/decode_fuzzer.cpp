@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // GlyphLineToLatin on any glyph text: it never fails and agrees with a
-// literal reading of its rules over its own copy of the glyph table; its
+// literal reading of its rules over its own copy of the glyph table, and
+// its walk two codes at a time with its walk one code at a time; its
 // result holds only readings, apostrophes and passed-through bytes, at most
 // three per code. Encoding the result gives well-formed encoder output that
 // settles after one more round.
@@ -8,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "editor/translum/decode_walks.h"
 #include "editor/translum/translum.h"
 #include "fuzz/editor_checks.h"
 
@@ -88,6 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lumic::editor::GlyphLineToLatinInto(glyphs, appended);
   Check(appended == "K" + latin, "the same result appended to text already there",
         {{"glyphs", glyphs}, {"latin", latin}, {"appended", appended}});
+  // The walk by pairs, which the decoder takes, against the walk one code
+  // at a time.
+  std::string byCodes(glyphs.size() * lumic::editor::decoding::kMaxBytesPerCode +
+                          lumic::editor::decoding::kCopySlack,
+                      '\0');
+  byCodes.resize(lumic::editor::decoding::DecodeByCodes(glyphs, byCodes.data()));
+  Check(byCodes == latin, "the walk by pairs agrees with the walk one code at a time",
+        {{"glyphs", glyphs}, {"latin", latin}, {"by codes", byCodes}});
   Check(latin.size() <= 3 * glyphs.size(), "at most three characters per code",
         {{"glyphs", glyphs}, {"latin", latin}});
   for (const char c : latin)

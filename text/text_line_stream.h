@@ -67,12 +67,13 @@ void TextLineStream::FeedPieces(std::string_view piece, OnPiece&& onPiece) {
   LineEndFinder lineEnds(piece);
   while (start < n) {
     std::size_t end = lineEnds.Next(start);
+    // start < end <= n: the views need no bounds check of substr's.
     if (end == n) {
-      onPiece(piece.substr(start), false);
+      onPiece(std::string_view(piece.data() + start, n - start), false);
       midLine_ = true;
       return;
     }
-    onPiece(piece.substr(start, end - start), true);
+    onPiece(std::string_view(piece.data() + start, end - start), true);
     midLine_ = false;
     if (piece[end] == '\r') {
       if (end + 1 == n)

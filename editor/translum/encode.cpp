@@ -227,7 +227,11 @@ std::size_t ScanByPairs(const char* s, std::size_t end, char* out, std::size_t& 
       p += text::TakeLikely(step.consumed, kOneCharacter);
       continue;
     }
-    p = Scan(s, p, p + 1, out, n);
+    // Through a copy: `n` itself, never seen by address, stays in a
+    // register for the steps above (two instructions a step).
+    std::size_t scanned = n;
+    p = Scan(s, p, p + 1, out, scanned);
+    n = scanned;
   }
   written = n;
   return p;
