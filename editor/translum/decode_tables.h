@@ -11,6 +11,7 @@
 
 #include "editor/translum/decode_walks.h"
 #include "editor/translum/glyph_table.h"
+#include "text/rule_table.h"
 
 namespace lumic::editor::decoding {
 
@@ -335,7 +336,7 @@ constexpr PairTable MakePairTable() {
   return table;
 }
 
-inline constexpr PairTable kPairTable = MakePairTable();
+inline LUMIC_RULE_TABLE PairTable kPairTable = text::BuildRuleTable(MakePairTable);
 
 static_assert(kCopySlack >= sizeof(DecodeEntry::bytes) &&
               kMaxBytesPerPair <= 2 * kMaxBytesPerCode &&
