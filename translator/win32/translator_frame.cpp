@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -121,6 +122,47 @@ std::wstring GlyphText(const std::vector<std::string>& lines) {
   return text;
 }
 
+// Texts from this many characters on go into a pane in pieces, behind a
+// progress window: an edit box lays out the whole text it is given before
+// it answers, which takes Wine well over a minute for 20 MB.
+constexpr std::size_t kFillCharacters = 1 << 20;
+
+// Appends `text` to the empty `pane` in pieces that end at line breaks,
+// each laid out by itself; false when the user cancelled (the pane then
+// holds the pieces so far).
+bool FillPane(HWND pane, const std::wstring& text, session::Progress& progress) {
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t stop = std::min(text.size(), start + kFillCharacters / 4);
+    if (stop < text.size()) {
+      const std::size_t lineEnd = text.find(L'\n', stop);
+      stop = lineEnd == std::wstring::npos ? text.size() : lineEnd + 1;
+    }
+    const std::wstring piece = text.substr(start, stop - start);
+    const auto end = static_cast<WPARAM>(start);
+    SendMessageW(pane, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageW(pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+    start = stop;
+    if (!progress.advance(static_cast<std::int64_t>(start))) return false;
+  }
+  SendMessageW(pane, EM_SETSEL, 0, 0);
+  SendMessageW(pane, EM_SCROLLCARET, 0, 0);
+  return true;
+}
+
+// Sets `pane` to `text`: a long text in pieces behind a progress window
+// labelled `label`; false when the user cancelled it.
+bool SetPaneText(HWND pane, const std::wstring& text, session::Dialogs& dialogs,
+                 const char* label) {
+  if (text.size() < kFillCharacters) {
+    SetWindowTextW(pane, text.c_str());
+    return true;
+  }
+  SetWindowTextW(pane, L"");
+  const std::unique_ptr<session::Progress> progress =
+      dialogs.startProgress(kTranslatorTitle, label, static_cast<std::int64_t>(text.size()));
+  return FillPane(pane, text, *progress);
+}
+
 void PutOnClipboard(HWND owner, const std::wstring& text) {
   if (!OpenClipboard(owner)) return;
   EmptyClipboard();
@@ -135,7 +177,8 @@ void PutOnClipboard(HWND owner, const std::wstring& text) {
 
 }  // namespace
 
-TranslatorFrame::TranslatorFrame(lumic::session::Dialogs& dialogs) : session_(dialogs, *this) {}
+TranslatorFrame::TranslatorFrame(lumic::session::Dialogs& dialogs)
+    : dialogs_(dialogs), session_(dialogs, *this) {}
 
 TranslatorFrame::~TranslatorFrame() {
   if (window_) DestroyWindow(window_);
@@ -527,13 +570,23 @@ void TranslatorFrame::pasteIntoInput() {
   SendMessageW(inputPane_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+// A long text goes in behind a progress window; cancelled, the input is
+// left empty, as if nothing had been read.
 void TranslatorFrame::inputReplaced() {
   const bool before = std::exchange(showing_, true);
-  SetWindowTextW(inputPane_, WithCrLf(session_.inputText()).c_str());
+  const bool filled =
+      SetPaneText(inputPane_, WithCrLf(session_.inputText()), dialogs_, "Reading the text...");
+  if (!filled) SetWindowTextW(inputPane_, L"");
   showing_ = before;
-  countInputLines();
   SendMessageW(inputPane_, EM_SETMODIFY, FALSE, 0);
   SendMessageW(inputPane_, EM_EMPTYUNDOBUFFER, 0, 0);
+  if (!filled) {
+    const int count = static_cast<int>(session_.inputLines().size());
+    const auto change =
+        session_.editInput(InputEdit{0, count, {std::string()}}, EditKind::kReplaced);
+    if (change) changeOutput(*change);
+  }
+  countInputLines();
 }
 
 void TranslatorFrame::outputReplaced() { showOutput(); }
@@ -542,7 +595,12 @@ void TranslatorFrame::outputReplaced() { showOutput(); }
 // was, so that typing at the end of a long text keeps its end in sight.
 void TranslatorFrame::showOutput() {
   const auto firstShown = SendMessageW(outputPane_, EM_GETFIRSTVISIBLELINE, 0, 0);
-  SetWindowTextW(outputPane_, GlyphText(session_.outputLines()).c_str());
+  // A long output shows its progress too; as the pane must show all the
+  // session's lines, its Cancel stops the pieces and puts in the rest at
+  // once.
+  const std::wstring text = GlyphText(session_.outputLines());
+  if (!SetPaneText(outputPane_, text, dialogs_, "Showing the Tengwar text..."))
+    SetWindowTextW(outputPane_, text.c_str());
   outputOffsets_.reset(JoinedPlaces(session_.outputLines(), ByteCount));
   if (firstShown > 0) SendMessageW(outputPane_, EM_LINESCROLL, 0, firstShown);
 }

@@ -108,6 +108,7 @@ class TranslatorFrame final : private TranslatorSession::View {
   void setAccentedVowels(bool on);
   void setTranslateAsYouType(bool on);
 
+  lumic::session::Dialogs& dialogs_;
   TranslatorSession session_;
   HWND window_ = nullptr;
   HWND inputPane_ = nullptr;

@@ -686,6 +686,40 @@ TEST_F(LiveWindowTest, RandomEditsKeepTheOutputWhatTranslateGives) {
   }
 }
 
+// --- Long texts ------------------------------------------------------------------
+
+// A text of over a million characters goes into the input pane in pieces
+// behind a progress window, and its translation into the output pane too.
+TEST_F(WindowTest, LongTextGoesInWithItsProgress) {
+  std::string latin;
+  for (int i = 0; i < 110'000; ++i) latin += "elen sila\r\n";
+  dialogs_.openAnswers.push_back(write("long.txt", latin));
+  start();
+  perform(Ctrl('O'));
+  std::vector<std::string> labels;
+  for (const auto& shown : dialogs_.of("progress")) labels.push_back(shown.text);
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"Reading the text...", "Showing the Tengwar text..."}));
+  EXPECT_GT(dialogs_.progressSteps.size(), 6u);
+  EXPECT_EQ(frame_->session().outputLines(), Lines(110'000, kSila));
+  EXPECT_FALSE(frame_->session().inputModified());
+  expectTheWindowShowsTheSession();
+}
+
+// Cancelled, the input is empty, as if nothing had been read.
+TEST_F(WindowTest, LongTextCancelledLeavesTheInputEmpty) {
+  std::string latin;
+  for (int i = 0; i < 110'000; ++i) latin += "elen sila\r\n";
+  dialogs_.openAnswers.push_back(write("long.txt", latin));
+  dialogs_.cancelProgressAt = 1;
+  start();
+  perform(Ctrl('O'));
+  EXPECT_EQ(frame_->session().inputText(), "");
+  EXPECT_FALSE(frame_->session().inputModified());
+  EXPECT_TRUE(frame_->session().outputLines().empty());
+  expectTheWindowShowsTheSession();
+}
+
 // --- The save questions ------------------------------------------------------------
 
 using testing::Command;
