@@ -29,26 +29,6 @@ constexpr std::size_t kShownBytes = 1 << 16;
 constexpr const wchar_t* kSettingsKey = L"Software\\Lumic\\LumEdit";
 constexpr const wchar_t* kAccentsValue = L"AccentedVowels";
 
-// The glyph bytes as the characters the Tengwar font draws for them. The
-// font has no glyph for a control byte (NUL, tab, ESC, DEL, ...), which
-// would show as a gap: the row shows its control picture (NUL as U+2400)
-// instead, while the line keeps the byte itself.
-std::wstring ShownText(std::string_view bytes) {
-  bytes = bytes.substr(0, kShownBytes);
-  std::wstring shown;
-  shown.reserve(bytes.size());
-  for (const char byte : bytes) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (code < 0x20)
-      shown += static_cast<wchar_t>(0x2400 + code);
-    else if (code == 0x7F)
-      shown += L'\u2421';
-    else
-      shown += static_cast<wchar_t>(text::Win1252ToUnicode(code));
-  }
-  return shown;
-}
-
 std::wstring WindowText(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   text.resize(
@@ -91,6 +71,7 @@ EditorFrame::~EditorFrame() {
   if (window_) DestroyWindow(window_);
   if (glyphFont_) DeleteObject(glyphFont_);
   if (textFont_) DeleteObject(textFont_);
+  if (nameFont_) DeleteObject(nameFont_);
 }
 
 HWND EditorFrame::create(const std::string& path) {
@@ -160,6 +141,10 @@ void EditorFrame::createChildren() {
   if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
     textFont_ = CreateFontIndirectW(&metrics.lfMessageFont);
   glyphFont_ = lumic::win32::CreateTengwarFont(kFontPixels);
+  // Control bytes' names, at three quarters of the text's size.
+  LOGFONTW nameFont = metrics.lfMessageFont;
+  nameFont.lfHeight = nameFont.lfHeight * 3 / 4;
+  nameFont_ = CreateFontIndirectW(&nameFont);
 
   // Every row has the same height and is drawn from its line on demand: the
   // list box holds no copy of the document.
@@ -168,6 +153,11 @@ void EditorFrame::createChildren() {
       WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | LBS_NOTIFY |
           LBS_OWNERDRAWFIXED | LBS_NODATA | LBS_NOINTEGRALHEIGHT,
       0, 0, 0, 0, window_, reinterpret_cast<HMENU>(IDC_LINE_LIST), instance, nullptr);
+  {
+    HDC dc = GetDC(lineList_);
+    painter_ = std::make_unique<RowPainter>(dc, glyphFont_, nameFont_);
+    ReleaseDC(lineList_, dc);
+  }
   lineEditor_ = CreateWindowExW(
       WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0,
       0, window_, reinterpret_cast<HMENU>(IDC_LINE_EDITOR), instance, nullptr);
@@ -418,29 +408,18 @@ void EditorFrame::drawRow(const DRAWITEMSTRUCT& item) {
   FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   const auto& lines = session_.lines();
   if (item.itemID != static_cast<UINT>(-1) && item.itemID < lines.size()) {
-    const std::wstring text = ShownText(lines[item.itemID]);
-    HGDIOBJ old = SelectObject(dc, glyphFont_);
-    SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    RECT box = item.rcItem;
-    box.left += 3;
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_NOCLIP);
-    SelectObject(dc, old);
+    const std::string_view bytes = std::string_view(lines[item.itemID]).substr(0, kShownBytes);
+    painter_->draw(dc, static_cast<int>(item.rcItem.left) + 3, static_cast<int>(item.rcItem.top),
+                   static_cast<int>(item.rcItem.bottom), static_cast<int>(item.rcItem.right),
+                   bytes);
   }
   // Where the next key goes, while the list has the keyboard focus.
   if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
 }
 
 int EditorFrame::widthOf(const std::string& bytes) {
-  HDC dc = GetDC(lineList_);
-  HGDIOBJ old = SelectObject(dc, glyphFont_);
-  const std::wstring text = ShownText(bytes);
-  SIZE size{0, 0};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(lineList_, dc);
-  return size.cx + 6;
+  return painter_->widthOf(std::string_view(bytes).substr(0, kShownBytes)) + 6;
 }
 
 // --- The session's view --------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include "editor/session/editor_session.h"
 #include "editor/win32/printing.h"
+#include "editor/win32/row_painter.h"
 
 namespace lumic::session {
 class Dialogs;
@@ -103,6 +104,8 @@ class EditorFrame final : public session::EditorView {
   HWND toolBar_ = nullptr;
   HACCEL shortcuts_ = nullptr;
   HFONT glyphFont_ = nullptr;
+  HFONT nameFont_ = nullptr;  // control bytes' names in the rows
+  std::unique_ptr<RowPainter> painter_;
   HFONT textFont_ = nullptr;
   // The widest row in pixels, for the list's sideways scrolling.
   int widest_ = 0;

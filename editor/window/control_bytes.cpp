@@ -1,21 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "editor/window/control_bytes.h"
 
-#include <array>
-
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 
+#include "text/control_bytes.h"
+
 namespace lumic::editor {
 
 namespace {
-
-constexpr std::array<const char*, 32> kNames = {
-    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
-    "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
-    "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
 
 bool HasControlPicture(const QString& text) {
   for (const QChar c : text)
@@ -26,11 +21,10 @@ bool HasControlPicture(const QString& text) {
 }  // namespace
 
 QString ControlByteName(QChar picture) {
-  const char16_t code = picture.unicode();
-  if (code >= 0x2400 && code < 0x2400 + kNames.size())
-    return QString::fromLatin1(kNames[code - 0x2400]);
-  if (code == 0x2421) return QStringLiteral("DEL");
-  return {};
+  const int byte = text::ControlPictureByte(picture.unicode());
+  if (byte < 0) return {};
+  const std::string_view name = text::ControlByteName(static_cast<unsigned char>(byte));
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 void ControlByteDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -4,7 +4,8 @@
 // font has no glyph for them, nor has every system a font with the Unicode
 // control pictures (U+2400 on) that the line model shows in their place: so
 // the line list draws each as a small framed box holding the byte's short
-// name ("NUL", "ESC"), and the line keeps the byte itself.
+// name ("NUL", "ESC"; the names are text/control_bytes.h's), and the line
+// keeps the byte itself.
 
 #include <QStyledItemDelegate>
 

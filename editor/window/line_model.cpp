@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include "gui/cp1252_qt.h"
+#include "text/control_bytes.h"
 
 namespace lumic::editor {
 
@@ -20,10 +21,10 @@ QString ShownText(std::string_view bytes) {
   QString shown = gui::FromWin1252(bytes);
   for (QChar& c : shown) {
     const char16_t code = c.unicode();
-    if (code < 0x20)
-      c = QChar(static_cast<char16_t>(0x2400 + code));
-    else if (code == 0x7F)
-      c = QChar(u'\u2421');
+    if (code < 0x80) {
+      if (const char16_t picture = text::ControlPicture(static_cast<unsigned char>(code)))
+        c = QChar(picture);
+    }
   }
   return shown;
 }

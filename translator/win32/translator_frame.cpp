@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 
 #include "text/cp1252.h"
+#include "translator/win32/line_offsets.h"
 #include "translator/win32/resource.h"
 #include "win32/tengwar_font.h"
 #include "win32/wide_text.h"
@@ -52,19 +54,48 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-// An edit box's text as the session's lines (UTF-8): a line ends at CR LF,
-// or at a lone CR or LF that a paste brought in.
-std::vector<std::string> PaneLines(const std::wstring& text) {
+// A piece of an edit box's text as the session's lines (UTF-8), and each
+// line's place in the box: a line ends at CR LF, or at a lone CR or LF that
+// came in some other way. The last line's break is `lastBreak` long (the
+// break after the piece, which is not in it).
+struct PaneText {
   std::vector<std::string> lines;
+  std::vector<LineOffsets::Line> places;
+};
+
+PaneText SplitPane(std::wstring_view text, int lastBreak) {
+  PaneText pane;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text[i] != L'\r' && text[i] != L'\n') continue;
-    lines.push_back(Narrow(std::wstring_view(text).substr(start, i - start)));
-    if (i + 1 < text.size() && text[i] == L'\r' && text[i + 1] == L'\n') ++i;
+    const std::size_t length = i - start;
+    pane.lines.push_back(Narrow(text.substr(start, length)));
+    int breakLength = lastBreak;
+    if (i < text.size()) {
+      breakLength = 1;
+      if (i + 1 < text.size() && text[i] == L'\r' && text[i + 1] == L'\n') {
+        ++i;
+        breakLength = 2;
+      }
+    }
+    pane.places.push_back({static_cast<int>(length), breakLength});
     start = i + 1;
   }
-  return lines;
+  return pane;
 }
+
+// The places of lines joined by CR LF, each line `length(line)` long.
+template <typename Lines, typename Length>
+std::vector<LineOffsets::Line> JoinedPlaces(const Lines& lines, Length length) {
+  std::vector<LineOffsets::Line> places;
+  places.reserve(lines.size());
+  for (const auto& line : lines) places.push_back({static_cast<int>(length(line)), 2});
+  if (!places.empty()) places.back().breakLength = 0;
+  return places;
+}
+
+std::size_t Utf16Length(const std::string& utf8) { return Widen(utf8).size(); }
+std::size_t ByteCount(const std::string& bytes) { return bytes.size(); }
 
 // The session's text ('\n' between lines) as an edit box shows it.
 std::wstring WithCrLf(const std::string& utf8) {
@@ -91,6 +122,47 @@ std::wstring GlyphText(const std::vector<std::string>& lines) {
   return text;
 }
 
+// Texts from this many characters on go into a pane in pieces, behind a
+// progress window: an edit box lays out the whole text it is given before
+// it answers, which takes Wine well over a minute for 20 MB.
+constexpr std::size_t kFillCharacters = 1 << 20;
+
+// Appends `text` to the empty `pane` in pieces that end at line breaks,
+// each laid out by itself; false when the user cancelled (the pane then
+// holds the pieces so far).
+bool FillPane(HWND pane, const std::wstring& text, session::Progress& progress) {
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t stop = std::min(text.size(), start + kFillCharacters / 4);
+    if (stop < text.size()) {
+      const std::size_t lineEnd = text.find(L'\n', stop);
+      stop = lineEnd == std::wstring::npos ? text.size() : lineEnd + 1;
+    }
+    const std::wstring piece = text.substr(start, stop - start);
+    const auto end = static_cast<WPARAM>(start);
+    SendMessageW(pane, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageW(pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+    start = stop;
+    if (!progress.advance(static_cast<std::int64_t>(start))) return false;
+  }
+  SendMessageW(pane, EM_SETSEL, 0, 0);
+  SendMessageW(pane, EM_SCROLLCARET, 0, 0);
+  return true;
+}
+
+// Sets `pane` to `text`: a long text in pieces behind a progress window
+// labelled `label`; false when the user cancelled it.
+bool SetPaneText(HWND pane, const std::wstring& text, session::Dialogs& dialogs,
+                 const char* label) {
+  if (text.size() < kFillCharacters) {
+    SetWindowTextW(pane, text.c_str());
+    return true;
+  }
+  SetWindowTextW(pane, L"");
+  const std::unique_ptr<session::Progress> progress =
+      dialogs.startProgress(kTranslatorTitle, label, static_cast<std::int64_t>(text.size()));
+  return FillPane(pane, text, *progress);
+}
+
 void PutOnClipboard(HWND owner, const std::wstring& text) {
   if (!OpenClipboard(owner)) return;
   EmptyClipboard();
@@ -105,7 +177,8 @@ void PutOnClipboard(HWND owner, const std::wstring& text) {
 
 }  // namespace
 
-TranslatorFrame::TranslatorFrame(lumic::session::Dialogs& dialogs) : session_(dialogs, *this) {}
+TranslatorFrame::TranslatorFrame(lumic::session::Dialogs& dialogs)
+    : dialogs_(dialogs), session_(dialogs, *this) {}
 
 TranslatorFrame::~TranslatorFrame() {
   if (window_) DestroyWindow(window_);
@@ -344,7 +417,9 @@ LRESULT TranslatorFrame::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Tab goes from one pane to the other, as the window has no dialog manager
-// to do it (and the translation has no use for a tab character).
+// to do it (and the translation has no use for a tab character). The input
+// pane's selection is noted before each of its messages, and its pastes
+// are the window's own.
 LRESULT CALLBACK TranslatorFrame::PaneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                            UINT_PTR, DWORD_PTR self) {
   auto& frame = *reinterpret_cast<TranslatorFrame*>(self);
@@ -353,13 +428,97 @@ LRESULT CALLBACK TranslatorFrame::PaneProc(HWND window, UINT message, WPARAM wPa
     return 0;
   }
   if (message == WM_CHAR && wParam == L'\t') return 0;
-  return DefSubclassProc(window, message, wParam, lParam);
+  if (window != frame.inputPane_) return DefSubclassProc(window, message, wParam, lParam);
+  if (message == WM_PASTE) {
+    frame.pasteIntoInput();
+    return 0;
+  }
+  // The selection before a message of the user's, which may change the
+  // text: where its change lies (inputEdited).
+  if (frame.inputDepth_ == 0)
+    DefSubclassProc(window, EM_GETSEL, reinterpret_cast<WPARAM>(&frame.selectionStart_),
+                    reinterpret_cast<LPARAM>(&frame.selectionEnd_));
+  ++frame.inputDepth_;
+  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+  --frame.inputDepth_;
+  return result;
 }
 
 // --- The session's view --------------------------------------------------------
 
+// An edit box's edit replaces characters [x, y) of its text with others,
+// and leaves its selection after them or around them: typing and pasting
+// replace the selection, Backspace and Delete take what is next to the
+// caret and leave it there, undo selects what it puts back. So x lies at
+// or after the selection's start before or after the edit, and y at or
+// before the selection's end before it or after it (less the change of
+// length): the lines holding those, and only they, changed.
 void TranslatorFrame::inputEdited() {
-  std::vector<std::string> lines = PaneLines(WindowText(inputPane_));
+  const std::int64_t oldLength = inputOffsets_.textLength();
+  const auto newLength = static_cast<std::int64_t>(GetWindowTextLengthW(inputPane_));
+  const std::int64_t delta = newLength - oldLength;
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(inputPane_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  const std::int64_t from =
+      std::clamp<std::int64_t>(std::min(selectionStart_, start), 0, oldLength);
+  const std::int64_t to = std::clamp<std::int64_t>(
+      std::max<std::int64_t>(selectionEnd_, static_cast<std::int64_t>(end) - delta), from,
+      oldLength);
+  // A further change in the same message starts from here.
+  selectionStart_ = start;
+  selectionEnd_ = end;
+
+  const std::vector<std::string>& before = session_.inputLines();
+  if (static_cast<std::size_t>(inputOffsets_.count()) != before.size()) {
+    inputEditedWhole();
+    return;
+  }
+  const int first = inputOffsets_.lineAt(from);
+  int last = inputOffsets_.lineAt(to);
+  if (to > inputOffsets_.end(last) && last + 1 < inputOffsets_.count()) ++last;
+  const std::int64_t begin = inputOffsets_.start(first);
+  const std::int64_t stop = inputOffsets_.end(last) + delta;
+  const int lastBreak = inputOffsets_.line(last).breakLength;
+
+  // The changed lines, read in place from the pane's own buffer.
+  auto* buffer = reinterpret_cast<HLOCAL>(SendMessageW(inputPane_, EM_GETHANDLE, 0, 0));
+  const auto* text = buffer ? static_cast<const wchar_t*>(LocalLock(buffer)) : nullptr;
+  // The lines around the range must still end and begin where they did.
+  const auto isBreak = [text](std::int64_t i) { return text[i] == L'\r' || text[i] == L'\n'; };
+  const bool inPlace = text != nullptr && begin <= stop && stop <= newLength &&
+                       (begin == 0 || isBreak(begin - 1)) &&
+                       (lastBreak == 0 ? stop == newLength : stop < newLength && isBreak(stop));
+  PaneText fresh;
+  if (inPlace)
+    fresh = SplitPane(std::wstring_view(text + begin, static_cast<std::size_t>(stop - begin)),
+                      lastBreak);
+  if (text) LocalUnlock(buffer);
+  if (!inPlace) {
+    inputEditedWhole();
+    return;
+  }
+
+  const int removed = last - first + 1;
+  const auto firstBefore = before.begin() + first;
+  if (fresh.lines.size() == static_cast<std::size_t>(removed) &&
+      std::equal(fresh.lines.begin(), fresh.lines.end(), firstBefore)) {
+    inputOffsets_.replace(first, removed, fresh.places);
+    return;  // nothing changed
+  }
+  inputOffsets_.replace(first, removed, fresh.places);
+  const auto change = session_.editInput(InputEdit{first, removed, std::move(fresh.lines)});
+  if (change) {
+    changeOutput(*change);
+    statusChanged();
+  }
+}
+
+void TranslatorFrame::inputEditedWhole() {
+  PaneText pane = SplitPane(WindowText(inputPane_), 0);
+  std::vector<std::string>& lines = pane.lines;
+  inputOffsets_.reset(std::move(pane.places));
   const std::vector<std::string>& before = session_.inputLines();
   // The lines before and after the change are as they were: the edit is
   // what lies between.
@@ -375,18 +534,59 @@ void TranslatorFrame::inputEdited() {
   edit.removed = static_cast<int>(before.size() - first - same);
   edit.lines.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(first)),
                     std::make_move_iterator(lines.end() - static_cast<std::ptrdiff_t>(same)));
-  if (session_.editInput(edit)) {
-    showOutput();
+  if (const auto change = session_.editInput(edit)) {
+    changeOutput(*change);
     statusChanged();
   }
 }
 
+void TranslatorFrame::countInputLines() {
+  inputOffsets_.reset(JoinedPlaces(session_.inputLines(), Utf16Length));
+}
+
+void TranslatorFrame::pasteIntoInput() {
+  std::wstring pasted;
+  if (IsClipboardFormatAvailable(CF_UNICODETEXT) && OpenClipboard(window_)) {
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+        pasted = chars;
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+  }
+  if (pasted.empty()) return;
+  std::wstring text;
+  text.reserve(pasted.size() + pasted.size() / 16);
+  for (std::size_t i = 0; i < pasted.size(); ++i) {
+    const wchar_t c = pasted[i];
+    if (c != L'\r' && c != L'\n') {
+      text += c;
+      continue;
+    }
+    text += L"\r\n";
+    if (c == L'\r' && i + 1 < pasted.size() && pasted[i + 1] == L'\n') ++i;
+  }
+  SendMessageW(inputPane_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// A long text goes in behind a progress window; cancelled, the input is
+// left empty, as if nothing had been read.
 void TranslatorFrame::inputReplaced() {
   const bool before = std::exchange(showing_, true);
-  SetWindowTextW(inputPane_, WithCrLf(session_.inputText()).c_str());
+  const bool filled =
+      SetPaneText(inputPane_, WithCrLf(session_.inputText()), dialogs_, "Reading the text...");
+  if (!filled) SetWindowTextW(inputPane_, L"");
   showing_ = before;
   SendMessageW(inputPane_, EM_SETMODIFY, FALSE, 0);
   SendMessageW(inputPane_, EM_EMPTYUNDOBUFFER, 0, 0);
+  if (!filled) {
+    const int count = static_cast<int>(session_.inputLines().size());
+    const auto change =
+        session_.editInput(InputEdit{0, count, {std::string()}}, EditKind::kReplaced);
+    if (change) changeOutput(*change);
+  }
+  countInputLines();
 }
 
 void TranslatorFrame::outputReplaced() { showOutput(); }
@@ -395,8 +595,80 @@ void TranslatorFrame::outputReplaced() { showOutput(); }
 // was, so that typing at the end of a long text keeps its end in sight.
 void TranslatorFrame::showOutput() {
   const auto firstShown = SendMessageW(outputPane_, EM_GETFIRSTVISIBLELINE, 0, 0);
-  SetWindowTextW(outputPane_, GlyphText(session_.outputLines()).c_str());
+  // A long output shows its progress too; as the pane must show all the
+  // session's lines, its Cancel stops the pieces and puts in the rest at
+  // once.
+  const std::wstring text = GlyphText(session_.outputLines());
+  if (!SetPaneText(outputPane_, text, dialogs_, "Showing the Tengwar text..."))
+    SetWindowTextW(outputPane_, text.c_str());
+  outputOffsets_.reset(JoinedPlaces(session_.outputLines(), ByteCount));
   if (firstShown > 0) SendMessageW(outputPane_, EM_LINESCROLL, 0, firstShown);
+}
+
+// Only the output lines the edit changed are replaced, with the pane's
+// drawing held meanwhile; the pane keeps its selection and its scrolling.
+void TranslatorFrame::changeOutput(const OutputChange& change) {
+  const int countAfter =
+      change.countBefore - change.removed + static_cast<int>(change.lines.size());
+  if (change.whole || change.countBefore == 0 || countAfter == 0 ||
+      change.countBefore != outputOffsets_.count()) {
+    showOutput();
+    return;
+  }
+  const int first = change.first;
+  const int removed = change.removed;
+  const auto& lines = change.lines;
+  std::vector<LineOffsets::Line> places = JoinedPlaces(lines, ByteCount);
+  std::int64_t from = 0;
+  std::int64_t to = 0;
+  std::wstring text;
+  int placesFirst = first;
+  int placesRemoved = removed;
+  if (lines.empty()) {
+    if (first + removed < change.countBefore) {
+      // Whole lines with their breaks, from the line after them on.
+      from = outputOffsets_.start(first);
+      to = outputOffsets_.start(first + removed);
+    } else {
+      // The last lines, with the break before them.
+      from = outputOffsets_.end(first - 1);
+      to = outputOffsets_.textLength();
+      places.push_back({outputOffsets_.line(first - 1).length, 0});
+      placesFirst = first - 1;
+      placesRemoved = removed + 1;
+    }
+  } else if (removed > 0) {
+    from = outputOffsets_.start(first);
+    to = outputOffsets_.end(first + removed - 1);
+    text = GlyphText(lines);
+    places.back().breakLength = outputOffsets_.line(first + removed - 1).breakLength;
+  } else if (first < change.countBefore) {
+    from = to = outputOffsets_.start(first);
+    text = GlyphText(lines) + L"\r\n";
+    places.back().breakLength = 2;
+  } else {
+    // New lines after the last one.
+    from = to = outputOffsets_.textLength();
+    text = L"\r\n" + GlyphText(lines);
+    places.insert(places.begin(), {outputOffsets_.line(first - 1).length, 2});
+    placesFirst = first - 1;
+    placesRemoved = 1;
+  }
+
+  DWORD selectionStart = 0;
+  DWORD selectionEnd = 0;
+  SendMessageW(outputPane_, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
+               reinterpret_cast<LPARAM>(&selectionEnd));
+  const auto firstShown = SendMessageW(outputPane_, EM_GETFIRSTVISIBLELINE, 0, 0);
+  SendMessageW(outputPane_, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(outputPane_, EM_SETSEL, static_cast<WPARAM>(from), static_cast<LPARAM>(to));
+  SendMessageW(outputPane_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+  outputOffsets_.replace(placesFirst, placesRemoved, places);
+  SendMessageW(outputPane_, EM_SETSEL, selectionStart, selectionEnd);
+  const auto nowShown = SendMessageW(outputPane_, EM_GETFIRSTVISIBLELINE, 0, 0);
+  if (nowShown != firstShown) SendMessageW(outputPane_, EM_LINESCROLL, 0, firstShown - nowShown);
+  SendMessageW(outputPane_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(outputPane_, nullptr, TRUE);
 }
 
 void TranslatorFrame::statusChanged() {

@@ -17,8 +17,11 @@
 //   menu bar     File, Edit, Options and the command Translate! (F5)
 //
 // Every change of the input pane goes to the session as an edit of the
-// lines it touched (the lines before and after it compared with the
-// session's), so that translation as you type translates only those.
+// lines it touched, found from the selection before and after the change
+// (an edit box replaces its selection, or deletes next to the caret, and
+// undo selects what it puts back), so that translation as you type
+// translates only those; the output lines that change are replaced in the
+// output pane, the rest left as they are.
 
 #include <windows.h>
 
@@ -26,6 +29,7 @@
 #include <vector>
 
 #include "translator/session/translator_session.h"
+#include "translator/win32/line_offsets.h"
 
 namespace lumic::session {
 class Dialogs;
@@ -89,11 +93,22 @@ class TranslatorFrame final : private TranslatorSession::View {
   void command(int id);
   // The input pane's text changed: the session hears which lines.
   void inputEdited();
+  // The same by comparing the whole text with the session's lines, when
+  // the pane's text cannot be read in place.
+  void inputEditedWhole();
+  // The input pane's lines as the session has them.
+  void countInputLines();
+  // A paste into the input pane: the clipboard's text with its line breaks
+  // made the pane's CR LF; nothing when the clipboard has no text.
+  void pasteIntoInput();
   void showOutput();
+  // Translation as you type's answer to an edit, in the output pane.
+  void changeOutput(const OutputChange& change);
   void copyUnicode();
   void setAccentedVowels(bool on);
   void setTranslateAsYouType(bool on);
 
+  lumic::session::Dialogs& dialogs_;
   TranslatorSession session_;
   HWND window_ = nullptr;
   HWND inputPane_ = nullptr;
@@ -113,6 +128,14 @@ class TranslatorFrame final : private TranslatorSession::View {
   // While the program itself sets the input pane's text, its change is
   // not the user's edit.
   bool showing_ = false;
+  // Where the lines of each pane begin, by the session's lines.
+  LineOffsets inputOffsets_;
+  LineOffsets outputOffsets_;
+  // The input pane's selection before the message it is handling, and how
+  // deep in its own messages it is.
+  DWORD selectionStart_ = 0;
+  DWORD selectionEnd_ = 0;
+  int inputDepth_ = 0;
 };
 
 }  // namespace lumic::translator::win32

@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,18 @@ std::wstring Clipboard() {
   return text;
 }
 
+void SetClipboard(const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+  }
+  CloseClipboard();
+}
+
 // --- Input -------------------------------------------------------------------
 
 INPUT KeyInput(WORD key, WORD unicode, bool up) {
@@ -126,8 +140,8 @@ INPUT MouseInput(POINT point, DWORD flags) {
 
 // One step of what the user does.
 struct Step {
-  enum Kind { Type, Keys, MenuKeys } kind;
-  std::wstring text = {};            // Type: the characters, '\n' as Enter
+  enum Kind { Type, Keys, MenuKeys, Clip } kind;
+  std::wstring text = {};            // Type: the characters, '\n' as Enter; Clip: the clipboard's
   std::vector<WORD> modifiers = {};  // Keys
   WORD key = 0;                      // Keys: the key; MenuKeys: the menu's letter
 };
@@ -141,6 +155,10 @@ Step Shift(WORD key) { return {Step::Keys, {}, {VK_SHIFT}, key}; }
 Step Alt(WORD key) { return {Step::Keys, {}, {VK_MENU}, key}; }
 // A menu command by its keys: Alt with the menu's letter, then the item's.
 Step Menu(WORD menu, wchar_t item) { return {Step::MenuKeys, std::wstring(1, item), {}, menu}; }
+// Text put on the clipboard (by another program), empty for none.
+Step Clip(std::wstring text) { return {Step::Clip, std::move(text)}; }
+// A key pressed `times` times.
+std::vector<Step> Repeat(int times, const Step& step) { return std::vector<Step>(times, step); }
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -230,6 +248,16 @@ class WindowTest : public ::testing::Test {
       case Step::MenuKeys:
         Press({VK_MENU}, step.key);
         Press({}, static_cast<WORD>(step.text.front()));
+        break;
+      case Step::Clip:
+        if (step.text.empty()) {
+          if (OpenClipboard(nullptr)) {
+            EmptyClipboard();
+            CloseClipboard();
+          }
+        } else {
+          SetClipboard(step.text);
+        }
         break;
     }
     pump();
@@ -514,6 +542,183 @@ TEST_P(ScenarioTest, DrivesTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScenarioTest, ::testing::ValuesIn(kScenarios),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- Translation as you type, line by line --------------------------------------
+
+// The Latin lines of the input pane's text: its lines, less a last empty one.
+Lines LatinLinesOf(const std::wstring& text) {
+  Lines lines;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(L"\r\n", start)) != std::wstring::npos; start = at + 2)
+    lines.push_back(Narrow(text.substr(start, at - start)));
+  if (start < text.size()) lines.push_back(Narrow(text.substr(start)));
+  return lines;
+}
+
+// A concatenation of steps.
+std::vector<Step> Steps(std::initializer_list<std::vector<Step>> parts) {
+  std::vector<Step> steps;
+  for (const auto& part : parts) steps.insert(steps.end(), part.begin(), part.end());
+  return steps;
+}
+
+const std::string kLiveText = "Elen sila\r\nlumenn' omentielvo\r\nnamarie";
+
+class LiveWindowTest : public WindowTest {
+ protected:
+  // Translation as you type on, then kLiveText opened, the caret at its
+  // start.
+  void startLive() {
+    start();
+    perform(Menu('O', L'Y'));
+    dialogs_.openAnswers.push_back(write("in.txt", kLiveText));
+    perform({Ctrl('O'), Ctrl(VK_HOME)});
+    ASSERT_TRUE(frame_->session().translateAsYouType());
+  }
+
+  // The output pane shows what Translate! gives for the input pane's text,
+  // byte for byte.
+  void expectTheOutputIsWhatTranslateGives() {
+    const TranslatorSession& session = frame_->session();
+    const std::wstring input = TextOf(frame_->inputPane());
+    EXPECT_EQ(input, WithCrLf(session.inputText()));
+    const std::wstring live = TextOf(frame_->outputPane());
+    EXPECT_EQ(session.outputLines(), GlyphsOf(LatinLinesOf(input)));
+    EXPECT_EQ(live, Shown(session.outputLines()));
+  }
+};
+
+struct LiveEditCase {
+  const char* name;
+  std::vector<Step> steps;  // from the start of kLiveText
+  std::string input;        // the input afterwards, '\n' between lines
+};
+
+const LiveEditCase kLiveEditCases[] = {
+    {"TypingInTheMiddleOfALine", Steps({{Key(VK_DOWN)}, Repeat(6, Key(VK_RIGHT)), {Type(L"XY")}}),
+     "Elen sila\nlumennXY' omentielvo\nnamarie"},
+    {"EnterSplitsALine", Steps({Repeat(4, Key(VK_RIGHT)), {Type(L"\n")}}),
+     "Elen\n sila\nlumenn' omentielvo\nnamarie"},
+    {"BackspaceJoinsLines", {Key(VK_DOWN), Key(VK_BACK)}, "Elen silalumenn' omentielvo\nnamarie"},
+    {"DeleteJoinsLines", {Key(VK_END), Key(VK_DELETE)}, "Elen silalumenn' omentielvo\nnamarie"},
+    {"BackspaceEmptiesTheFirstLine", Steps({{Key(VK_END)}, Repeat(9, Key(VK_BACK))}),
+     "\nlumenn' omentielvo\nnamarie"},
+    {"PasteOfSeveralLines",
+     {Clip(L"one\r\ntwo\nthree\rfour"), Key(VK_DOWN), Ctrl('V')},
+     "Elen sila\none\ntwo\nthree\nfourlumenn' omentielvo\nnamarie"},
+    {"PasteAfterTheEnd",
+     {Clip(L"tinco\r\nparma\r\n"), Ctrl(VK_END), Type(L"\n"), Ctrl('V')},
+     "Elen sila\nlumenn' omentielvo\nnamarie\ntinco\nparma\n"},
+    {"EmptyClipboardPasteDoesNothing",
+     {Clip(L""), Key(VK_DOWN), Ctrl('V'), Menu('E', L'P')},
+     "Elen sila\nlumenn' omentielvo\nnamarie"},
+    {"UndoOfTyping",
+     {Key(VK_DOWN), Type(L"abc"), Ctrl('Z')},
+     "Elen sila\nlumenn' omentielvo\nnamarie"},
+    {"SelectAndDeleteAcrossLines",
+     Steps({Repeat(5, Key(VK_RIGHT)), {Shift(VK_DOWN), Shift(VK_DOWN), Key(VK_DELETE)}}),
+     // Down keeps the caret's place on the screen, not its column.
+     "Elen arie"},
+    {"UndoOfADeleteAcrossLines",
+     Steps({Repeat(5, Key(VK_RIGHT)), {Shift(VK_DOWN), Shift(VK_DOWN), Key(VK_DELETE), Ctrl('Z')}}),
+     "Elen sila\nlumenn' omentielvo\nnamarie"},
+    {"CutOfAWholeLine", {Key(VK_DOWN), Shift(VK_DOWN), Ctrl('X')}, "Elen sila\nnamarie"},
+    {"TypingOverASelectionAcrossLines",
+     {Key(VK_END), Shift(VK_DOWN), Type(L"\ntinco\nparma")},
+     "Elen sila\ntinco\nparmaomentielvo\nnamarie"},
+    {"TypingAfterEnterAtTheEnd",
+     {Ctrl(VK_END), Type(L"\n\nvala")},
+     "Elen sila\nlumenn' omentielvo\nnamarie\n\nvala"},
+    {"EverythingDeleted", {CtrlShift(VK_END), Key(VK_DELETE)}, ""},
+};
+
+void PrintTo(const LiveEditCase& c, std::ostream* out) { *out << c.name; }
+
+class LiveEditTest : public LiveWindowTest, public ::testing::WithParamInterface<LiveEditCase> {};
+
+// The output pane, changed line by line as the input is edited, is what
+// Translate! then shows: Translate! changes nothing in it.
+TEST_P(LiveEditTest, OutputIsWhatTranslateGives) {
+  const LiveEditCase& c = GetParam();
+  startLive();
+  perform(c.steps);
+  EXPECT_EQ(frame_->session().inputText(), c.input);
+  expectTheOutputIsWhatTranslateGives();
+  const std::wstring live = TextOf(frame_->outputPane());
+  perform(Key(VK_F5));
+  EXPECT_EQ(TextOf(frame_->outputPane()), live);
+  expectTheWindowShowsTheSession();
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, LiveEditTest, ::testing::ValuesIn(kLiveEditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Keys, pastes, cuts and undos at random, the output checked after each.
+TEST_F(LiveWindowTest, RandomEditsKeepTheOutputWhatTranslateGives) {
+  startLive();
+  std::mt19937 random(16);
+  const auto below = [&random](int n) {
+    return static_cast<int>(random() % static_cast<unsigned>(n));
+  };
+  const std::vector<std::wstring> words = {L"a", L"el", L"en ", L"sila", L"lumenn'", L"tinco"};
+  const std::vector<std::wstring> pastes = {L"one\r\ntwo", L"\r\n", L"vala\r\n\r\nmaia", L"x"};
+  const std::vector<WORD> moves = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END};
+  constexpr int kSteps = 60;
+  for (int round = 0; round < kSteps; ++round) {
+    std::vector<Step> steps;
+    switch (below(9)) {
+      case 0:
+      case 1: steps = {Type(words[static_cast<std::size_t>(below(6))])}; break;
+      case 2: steps = {Type(L"\n")}; break;
+      case 3: steps = {Key(below(2) ? VK_BACK : VK_DELETE)}; break;
+      case 4:
+      case 5: steps = {Key(moves[static_cast<std::size_t>(below(6))])}; break;
+      case 6:
+        steps = {Shift(below(2) ? VK_DOWN : VK_RIGHT), Key(below(2) ? VK_DELETE : VK_BACK)};
+        break;
+      case 7: steps = {Clip(pastes[static_cast<std::size_t>(below(4))]), Ctrl('V')}; break;
+      case 8: steps = {below(2) ? Ctrl('Z') : Shift(VK_UP), Ctrl('X')}; break;
+    }
+    perform(steps);
+    SCOPED_TRACE("step " + std::to_string(round) + ": " + frame_->session().inputText());
+    expectTheOutputIsWhatTranslateGives();
+    if (HasFailure()) return;
+  }
+}
+
+// --- Long texts ------------------------------------------------------------------
+
+// A text of over a million characters goes into the input pane in pieces
+// behind a progress window, and its translation into the output pane too.
+TEST_F(WindowTest, LongTextGoesInWithItsProgress) {
+  std::string latin;
+  for (int i = 0; i < 110'000; ++i) latin += "elen sila\r\n";
+  dialogs_.openAnswers.push_back(write("long.txt", latin));
+  start();
+  perform(Ctrl('O'));
+  std::vector<std::string> labels;
+  for (const auto& shown : dialogs_.of("progress")) labels.push_back(shown.text);
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"Reading the text...", "Showing the Tengwar text..."}));
+  EXPECT_GT(dialogs_.progressSteps.size(), 6u);
+  EXPECT_EQ(frame_->session().outputLines(), Lines(110'000, kSila));
+  EXPECT_FALSE(frame_->session().inputModified());
+  expectTheWindowShowsTheSession();
+}
+
+// Cancelled, the input is empty, as if nothing had been read.
+TEST_F(WindowTest, LongTextCancelledLeavesTheInputEmpty) {
+  std::string latin;
+  for (int i = 0; i < 110'000; ++i) latin += "elen sila\r\n";
+  dialogs_.openAnswers.push_back(write("long.txt", latin));
+  dialogs_.cancelProgressAt = 1;
+  start();
+  perform(Ctrl('O'));
+  EXPECT_EQ(frame_->session().inputText(), "");
+  EXPECT_FALSE(frame_->session().inputModified());
+  EXPECT_TRUE(frame_->session().outputLines().empty());
+  expectTheWindowShowsTheSession();
+}
 
 // --- The save questions ------------------------------------------------------------
 
