@@ -11,6 +11,7 @@
 
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
+#include "win32/window_text.h"
 
 namespace lumic::win32 {
 
@@ -101,10 +102,7 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       if (LOWORD(wParam) == IDOK) {
         auto* box = reinterpret_cast<InputBox*>(GetWindowLongPtrW(dialog, DWLP_USER));
         HWND edit = GetDlgItem(dialog, LUMIC_RC_INPUT_TEXT);
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(
-            GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-        box->text = std::move(text);
+        box->text = WindowText(edit);
         EndDialog(dialog, IDOK);
         return TRUE;
       }

@@ -11,15 +11,22 @@
 #include "editor/win32/resource.h"
 #include "session/dialogs.h"
 #include "text/cp1252.h"
+#include "win32/clipboard.h"
+#include "win32/options.h"
 #include "win32/tengwar_font.h"
 #include "win32/wide_text.h"
+#include "win32/window_text.h"
 
 namespace lumic::editor::win32 {
 
 namespace {
 
 using lumic::win32::Narrow;
+using lumic::win32::PutTextOnClipboard;
+using lumic::win32::ReadOption;
 using lumic::win32::Widen;
+using lumic::win32::WindowText;
+using lumic::win32::WriteOption;
 
 // A row shows at most this many bytes of its line: a line of megabytes
 // would otherwise be laid out whole at every paint.
@@ -28,13 +35,6 @@ constexpr std::size_t kShownBytes = 1 << 16;
 // Where the options are remembered between runs.
 constexpr const wchar_t* kSettingsKey = L"Software\\Lumic\\LumEdit";
 constexpr const wchar_t* kAccentsValue = L"AccentedVowels";
-
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 // Where the caret stands in an edit box (the end of its selection).
 int Caret(HWND edit) {
@@ -47,19 +47,6 @@ int Caret(HWND edit) {
 void SetCaret(HWND edit, int position) { SendMessageW(edit, EM_SETSEL, position, position); }
 
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
-
-bool ReadAccentsOption() {
-  DWORD value = 0;
-  DWORD size = sizeof value;
-  return RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, kAccentsValue, RRF_RT_REG_DWORD, nullptr,
-                      &value, &size) == ERROR_SUCCESS &&
-         value != 0;
-}
-
-void WriteAccentsOption(bool on) {
-  const DWORD value = on ? 1 : 0;
-  RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, kAccentsValue, REG_DWORD, &value, sizeof value);
-}
 
 }  // namespace
 
@@ -112,7 +99,7 @@ HWND EditorFrame::create(const std::string& path) {
   HMENU menu = GetMenu(window_);
   ModifyMenuW(menu, IDM_ACCENTS, MF_BYCOMMAND | MF_STRING, IDM_ACCENTS,
               L"&Accented vowels (\u00E1 = a')");
-  setAccentedVowels(ReadAccentsOption());
+  setAccentedVowels(ReadOption(kSettingsKey, kAccentsValue));
 
   session_.setView(this);
   session_.start(path);
@@ -561,16 +548,7 @@ void EditorFrame::printDocument() {
 
 // Unicode Tengwar for other programs: the current line to the clipboard.
 void EditorFrame::copyLineAsUnicode() {
-  const std::wstring text = Widen(session_.currentLineAsUnicode());
-  if (!OpenClipboard(window_)) return;
-  EmptyClipboard();
-  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
-  }
-  CloseClipboard();
+  PutTextOnClipboard(window_, Widen(session_.currentLineAsUnicode()));
 }
 
 void EditorFrame::setAccentedVowels(bool on) {
@@ -600,7 +578,7 @@ void EditorFrame::command(int id) {
     case IDM_ACCENTS: {
       const bool on = !session_.accentedVowels();
       setAccentedVowels(on);
-      WriteAccentsOption(on);
+      WriteOption(kSettingsKey, kAccentsValue, on);
       break;
     }
     default: break;

@@ -40,7 +40,9 @@ TEST_P(ControlByteTest, NameAndPicture) {
   EXPECT_EQ(IsControlByte(c.byte), !c.shortName.empty());
   EXPECT_EQ(ControlByteName(c.byte), c.shortName);
   EXPECT_EQ(ControlPicture(c.byte), c.picture);
-  if (c.picture != 0) EXPECT_EQ(ControlPictureByte(c.picture), c.byte);
+  if (c.picture != 0) {
+    EXPECT_EQ(ControlPictureByte(c.picture), c.byte);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, ControlByteTest, ::testing::ValuesIn(kCases),

@@ -13,15 +13,23 @@
 #include "text/cp1252.h"
 #include "translator/win32/line_offsets.h"
 #include "translator/win32/resource.h"
+#include "win32/clipboard.h"
+#include "win32/options.h"
 #include "win32/tengwar_font.h"
 #include "win32/wide_text.h"
+#include "win32/window_text.h"
 
 namespace lumic::translator::win32 {
 
 namespace {
 
+using lumic::win32::ClipboardText;
 using lumic::win32::Narrow;
+using lumic::win32::PutTextOnClipboard;
+using lumic::win32::ReadOption;
 using lumic::win32::Widen;
+using lumic::win32::WindowText;
+using lumic::win32::WriteOption;
 
 // What the input pane keeps at least when the output pane takes its height.
 constexpr int kMinInputHeight = 60;
@@ -33,26 +41,6 @@ constexpr WPARAM kPaneRoom = 0x7FFFFFFE;
 constexpr const wchar_t* kSettingsKey = L"Software\\Lumic\\LumTrans";
 constexpr const wchar_t* kAccentsValue = L"AccentedVowels";
 constexpr const wchar_t* kLiveValue = L"TranslateAsYouType";
-
-bool ReadOption(const wchar_t* name) {
-  DWORD value = 0;
-  DWORD size = sizeof value;
-  return RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, name, RRF_RT_REG_DWORD, nullptr, &value,
-                      &size) == ERROR_SUCCESS &&
-         value != 0;
-}
-
-void WriteOption(const wchar_t* name, bool on) {
-  const DWORD value = on ? 1 : 0;
-  RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, name, REG_DWORD, &value, sizeof value);
-}
-
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 // A piece of an edit box's text as the session's lines (UTF-8), and each
 // line's place in the box: a line ends at CR LF, or at a lone CR or LF that
@@ -163,18 +151,6 @@ bool SetPaneText(HWND pane, const std::wstring& text, session::Dialogs& dialogs,
   return FillPane(pane, text, *progress);
 }
 
-void PutOnClipboard(HWND owner, const std::wstring& text) {
-  if (!OpenClipboard(owner)) return;
-  EmptyClipboard();
-  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
-  }
-  CloseClipboard();
-}
-
 }  // namespace
 
 TranslatorFrame::TranslatorFrame(lumic::session::Dialogs& dialogs)
@@ -227,8 +203,8 @@ HWND TranslatorFrame::create() {
   ModifyMenuW(menu, IDM_ACCENTS, MF_BYCOMMAND | MF_STRING, IDM_ACCENTS,
               L"&Accented vowels (\u00E1 = a')");
   // Both options start as they were left, off the first time.
-  setAccentedVowels(ReadOption(kAccentsValue));
-  setTranslateAsYouType(ReadOption(kLiveValue));
+  setAccentedVowels(ReadOption(kSettingsKey, kAccentsValue));
+  setTranslateAsYouType(ReadOption(kSettingsKey, kLiveValue));
   statusChanged();
   SetFocus(inputPane_);
   return window_;
@@ -545,16 +521,7 @@ void TranslatorFrame::countInputLines() {
 }
 
 void TranslatorFrame::pasteIntoInput() {
-  std::wstring pasted;
-  if (IsClipboardFormatAvailable(CF_UNICODETEXT) && OpenClipboard(window_)) {
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-      if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-        pasted = chars;
-        GlobalUnlock(data);
-      }
-    }
-    CloseClipboard();
-  }
+  const std::wstring pasted = ClipboardText(window_);
   if (pasted.empty()) return;
   std::wstring text;
   text.reserve(pasted.size() + pasted.size() / 16);
@@ -688,7 +655,7 @@ void TranslatorFrame::statusChanged() {
 // An empty output has nothing to copy and leaves the clipboard as it was.
 void TranslatorFrame::copyUnicode() {
   const std::string unicodeText = session_.outputAsUnicode();
-  if (!unicodeText.empty()) PutOnClipboard(window_, WithCrLf(unicodeText));
+  if (!unicodeText.empty()) PutTextOnClipboard(window_, WithCrLf(unicodeText));
 }
 
 void TranslatorFrame::setAccentedVowels(bool on) {
@@ -720,13 +687,13 @@ void TranslatorFrame::command(int id) {
     case IDM_ACCENTS: {
       const bool on = !session_.accentedVowels();
       setAccentedVowels(on);
-      WriteOption(kAccentsValue, on);
+      WriteOption(kSettingsKey, kAccentsValue, on);
       break;
     }
     case IDM_TRANSLATE_AS_YOU_TYPE: {
       const bool on = !session_.translateAsYouType();
       setTranslateAsYouType(on);
-      WriteOption(kLiveValue, on);
+      WriteOption(kSettingsKey, kLiveValue, on);
       break;
     }
     default: break;

@@ -20,6 +20,7 @@
 #include "editor/win32/editor_frame.h"
 #include "session/testing/scripted_dialogs.h"
 #include "text/textfile.h"
+#include "win32/testing/message_pump.h"
 
 namespace lumic::editor::win32::testing {
 
@@ -117,25 +118,7 @@ class WindowTest : public ::testing::Test {
   // Handles what is queued until the window has been idle for a moment:
   // the keys sent reach the window through the system, not at once.
   void pump() {
-    using Clock = std::chrono::steady_clock;
-    auto idleSince = Clock::now();
-    const auto deadline = idleSince + std::chrono::seconds(5);
-    while (Clock::now() < deadline && Clock::now() - idleSince < std::chrono::milliseconds(150)) {
-      MSG message;
-      bool handled = false;
-      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        handled = true;
-        if (message.message == WM_QUIT) continue;
-        if (frame_)
-          frame_->dispatch(message);
-        else {
-          TranslateMessage(&message);
-          DispatchMessageW(&message);
-        }
-      }
-      if (handled) idleSince = Clock::now();
-      Sleep(10);
-    }
+    lumic::win32::testing::PumpUntilIdle(frame_.get(), std::chrono::milliseconds(150));
   }
 
   void perform(const Step& step) {

@@ -29,7 +29,9 @@
 #include "translator/win32/resource.h"
 #include "translator/win32/translator_frame.h"
 #include "unicode/unicode_tengwar.h"
+#include "win32/clipboard.h"
 #include "win32/tengwar_font.h"
+#include "win32/testing/message_pump.h"
 #include "win32/wide_text.h"
 
 namespace lumic::translator::win32 {
@@ -77,27 +79,15 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-std::wstring Clipboard() {
-  std::wstring text;
-  if (!OpenClipboard(nullptr)) return L"<no clipboard>";
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    text = static_cast<const wchar_t*>(GlobalLock(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
+std::wstring Clipboard() { return lumic::win32::ClipboardText(nullptr); }
 
-void SetClipboard(const std::wstring& text) {
-  if (!OpenClipboard(nullptr)) return;
-  EmptyClipboard();
-  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+void SetClipboard(const std::wstring& text) { lumic::win32::PutTextOnClipboard(nullptr, text); }
+
+void EmptyTheClipboard() {
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    CloseClipboard();
   }
-  CloseClipboard();
 }
 
 // --- Input -------------------------------------------------------------------
@@ -169,10 +159,7 @@ class WindowTest : public ::testing::Test {
     std::filesystem::create_directories(folder_);
     // Each window starts with the options as a first run has them.
     RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Lumic\\LumTrans");
-    if (OpenClipboard(nullptr)) {
-      EmptyClipboard();
-      CloseClipboard();
-    }
+    EmptyTheClipboard();
   }
   void TearDown() override {
     EXPECT_EQ(dialogs_.unexpected, 0) << "a dialog nobody answered";
@@ -208,25 +195,7 @@ class WindowTest : public ::testing::Test {
   // Handles what is queued until the window has been idle for a moment:
   // the keys sent reach the window through the system, not at once.
   void pump() {
-    using Clock = std::chrono::steady_clock;
-    auto idleSince = Clock::now();
-    const auto deadline = idleSince + std::chrono::seconds(5);
-    while (Clock::now() < deadline && Clock::now() - idleSince < std::chrono::milliseconds(100)) {
-      MSG message;
-      bool handled = false;
-      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        handled = true;
-        if (message.message == WM_QUIT) continue;
-        if (frame_)
-          frame_->dispatch(message);
-        else {
-          TranslateMessage(&message);
-          DispatchMessageW(&message);
-        }
-      }
-      if (handled) idleSince = Clock::now();
-      Sleep(10);
-    }
+    lumic::win32::testing::PumpUntilIdle(frame_.get(), std::chrono::milliseconds(100));
   }
 
   void perform(const Step& step) {
@@ -250,14 +219,10 @@ class WindowTest : public ::testing::Test {
         Press({}, static_cast<WORD>(step.text.front()));
         break;
       case Step::Clip:
-        if (step.text.empty()) {
-          if (OpenClipboard(nullptr)) {
-            EmptyClipboard();
-            CloseClipboard();
-          }
-        } else {
+        if (step.text.empty())
+          EmptyTheClipboard();
+        else
           SetClipboard(step.text);
-        }
         break;
     }
     pump();
