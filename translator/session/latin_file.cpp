@@ -38,10 +38,6 @@ void ForEachCharacter(std::string_view text, Take take) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Appends Windows-1252 `bytes` to `out` as UTF-8; ASCII bytes are their
 // own UTF-8 and go over as they are.
 void AppendWin1252AsUtf8(std::string& out, std::string_view bytes) {
