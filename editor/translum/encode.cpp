@@ -431,22 +431,43 @@ std::size_t EncodeInOnePass(std::string_view latin, char* const out) {
     o += typed.size;
     return typed.consumed;
   };
-  while (p < last) {
+  const auto pairAt = [s](std::size_t i) {
     std::uint16_t pair;
-    std::memcpy(&pair, s + p, sizeof pair);
-    const unsigned char consumed = step(pair);
-    if (consumed == kOneCharacter) [[likely]] {
-      ++p;
-      continue;
-    }
+    std::memcpy(&pair, s + i, sizeof pair);
+    return pair;
+  };
+  // After a step that did not take one character.
+  const auto goOn = [&](unsigned char consumed) {
     if (consumed == 2) {
       p += 2;
-      continue;
+      return;
     }
     const Position next =
         consumed == kTwoOrThree ? TwoOrThree(latin, {p, o}) : StepsInContext(latin, {p, o});
     p = next.p;
     o = next.out;
+  };
+  // Two steps a turn while the pairs of both are in the line: after a step
+  // of one character the next pair is, with one bound check for the two.
+  while (p + 1 < last) {
+    unsigned char consumed = step(pairAt(p));
+    if (consumed == kOneCharacter) [[likely]] {
+      ++p;
+      consumed = step(pairAt(p));
+      if (consumed == kOneCharacter) [[likely]] {
+        ++p;
+        continue;
+      }
+    }
+    goOn(consumed);
+  }
+  while (p < last) {
+    const unsigned char consumed = step(pairAt(p));
+    if (consumed == kOneCharacter) {
+      ++p;
+      continue;
+    }
+    goOn(consumed);
   }
   // The last byte, before a NUL in place of the next (which no step takes).
   if (p == last) {
