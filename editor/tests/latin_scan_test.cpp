@@ -90,7 +90,7 @@ TEST(OnePassTest, EncodesAsTheTwoPassesEveryTwoBytesAndEveryThirdAfterLetters) {
 // Lines of pieces chosen to meet every way of the one pass: groups of
 // two and three, QU, runs of K before H or not, X, doubled letters, and
 // runs of letters longer than it rewrites in context before it hands the
-// rest of the line to the two passes.
+// rest of the line to the two passes; short lines and long ones.
 TEST(OnePassTest, EncodesAsTheTwoPassesOnGeneratedLines) {
   static constexpr std::array<std::string_view, 28> kPieces = {
       "a", "e", "o'", "U", "n", "N", "g", "c",  "k",   "K",  "h", "q", "Qu", "x",
@@ -98,6 +98,7 @@ TEST(OnePassTest, EncodesAsTheTwoPassesOnGeneratedLines) {
   };
   static constexpr std::string_view kAnyByte = "\0\xE9\xFF\x9Fm1b"sv;
   std::mt19937 random(11);
+  std::string joined;
   for (int i = 0; i < 100000; ++i) {
     std::string line;
     const std::uint32_t pieces = random() % 24;
@@ -111,6 +112,12 @@ TEST(OnePassTest, EncodesAsTheTwoPassesOnGeneratedLines) {
       }
     }
     ExpectOnePassAsTwo(line);
+    // And lines longer than those encoded on the stack.
+    joined += line;
+    if (joined.size() > 600) {
+      ExpectOnePassAsTwo(joined);
+      joined.clear();
+    }
   }
 }
 

@@ -417,7 +417,11 @@ constexpr std::size_t kMostInContext = 32;
 
 // The one pass: writes latin's glyph text to `out`, which has room for two
 // codes per character and one more; returns how many.
-std::size_t EncodeInOnePass(std::string_view latin, char* const out) {
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline std::size_t
+EncodeInOnePass(std::string_view latin, char* const out) {
   const auto* const s = reinterpret_cast<const unsigned char*>(latin.data());
   const std::size_t size = latin.size();
   if (size == 0) return 0;
@@ -449,7 +453,8 @@ std::size_t EncodeInOnePass(std::string_view latin, char* const out) {
   };
   // Two steps a turn while the pairs of both are in the line: after a step
   // of one character the next pair is, with one bound check for the two.
-  while (p + 1 < last) {
+  const std::size_t twoStepsEnd = last > 0 ? last - 1 : 0;
+  while (p < twoStepsEnd) {
     unsigned char consumed = step(pairAt(p));
     if (consumed == kOneCharacter) [[likely]] {
       ++p;
@@ -485,12 +490,23 @@ std::size_t ScanLatinWindow(const char* s, std::size_t end, char* out, std::size
   return byPairTable ? ScanByPairs(s, end, out, written) : Scan(s, 0, end, out, written);
 }
 
+// Up to this many characters a line is encoded on the stack and appended:
+// the result string is then not grown to the longest possible result
+// (which fills it) only to be cut back.
+constexpr std::size_t kShortLine = 512;
+
 void EncodeLatinLineInto(std::string_view latin, std::string& out, bool inOnePass) {
+  const auto encode = [&](char* glyphs) {
+    return inOnePass ? EncodeInOnePass(latin, glyphs) : EncodeInTwoPasses(latin, glyphs);
+  };
+  if (latin.size() <= kShortLine) {
+    std::array<char, kShortLine * kMaxCodesPerCharacter + 1> glyphs;
+    out.append(glyphs.data(), encode(glyphs.data()));
+    return;
+  }
   const std::size_t start = out.size();
   out.resize(start + latin.size() * kMaxCodesPerCharacter + 1);
-  char* const glyphs = out.data() + start;
-  out.resize(start +
-             (inOnePass ? EncodeInOnePass(latin, glyphs) : EncodeInTwoPasses(latin, glyphs)));
+  out.resize(start + encode(out.data() + start));
 }
 
 void LatinToGlyphLineInto(std::string_view latin, std::string& out) {
