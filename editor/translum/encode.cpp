@@ -476,8 +476,9 @@ EncodeInOnePass(std::string_view latin, char* const out) {
   }
   // The last byte, before a NUL in place of the next (which no step takes).
   if (p == last) {
-    const unsigned char consumed =
-        step(std::endian::native == std::endian::little ? s[p] : s[p] << 8);
+    const std::uint16_t pair =
+        std::endian::native == std::endian::little ? s[p] : static_cast<std::uint16_t>(s[p] << 8);
+    const unsigned char consumed = step(pair);
     if (consumed == 0) o = StepsInContext(latin, {p, o}).out;
   }
   return static_cast<std::size_t>(o - out);
