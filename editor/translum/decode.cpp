@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // GlyphLineToLatin: glyph text read back as Latin text through the glyph
 // table.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -56,6 +57,9 @@ inline std::size_t
 WalkPairs(std::string_view glyphs, char* const out) {
   const auto* p = reinterpret_cast<const unsigned char*>(glyphs.data());
   const auto* const end = p + glyphs.size();
+  // Where fewer than eight codes are left, and fewer than two.
+  const auto* const fourPairsEnd = end - std::min<std::size_t>(glyphs.size(), 7);
+  const auto* const onePairEnd = end - std::min<std::size_t>(glyphs.size(), 1);
   std::size_t n = 0;
   std::size_t state = StateOf(false, Tail::kEmpty);
   for (;;) {
@@ -65,22 +69,21 @@ WalkPairs(std::string_view glyphs, char* const out) {
     if (state < kPairStartStates) {
       const unsigned char* const pairsStart = p;
       PairEntry pair = 0;
-      // Two pairs a turn while four codes are left, then one.
-      for (;;) {
-        if (end - p > 3) {
-          pair = kPairTable[PairKey(p[0], p[1])];
-          StoreLittleEndian(out + n, pair);
-          n += PairSize(pair);
-          if (PairLeaves(pair)) break;
-          p += 2;
-        } else if (end - p < 2) {
-          break;
-        }
+      // Takes the pair at p; false where the walk leaves the pairs there.
+      const auto take = [&] {
         pair = kPairTable[PairKey(p[0], p[1])];
         StoreLittleEndian(out + n, pair);
         n += PairSize(pair);
-        if (PairLeaves(pair)) break;
+        if (PairLeaves(pair)) return false;
         p += 2;
+        return true;
+      };
+      // Four pairs a turn while eight codes are left, then one.
+      while (p < fourPairsEnd && take() && take() && take() && take()) {
+      }
+      if (!PairLeaves(pair)) {
+        while (p < onePairEnd && take()) {
+        }
       }
       if (PairLeaves(pair) && PairNext(pair) != kNoPairEntry) {
         state = PairNext(pair);

@@ -237,6 +237,253 @@ std::size_t ScanByPairs(const char* s, std::size_t end, char* out, std::size_t& 
   return p;
 }
 
+// The rewrites and the scan in one pass over the typed line. Where a
+// typed byte's rewrite depends on the byte alone (upper-casing, W as V, C
+// as K), the rewritten line has that byte's rewrite in its place, so the
+// scan's step can be read off the two typed bytes at once. K, X and Q are
+// rewritten in context (KH, X as KS, QU); the steps that read them go the
+// way of the rules, below.
+constexpr const std::array<char, 256>& kRewrittenAlone = EncoderLetterRules::kPlainBytes;
+
+// Whether a typed byte's rewrite is itself read off kRewrittenAlone (NUL
+// stays NUL).
+constexpr bool RewrittenAlone(std::size_t typed) {
+  return typed == 0 || kRewrittenAlone[typed] != '\0';
+}
+
+// Characters that a step begun before them may take: the long vowel mark,
+// the later letters of the groups, and the doubling letters.
+constexpr std::array<bool, 256> MakeTakenByAStepBefore() {
+  std::array<bool, 256> table{};
+  table[Index(kLongVowelMark)] = true;
+  for (const char code : kThreeLetterCodes)
+    for (const char c : GlyphReading(code).substr(1)) table[Index(c)] = true;
+  for (const char code : kTwoLetterCodes) table[Index(GlyphReading(code)[1])] = true;
+  for (const char letter : kDoublingLetters) table[Index(letter)] = true;
+  return table;
+}
+constexpr std::array<bool, 256> kTakenByAStepBefore = MakeTakenByAStepBefore();
+
+// Typed bytes at which the scan starts a step whatever came before:
+// rewritten alone, into a character that no step begun before takes.
+constexpr std::array<bool, 256> MakeStartsAStep() {
+  std::array<bool, 256> table{};
+  for (std::size_t typed = 0; typed < 256; ++typed)
+    table[typed] = RewrittenAlone(typed) && !kTakenByAStepBefore[Index(kRewrittenAlone[typed])];
+  return table;
+}
+constexpr std::array<bool, 256> kStartsAStep = MakeStartsAStep();
+
+// A typed step that consumes two characters, or three where the third
+// (typed) character completes a three-letter group.
+constexpr unsigned char kTwoOrThree = 3;
+
+// The step of the scan at the typed byte `a` before the typed byte `b`, or
+// none (consumed 0) where it depends on more: on a K or X at `a`, on a
+// third character that is rewritten in context, or on what a byte
+// rewritten in context at `b` begins with. That is a capital letter (K,
+// Q, or the H after a run of Ks dropped), never the long vowel mark: the
+// step at `a` is known where it is the same before every capital.
+constexpr PairStep TypedStepBefore(std::size_t a, std::size_t b) {
+  char c = kRewrittenAlone[a];
+  if (!RewrittenAlone(a)) {
+    if (text::UpperWin1252(static_cast<char>(a)) != 'Q') return {};
+    constexpr std::string_view kQuAs = EncoderLetterRules::kQuAs;
+    if (EncoderLetterRules::ReadsAsU(static_cast<char>(b))) {
+      // QU, as the scan reads its rewrite: one step of both letters.
+      const PairStep step = StepBefore(kQuAs[0], kQuAs[1]);
+      const bool whole =
+          kQuAs.size() == 2 && step.consumed == 2 &&
+          !(kGroupStarts[Index(kQuAs[0])] && MayStartThreeLetterCode(kQuAs[0], kQuAs[1]));
+      return whole ? step : PairStep{};
+    }
+    c = 'Q';
+  }
+  const auto threeMayStart = [c](char next) {
+    return kGroupStarts[Index(c)] && MayStartThreeLetterCode(c, next);
+  };
+  if (RewrittenAlone(b)) {
+    const char next = kRewrittenAlone[b];
+    PairStep step = StepBefore(c, next);
+    if (threeMayStart(next)) {
+      if (step.consumed != 2 || step.size != 1 || !RewrittenAlone(a)) return {};
+      step.consumed = kTwoOrThree;
+    }
+    return step;
+  }
+  const PairStep alone = StepBefore(c, '\0');
+  for (char next = 'A'; next <= 'Z'; ++next) {
+    const PairStep before = StepBefore(c, next);
+    if (threeMayStart(next) || before.bytes != alone.bytes || before.size != alone.size ||
+        before.consumed != alone.consumed)
+      return {};
+  }
+  return alone;
+}
+
+constexpr std::array<PairStep, 65536> MakeTypedSteps() {
+  std::array<PairStep, 65536> steps{};
+  for (std::size_t a = 0; a < 256; ++a) {
+    for (std::size_t b = 0; b < 256; ++b) {
+      const std::size_t pair = std::endian::native == std::endian::little ? a | b << 8 : a << 8 | b;
+      steps[pair] = TypedStepBefore(a, b);
+    }
+  }
+  return steps;
+}
+LUMIC_RULE_TABLE std::array<PairStep, 65536> kTypedSteps = text::BuildRuleTable(MakeTypedSteps);
+
+// Before the NUL that stands in after the last byte, a step takes one
+// character or is left open (the one pass counts on it).
+constexpr bool StepsBeforeTheEndTakeOne() {
+  for (std::size_t a = 0; a < 256; ++a)
+    if (TypedStepBefore(a, 0).consumed > 1) return false;
+  return true;
+}
+static_assert(StepsBeforeTheEndTakeOne());
+
+// The two passes: the letter rewrites streamed into a small window that
+// the scan by pairs reads, without a copy of the whole rewritten line.
+// Writes latin's glyph text to `out`, which has room for two codes per
+// character and one more; returns how many.
+std::size_t EncodeInTwoPasses(std::string_view latin, char* out) {
+  std::size_t n = 0;
+  RewrittenLetters letters(latin);
+  text::ScanInWindows<kWindow, kLookahead>(letters,
+                                           [&](const char* window, std::size_t end, bool /*last*/) {
+                                             return ScanByPairs(window, end, out, n);
+                                           });
+  return n;
+}
+
+// Where the one pass is: the next typed byte, and where its next code goes.
+struct Position {
+  std::size_t p;
+  char* out;
+};
+
+// The most characters that a step the typed steps leave open rewrites
+// before the scan takes over again: past them (a long run of doubling
+// letters or Ks), the rest of the line goes through the two passes.
+constexpr std::size_t kMostInContext = 32;
+
+// The steps at latin[at.p] that the typed steps leave open, by the rules:
+// the typed bytes from there rewritten until the next one starts a step
+// (the rewrites from there are the line's, since a rewrite starts there),
+// and scanned. Returns where the typed steps go on.
+[[gnu::noinline]] Position StepsInContext(std::string_view latin, Position at) {
+  std::array<char, kMostInContext + EncoderLetterRules::kMostPerStep + kLookahead> rewritten;
+  EncoderLetterRules rules;
+  std::size_t filled = 0;
+  std::size_t i = at.p;
+  for (;;) {
+    const unsigned char typed = static_cast<unsigned char>(latin[i]);
+    if (RewrittenAlone(typed)) {
+      rewritten[filled++] = kRewrittenAlone[typed];
+      ++i;
+    } else {
+      i = rules.Step(latin, i, rewritten.data(), filled);
+    }
+    if (i >= latin.size() || kStartsAStep[static_cast<unsigned char>(latin[i])]) break;
+    if (filled >= kMostInContext) {
+      at.out += EncodeInTwoPasses(latin.substr(at.p), at.out);
+      return {latin.size(), at.out};
+    }
+  }
+  // The next character takes no part in these steps: NULs in its place read
+  // alike.
+  rewritten[filled] = '\0';
+  rewritten[filled + 1] = '\0';
+  std::size_t n = 0;
+  ScanByPairs(rewritten.data(), filled, at.out, n);
+  return {i, at.out + n};
+}
+
+// After a step of kTwoOrThree at p, which wrote the group of two: the
+// group of three instead where the third typed character completes one.
+[[gnu::noinline]] Position TwoOrThree(std::string_view latin, Position at) {
+  const std::size_t third = at.p + 2;
+  const unsigned char typed = third < latin.size() ? static_cast<unsigned char>(latin[third]) : 0;
+  if (!RewrittenAlone(typed)) return StepsInContext(latin, {at.p, at.out - 1});
+  const std::array<char, 3> rewritten = {
+      kRewrittenAlone[static_cast<unsigned char>(latin[at.p])],
+      kRewrittenAlone[static_cast<unsigned char>(latin[at.p + 1])], kRewrittenAlone[typed]};
+  if (const char code = ThreeLetterCodeAt(rewritten.data()); code != '\0') {
+    at.out[-1] = code;
+    return {at.p + 3, at.out};
+  }
+  return {at.p + 2, at.out};
+}
+
+// The one pass: writes latin's glyph text to `out`, which has room for two
+// codes per character and one more; returns how many.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline std::size_t
+EncodeInOnePass(std::string_view latin, char* const out) {
+  const auto* const s = reinterpret_cast<const unsigned char*>(latin.data());
+  const std::size_t size = latin.size();
+  if (size == 0) return 0;
+  const std::size_t last = size - 1;
+  char* o = out;
+  std::size_t p = 0;
+  // One step from the pair at p, where the table has one.
+  const auto step = [&](std::uint16_t pair) {
+    const PairStep& typed = kTypedSteps[pair];
+    std::memcpy(o, typed.bytes.data(), typed.bytes.size());
+    o += typed.size;
+    return typed.consumed;
+  };
+  const auto pairAt = [s](std::size_t i) {
+    std::uint16_t pair;
+    std::memcpy(&pair, s + i, sizeof pair);
+    return pair;
+  };
+  // After a step that did not take one character.
+  const auto goOn = [&](unsigned char consumed) {
+    if (consumed == 2) {
+      p += 2;
+      return;
+    }
+    const Position next =
+        consumed == kTwoOrThree ? TwoOrThree(latin, {p, o}) : StepsInContext(latin, {p, o});
+    p = next.p;
+    o = next.out;
+  };
+  // Two steps a turn while the pairs of both are in the line: after a step
+  // of one character the next pair is, with one bound check for the two.
+  const std::size_t twoStepsEnd = last > 0 ? last - 1 : 0;
+  while (p < twoStepsEnd) {
+    unsigned char consumed = step(pairAt(p));
+    if (consumed == kOneCharacter) [[likely]] {
+      ++p;
+      consumed = step(pairAt(p));
+      if (consumed == kOneCharacter) [[likely]] {
+        ++p;
+        continue;
+      }
+    }
+    goOn(consumed);
+  }
+  while (p < last) {
+    const unsigned char consumed = step(pairAt(p));
+    if (consumed == kOneCharacter) {
+      ++p;
+      continue;
+    }
+    goOn(consumed);
+  }
+  // The last byte, before a NUL in place of the next (which no step takes).
+  if (p == last) {
+    const std::uint16_t pair =
+        std::endian::native == std::endian::little ? s[p] : static_cast<std::uint16_t>(s[p] << 8);
+    const unsigned char consumed = step(pair);
+    if (consumed == 0) o = StepsInContext(latin, {p, o}).out;
+  }
+  return static_cast<std::size_t>(o - out);
+}
+
 }  // namespace
 
 std::size_t ScanLatinWindow(const char* s, std::size_t end, char* out, std::size_t& written,
@@ -244,25 +491,31 @@ std::size_t ScanLatinWindow(const char* s, std::size_t end, char* out, std::size
   return byPairTable ? ScanByPairs(s, end, out, written) : Scan(s, 0, end, out, written);
 }
 
+// Up to this many characters a line is encoded on the stack and appended:
+// the result string is then not grown to the longest possible result
+// (which fills it) only to be cut back.
+constexpr std::size_t kShortLine = 512;
+
+void EncodeLatinLineInto(std::string_view latin, std::string& out, bool inOnePass) {
+  const auto encode = [&](char* glyphs) {
+    return inOnePass ? EncodeInOnePass(latin, glyphs) : EncodeInTwoPasses(latin, glyphs);
+  };
+  if (latin.size() <= kShortLine) {
+    std::array<char, kShortLine * kMaxCodesPerCharacter + 1> glyphs;
+    out.append(glyphs.data(), encode(glyphs.data()));
+    return;
+  }
+  const std::size_t start = out.size();
+  out.resize(start + latin.size() * kMaxCodesPerCharacter + 1);
+  out.resize(start + encode(out.data() + start));
+}
+
 void LatinToGlyphLineInto(std::string_view latin, std::string& out) {
-  // The letter rewrites stream into a small window that the scan reads; no
-  // copy of the whole rewritten line is made.
-  std::array<char, kWindow * kMaxCodesPerCharacter + 1> written;
-  RewrittenLetters letters(latin);
-  text::ScanInWindows<kWindow, kLookahead>(
-      letters, [&](const char* window, std::size_t end, bool /*last*/) {
-        std::size_t n = 0;
-        const std::size_t reached = ScanByPairs(window, end, written.data(), n);
-        out.append(written.data(), n);
-        return reached;
-      });
+  EncodeLatinLineInto(latin, out, true);
 }
 
 std::string LatinToGlyphLine(std::string_view latin) {
-  // Room for the longest possible result (X and every vowel give two
-  // codes), so the result grows without being moved.
   std::string glyphs;
-  glyphs.reserve(latin.size() * 2);
   LatinToGlyphLineInto(latin, glyphs);
   return glyphs;
 }

@@ -21,6 +21,11 @@ class EncoderLetterRules {
 
   static constexpr std::size_t kMostPerStep = 2;  // X gives two
 
+  // A Q before a U (either case) is written, with the U, as these two
+  // letters; before anything else it stays Q.
+  static constexpr std::string_view kQuAs = "KV";
+  static constexpr bool ReadsAsU(char typed) { return text::UpperWin1252(typed) == 'U'; }
+
   std::size_t Step(std::string_view latin, std::size_t i, char* buffer, std::size_t& filled) {
     using text::Rewritten;
     switch (text::UpperWin1252(latin[i])) {
@@ -35,8 +40,8 @@ class EncoderLetterRules {
         // QU cannot overlap itself and KV forms no new QU, so every QU of
         // the line is one replacement. Dropping Ks never brings a U next
         // to a Q, since the dropped Ks stand before an H.
-        if (i + 1 < latin.size() && text::UpperWin1252(latin[i + 1]) == 'U') {
-          return Rewritten("KV", i + 2, buffer, filled);
+        if (i + 1 < latin.size() && ReadsAsU(latin[i + 1])) {
+          return Rewritten(kQuAs, i + 2, buffer, filled);
         }
         return Rewritten("Q", i + 1, buffer, filled);
     }
