@@ -152,8 +152,6 @@ int TranslatorSession::latinLineCount() const {
          (EndsInEmptyLatinLine(inputLines_.back()) ? 1 : 0);
 }
 
-std::string TranslatorSession::latinText() const { return Utf8ToWin1252(inputText()); }
-
 template <typename Take>
 int TranslatorSession::forEachLatinLine(const std::string& line, Take take) const {
   int extra = 0;
@@ -490,31 +488,73 @@ void TranslatorSession::finishUpdate() {
 
 // --- Commands ------------------------------------------------------------
 
+// Line by line from the input lines, each made Windows-1252 on its own, as
+// the whole text would be: no copy of the whole text is made, and the old
+// output is emptied first, so that a long text is never held more than once
+// beside its glyph lines.
 void TranslatorSession::translate() {
-  const std::string latin = latinText();
-  std::string folded;
-  if (foldAccents_) folded = text::FoldAccents(latin);
-  const std::string& text = foldAccents_ ? folded : latin;
+  if (!outputLines_.empty()) setOutput({});
+  std::size_t total = 0;
+  for (const std::string& line : inputLines_) total += line.size() + 1;
+  --total;  // no line break after the last line
   // A long text shows its progress and can be stopped; the output then
   // keeps the lines translated so far, as after a line that fails.
   std::unique_ptr<session::Progress> progress;
-  if (text.size() >= kTranslationProgressBytes)
+  if (total >= kTranslationProgressBytes)
     progress = dialogs_.startProgress(kTranslatorTitle, "Translating...",
-                                      static_cast<std::int64_t>(text.size()));
-  PaneTranscription result = TranscribePane(text, [&](std::size_t done) {
-    return !progress || progress->advance(static_cast<std::int64_t>(done));
-  });
+                                      static_cast<std::int64_t>(total));
+  const auto count = static_cast<std::size_t>(latinLineCount());
+  std::vector<std::string> lines;
+  lines.reserve(count);
+  std::optional<std::string> error;
+  bool cancelled = false;
+  bool accents = false;
+  std::string latin;
+  std::size_t done = 0;  // bytes of the input before the line
+  for (const std::string& line : inputLines_) {
+    const bool stopped = error || cancelled || lines.size() == count;
+    // The accents note speaks of the whole input, stopped or not; only a
+    // character beyond ASCII can be an accented letter.
+    if (stopped && (foldAccents_ || accents)) break;
+    if (stopped && std::all_of(line.begin(), line.end(),
+                               [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+      continue;
+    latin.clear();
+    text::Utf8ToWin1252().Feed(line, latin);
+    accents = accents || (!foldAccents_ && text::HasFoldableAccents(latin));
+    if (stopped) continue;
+    const std::string folded = foldAccents_ ? text::FoldAccents(latin) : std::string();
+    const std::string_view text = foldAccents_ ? folded : latin;
+    // Its Latin lines: the Unicode line ends inside it became line feeds.
+    for (std::size_t start = 0; lines.size() < count;) {
+      if (progress && lines.size() % kPaneProgressLines == 0 && !lines.empty() &&
+          !progress->advance(static_cast<std::int64_t>(done))) {
+        cancelled = true;
+        break;
+      }
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      try {
+        lines.push_back(TranscribeLine(text.substr(start, end - start)));
+      } catch (const std::exception& e) {  // ConversionError, or running out of memory
+        error = e.what();
+        break;
+      }
+      if (end == text.size()) break;
+      start = end + 1;
+    }
+    done += line.size() + 1;
+  }
   progress.reset();
-  setOutput(std::move(result.lines));
+  setOutput(std::move(lines));
   // Translation as you type goes on from this translation rather than
   // making its own at the next key (a long text takes seconds).
-  if (!result.error && !result.cancelled)
+  if (!error && !cancelled)
     adoptWhole();
   else
     inSync_ = false;
-  translationNote_ = !foldAccents_ && text::HasFoldableAccents(latin) ? kAccentsDroppedNote : "";
+  translationNote_ = accents ? kAccentsDroppedNote : "";
   view_.statusChanged();
-  if (result.error) showError(Win1252ToUtf8(*result.error));
+  if (error) showError(Win1252ToUtf8(*error));
 }
 
 void TranslatorSession::newText() {
