@@ -47,16 +47,26 @@ static_assert(std::ranges::all_of(text::kUnicodeLineEnds, [](char32_t c) {
   return kLineEndLeads.find(text::EncodeUtf8(c).bytes[0]) != std::string_view::npos;
 }));
 
+// Whether `c` can start a Unicode line end. Tested byte by byte in a plain
+// loop: string_view::find_first_of calls memchr on the set for every byte
+// of the text, which was most of the time of opening a long file.
+bool IsLineEndLead(char c) { return c == kLineEndLeads[0] || c == kLineEndLeads[1]; }
+
 // How many Unicode line ends `line` holds.
 int ExtraLinesOf(std::string_view line) {
   int extra = 0;
-  for (std::size_t at = line.find_first_of(kLineEndLeads); at != std::string_view::npos;
-       at = line.find_first_of(kLineEndLeads, at)) {
-    const std::size_t end = LineEndAt(line, at);
+  for (auto at = std::find_if(line.begin(), line.end(), IsLineEndLead); at != line.end();
+       at = std::find_if(at, line.end(), IsLineEndLead)) {
+    const std::size_t end = LineEndAt(line, static_cast<std::size_t>(at - line.begin()));
     extra += end > 0 ? 1 : 0;
-    at += std::max<std::size_t>(end, 1);
+    at += static_cast<std::ptrdiff_t>(std::max<std::size_t>(end, 1));
   }
   return extra;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // `text` with every Unicode line end made a line feed.
@@ -288,8 +298,14 @@ std::optional<OutputChange> TranslatorSession::editInput(const InputEdit& edit, 
 
 void TranslatorSession::replaceInput(std::string text) {
   inputLines_.clear();
+  // Only a line feed, or the first byte of a paragraph separator, can end
+  // a line: the bytes between are passed over in a plain loop.
+  const auto mayEnd = [](char c) { return c == '\n' || c == kParagraphSeparator[0]; };
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size();) {
+    i = static_cast<std::size_t>(
+        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), mayEnd) -
+        text.begin());
     const std::size_t end = i == text.size()  ? 0
                             : text[i] == '\n' ? 1
                             : std::string_view(text).substr(i).starts_with(kParagraphSeparator)
@@ -516,15 +532,19 @@ void TranslatorSession::translate() {
     // The accents note speaks of the whole input, stopped or not; only a
     // character beyond ASCII can be an accented letter.
     if (stopped && (foldAccents_ || accents)) break;
-    if (stopped && std::all_of(line.begin(), line.end(),
-                               [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-      continue;
-    latin.clear();
-    text::Utf8ToWin1252().Feed(line, latin);
-    accents = accents || (!foldAccents_ && text::HasFoldableAccents(latin));
+    // ASCII is its own Windows-1252, with no accents to fold.
+    const bool ascii = IsAscii(line);
+    if (stopped && ascii) continue;
+    if (!ascii) {
+      latin.clear();
+      text::Utf8ToWin1252().Feed(line, latin);
+      accents = accents || (!foldAccents_ && text::HasFoldableAccents(latin));
+    }
     if (stopped) continue;
-    const std::string folded = foldAccents_ ? text::FoldAccents(latin) : std::string();
-    const std::string_view text = foldAccents_ ? folded : latin;
+    const std::string folded = foldAccents_ && !ascii ? text::FoldAccents(latin) : std::string();
+    const std::string_view text = ascii          ? std::string_view(line)
+                                  : foldAccents_ ? std::string_view(folded)
+                                                 : std::string_view(latin);
     // Its Latin lines: the Unicode line ends inside it became line feeds.
     for (std::size_t start = 0; lines.size() < count;) {
       if (progress && lines.size() % kPaneProgressLines == 0 && !lines.empty() &&
