@@ -298,6 +298,8 @@ std::optional<OutputChange> TranslatorSession::editInput(const InputEdit& edit, 
 
 void TranslatorSession::replaceInput(std::string text) {
   inputLines_.clear();
+  inputLines_.shrink_to_fit();
+  inputLines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   // Only a line feed, or the first byte of a paragraph separator, can end
   // a line: the bytes between are passed over in a plain loop.
   const auto mayEnd = [](char c) { return c == '\n' || c == kParagraphSeparator[0]; };
@@ -320,7 +322,9 @@ void TranslatorSession::replaceInput(std::string text) {
     i += end;
     start = i;
   }
-  text = std::string();  // held now as lines
+  // Held now as lines. (Assigning an empty string would keep the buffer:
+  // the library copies a short string into the one it has.)
+  std::string().swap(text);
   rebuildBreaks();
   inputModified_ = false;
   // The output no longer follows the input line for line: the next edit
@@ -526,6 +530,7 @@ void TranslatorSession::translate() {
   bool cancelled = false;
   bool accents = false;
   std::string latin;
+  std::string glyphs;
   std::size_t done = 0;  // bytes of the input before the line
   for (const std::string& line : inputLines_) {
     const bool stopped = error || cancelled || lines.size() == count;
@@ -554,7 +559,11 @@ void TranslatorSession::translate() {
       }
       const std::size_t end = std::min(text.find('\n', start), text.size());
       try {
-        lines.push_back(TranscribeLine(text.substr(start, end - start)));
+        // Into one buffer, then copied at its size: a string grown for each
+        // line would hold up to twice its glyphs, and take more allocations.
+        glyphs.clear();
+        TranscribeLineInto(text.substr(start, end - start), glyphs);
+        lines.push_back(glyphs);
       } catch (const std::exception& e) {  // ConversionError, or running out of memory
         error = e.what();
         break;
@@ -689,7 +698,7 @@ void TranslatorSession::load(const std::string& path) {
     readable = text::MakeLatinReadable(content.value());
   }
   latin = DecodeLatinFile(readable.bytes);
-  readable.bytes = std::string();
+  std::string().swap(readable.bytes);  // freed: an assignment keeps the buffer
   latinEncoding_ = latin.encoding;
   replaceInput(std::move(latin.text));  // translated in full below
   if (readable.altered()) {
