@@ -63,7 +63,7 @@ int ShownBytes(const std::string& line) {
 bool IsPrintable(const QString& text) {
   if (text.isEmpty()) return false;
   return std::all_of(text.begin(), text.end(), [](QChar c) {
-    return c.isPrint() || c.isSurrogate() || c == QChar::LineSeparator;
+    return c.isPrint() || c.isSurrogate() || c.category() == QChar::Other_Format;
   });
 }
 
