@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -75,16 +76,18 @@ InputPane::InputPane(TranslatorSession& session, QWidget* parent)
   setAcceptDrops(true);
   setAttribute(Qt::WA_InputMethodEnabled);
   viewport()->setCursor(Qt::IBeamCursor);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Lines wrap at the pane's width, so there is nothing to scroll sideways.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   editor_.setOnChanged(
       [this](int first, int removed, int added, const std::optional<OutputChange>& change) {
         onChanged(first, removed, added, change);
       });
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(),
-          qOverload<>(&QWidget::update));
-  connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(),
-          qOverload<>(&QWidget::update));
+  // Moving the scroll bar shows its line from the top.
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    firstRow_ = 0;
+    viewport()->update();
+  });
   inputReset();
 }
 
@@ -93,11 +96,8 @@ InputPane::InputPane(TranslatorSession& session, QWidget* parent)
 void InputPane::inputReset() {
   editor_.reset();
   preedit_.clear();
-  widestBytes_ = 0;
-  measureWidest(0, lineCount());
-  verticalScrollBar()->setValue(0);
-  horizontalScrollBar()->setValue(0);
   updateScrollBars();
+  verticalScrollBar()->setValue(0);
   viewport()->update();
   emit selectionChanged();
 }
@@ -114,19 +114,11 @@ QString InputPane::lineText(int line) const {
   return QString::fromStdString(editor_.lines()[static_cast<std::size_t>(line)]);
 }
 
-void InputPane::onChanged(int first, int /*removed*/, int added,
+void InputPane::onChanged(int /*first*/, int /*removed*/, int /*added*/,
                           const std::optional<OutputChange>& change) {
-  measureWidest(first, added);
   updateScrollBars();
   viewport()->update();
   if (change) emit outputChanged(*change);
-}
-
-void InputPane::measureWidest(int first, int count) {
-  const auto& lines = editor_.lines();
-  for (int line = first; line < first + count && line < lineCount(); ++line)
-    widestBytes_ =
-        std::max(widestBytes_, static_cast<int>(lines[static_cast<std::size_t>(line)].size()));
 }
 
 // --- Positions ---------------------------------------------------------------
@@ -161,35 +153,81 @@ int InputPane::fromShown(int line, int index) const {
   return column;
 }
 
+// The line wrapped at the pane's width into rows of rowHeight() each; the
+// layout's rows stand at y = 0, rowHeight(), ...
 void InputPane::layOut(QTextLayout& layout, int line) const {
   layout.setText(shownLine(line));
   layout.setFont(font());
   QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
   if (!preedit_.isEmpty() && line == editor_.cursor().line)
     layout.setPreeditArea(toShown(line, editor_.cursor().column), preedit_);
+  const double width = std::max(1, viewport()->width() - 2 * kMargin);
   layout.beginLayout();
-  layout.createLine();
+  for (int row = 0;; ++row) {
+    QTextLine textLine = layout.createLine();
+    if (!textLine.isValid()) break;
+    textLine.setLineWidth(width);
+    textLine.setPosition(QPointF(0, row * rowHeight()));
+  }
   layout.endLayout();
 }
 
-InputPane::Position InputPane::positionAt(const QPoint& point) const {
-  const int row = point.y() < 0 ? -1 : point.y() / rowHeight();
-  const int line = std::clamp(firstVisibleLine() + row, 0, lineCount() - 1);
+int InputPane::rowsOf(int line) const {
   QTextLayout layout;
   layOut(layout, line);
-  const int index = layout.lineAt(0).xToCursor(point.x() - xOffset());
+  return std::max(1, layout.lineCount());
+}
+
+int InputPane::topOf(int line) const {
+  int top = -firstRow_ * rowHeight();
+  for (int n = firstVisibleLine(); n < line && top < viewport()->height(); ++n)
+    top += rowsOf(n) * rowHeight();
+  return line < firstVisibleLine() ? -rowHeight() : top;
+}
+
+// The row of the caret's line that holds it, and the caret's x there.
+std::pair<int, double> InputPane::caretRow(const QTextLayout& layout) const {
+  const Position caret = editor_.cursor();
+  const int index = toShown(caret.line, caret.column);
+  const QTextLine textLine = layout.lineForTextPosition(index);
+  if (!textLine.isValid()) return {0, 0};
+  return {textLine.lineNumber(), textLine.cursorToX(index)};
+}
+
+InputPane::Position InputPane::positionAt(const QPoint& point) const {
+  int line = firstVisibleLine();
+  int top = -firstRow_ * rowHeight();
+  QTextLayout layout;
+  layOut(layout, line);
+  if (point.y() < top && line > 0) {
+    // Above the first line: the last row of the line before.
+    --line;
+    QTextLayout before;
+    layOut(before, line);
+    const int index = before.lineAt(before.lineCount() - 1).xToCursor(point.x() - kMargin);
+    return {line, fromShown(line, index)};
+  }
+  while (line + 1 < lineCount()) {
+    const int height = layout.lineCount() * rowHeight();
+    if (point.y() < top + height) break;
+    top += height;
+    ++line;
+    layout.clearLayout();
+    layOut(layout, line);
+  }
+  const int row = std::clamp((point.y() - top) / rowHeight(), 0, layout.lineCount() - 1);
+  const int index = layout.lineAt(row).xToCursor(point.x() - kMargin);
   return {line, fromShown(line, index)};
 }
 
 QRect InputPane::caretRect() const {
-  const Position caret = editor_.cursor();
   QTextLayout layout;
-  layOut(layout, caret.line);
-  const double x = layout.lineAt(0).cursorToX(toShown(caret.line, caret.column)) + xOffset();
-  const int y = (caret.line - firstVisibleLine()) * rowHeight();
-  return {static_cast<int>(x), y, 1, rowHeight()};
+  layOut(layout, editor_.cursor().line);
+  const auto [row, x] = caretRow(layout);
+  const int y = topOf(editor_.cursor().line) + row * rowHeight();
+  return {static_cast<int>(x) + kMargin, y, 1, rowHeight()};
 }
 
 // --- Geometry ----------------------------------------------------------------
@@ -200,43 +238,52 @@ int InputPane::visibleRows() const { return std::max(1, viewport()->height() / r
 
 int InputPane::firstVisibleLine() const { return verticalScrollBar()->value(); }
 
-int InputPane::xOffset() const { return kMargin - horizontalScrollBar()->value(); }
-
+// The scroll bar counts lines, as a plain text pane's does: its value is
+// the first line shown, and its end the first line from which the rest
+// fits, found by laying out no more than the last screenful.
 void InputPane::updateScrollBars() {
   const int rows = visibleRows();
+  int last = lineCount() - 1;
+  for (int used = rowsOf(last); last > 0; --last) {
+    used += rowsOf(last - 1);
+    if (used > rows) break;
+  }
   verticalScrollBar()->setPageStep(rows);
   verticalScrollBar()->setSingleStep(1);
-  verticalScrollBar()->setRange(0, std::max(0, lineCount() - rows));
-  // The widest line by its length: measuring every line's text in a
-  // proportional font would cost more than the rest of opening a file.
-  const int width =
-      std::min(kShownBytes, widestBytes_) * fontMetrics().averageCharWidth() + 2 * kMargin;
-  horizontalScrollBar()->setPageStep(viewport()->width());
-  horizontalScrollBar()->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
-  horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
+  verticalScrollBar()->setRange(0, last);
 }
 
+// Scrolls by whole lines until the caret's row is on the screen; within
+// a line taller than the pane, by its rows.
 void InputPane::ensureVisible(Position position) {
   QScrollBar* vertical = verticalScrollBar();
-  if (position.line < vertical->value())
-    vertical->setValue(position.line);
-  else if (position.line >= vertical->value() + visibleRows())
-    vertical->setValue(position.line - visibleRows() + 1);
   QTextLayout layout;
   layOut(layout, position.line);
-  const double x = layout.lineAt(0).cursorToX(toShown(position.line, position.column)) + kMargin;
-  QScrollBar* horizontal = horizontalScrollBar();
-  if (x > horizontal->maximum() + viewport()->width() - kMargin)
-    horizontal->setMaximum(static_cast<int>(std::ceil(x)) - viewport()->width() + kMargin);
-  if (x < horizontal->value() + kMargin)
-    horizontal->setValue(std::max(0, static_cast<int>(x) - kMargin));
-  else if (x > horizontal->value() + viewport()->width() - kMargin)
-    horizontal->setValue(static_cast<int>(std::ceil(x)) - viewport()->width() + kMargin);
+  const int row = caretRow(layout).first;
+  const int rows = visibleRows();
+  const auto showFrom = [&](int first) {
+    vertical->setValue(first);
+    firstRow_ = first == position.line ? std::max(0, row + 1 - rows) : 0;
+    viewport()->update();
+  };
+  if (position.line < vertical->value() || (position.line == vertical->value() && row < firstRow_))
+    return showFrom(position.line);
+  // Far below: no need to lay out every line on the way.
+  if (position.line - vertical->value() < rows &&
+      topOf(position.line) + (row + 1) * rowHeight() <= viewport()->height())
+    return;
+  int first = position.line;
+  for (int used = row + 1; first > 0; --first) {
+    used += rowsOf(first - 1);
+    if (used > rows) break;
+  }
+  showFrom(first);
 }
 
 // --- Editing -----------------------------------------------------------------
 
 void InputPane::caretMoved() {
+  goalX_ = -1;
   ensureVisible(editor_.cursor());
   restartBlink();
   viewport()->update();
@@ -298,25 +345,26 @@ void InputPane::paintEvent(QPaintEvent* /*event*/) {
   const Position to = std::max(editor_.anchor(), editor_.cursor());
   const Position caret = editor_.cursor();
   const int height = rowHeight();
-  const int first = firstVisibleLine();
-  const int last = std::min(lineCount(), first + visibleRows() + 1);
   QTextCharFormat selected;
   selected.setBackground(palette().brush(QPalette::Highlight));
   selected.setForeground(palette().brush(QPalette::HighlightedText));
-  for (int line = first; line < last; ++line) {
+  int top = -firstRow_ * rowHeight();
+  for (int line = firstVisibleLine(); line < lineCount() && top < viewport()->height(); ++line) {
     QTextLayout layout;
     layOut(layout, line);
     QList<QTextLayout::FormatRange> selections;
-    const QPointF origin(xOffset(), (line - first) * height);
+    const QPointF origin(kMargin, top);
     if (hasSelection() && line >= from.line && line <= to.line) {
       const int start = line == from.line ? toShown(line, from.column) : 0;
-      const int end = line == to.line ? toShown(line, to.column) : layout.text().size();
+      const int end =
+          line == to.line ? toShown(line, to.column) : static_cast<int>(layout.text().size());
       if (end > start) selections.append({start, end - start, selected});
       // A selection that goes on past the line's end covers its line break
       // too: one character's room more, as text panes show it.
       if (line < to.line) {
-        const double x = layout.lineAt(0).naturalTextWidth() + origin.x();
-        painter.fillRect(QRectF(x, origin.y(), fontMetrics().averageCharWidth(), height),
+        const QTextLine lastRow = layout.lineAt(layout.lineCount() - 1);
+        painter.fillRect(QRectF(origin.x() + lastRow.naturalTextWidth(), origin.y() + lastRow.y(),
+                                fontMetrics().averageCharWidth(), height),
                          selected.background());
       }
     }
@@ -326,6 +374,7 @@ void InputPane::paintEvent(QPaintEvent* /*event*/) {
       if (!preedit_.isEmpty()) at += static_cast<int>(preedit_.size());
       layout.drawCursor(&painter, origin, at);
     }
+    top += std::max(1, layout.lineCount()) * height;
   }
 }
 
@@ -337,6 +386,35 @@ void InputPane::resizeEvent(QResizeEvent* event) {
 void InputPane::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::FontChange) updateScrollBars();
+}
+
+// Up and Down go a row on the screen, through the rows of a wrapped line,
+// keeping the x they started from.
+void InputPane::moveByRow(int step, bool extend) {
+  const Position caret = editor_.cursor();
+  QTextLayout layout;
+  layOut(layout, caret.line);
+  const auto [row, x] = caretRow(layout);
+  if (goalX_ < 0) goalX_ = x;
+  const double goal = goalX_;
+  int line = caret.line;
+  int targetRow = row + step;
+  if (targetRow < 0 || targetRow >= layout.lineCount()) {
+    line += step;
+    if (line < 0 || line >= lineCount()) {
+      // Past the first row or the last: to the start or the end, as
+      // text panes go.
+      editor_.move(step < 0 ? InputEditor::Move::kTextStart : InputEditor::Move::kTextEnd, extend);
+      caretMoved();
+      return;
+    }
+    layOut(layout, line);
+    targetRow = step < 0 ? layout.lineCount() - 1 : 0;
+  }
+  const int index = layout.lineAt(targetRow).xToCursor(goal);
+  editor_.setCursor({line, fromShown(line, index)}, extend);
+  caretMoved();
+  goalX_ = goal;
 }
 
 void InputPane::keyPressEvent(QKeyEvent* event) {
@@ -356,8 +434,8 @@ void InputPane::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Left: return move(control ? Move::kWordLeft : Move::kLeft);
     case Qt::Key_Right: return move(control ? Move::kWordRight : Move::kRight);
-    case Qt::Key_Up: return move(Move::kUp);
-    case Qt::Key_Down: return move(Move::kDown);
+    case Qt::Key_Up: return moveByRow(-1, extend);
+    case Qt::Key_Down: return moveByRow(1, extend);
     case Qt::Key_PageUp: return move(Move::kPageUp);
     case Qt::Key_PageDown: return move(Move::kPageDown);
     case Qt::Key_Home: return move(control ? Move::kTextStart : Move::kLineStart);

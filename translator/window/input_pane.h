@@ -21,7 +21,8 @@
 // Copy, Paste, Select All and Undo, and a context menu with them; text
 // dropped on the pane, and the selection with the middle button where the
 // platform has one, is pasted where it lands. Tab moves the focus on.
-// Lines are not wrapped; the pane scrolls sideways.
+// Lines wrap at the pane's width; the pane scrolls by whole lines, as plain
+// text panes do, so that only the lines on the screen are ever laid out.
 //
 // A paste from a clipboard that holds no text (empty, or an image) does
 // nothing. Alt with a letter is left to the window: the menus' Alt keys
@@ -33,6 +34,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAbstractScrollArea>
@@ -120,6 +122,12 @@ class InputPane : public QAbstractScrollArea {
   void layOut(QTextLayout& layout, int line) const;
   Position positionAt(const QPoint& viewportPoint) const;
   QRect caretRect() const;
+  // How many rows line `line` wraps into, and where its first row stands
+  // (above the pane: negative).
+  int rowsOf(int line) const;
+  int topOf(int line) const;
+  std::pair<int, double> caretRow(const QTextLayout& layout) const;
+  void moveByRow(int step, bool extend);
 
   void onChanged(int first, int removed, int added, const std::optional<OutputChange>& change);
   // After the caret moved or the text changed: the caret shown, in view.
@@ -128,13 +136,12 @@ class InputPane : public QAbstractScrollArea {
   void insertFromMimeData(const QMimeData* source);
   void ensureVisible(Position position);
   void updateScrollBars();
-  void measureWidest(int first, int count);
   int visibleRows() const;
-  int xOffset() const;
   void restartBlink();
 
   InputEditor editor_;
-  int widestBytes_ = 0;  // the longest line's length in bytes, as far as it is known
+  double goalX_ = -1;  // where Up and Down came from, while they go on
+  int firstRow_ = 0;   // rows of the first line shown above the pane: only in a line taller than it
   bool caretShown_ = true;
   QBasicTimer blink_;
   QString preedit_;  // what an input method is composing at the caret

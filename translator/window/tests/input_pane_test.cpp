@@ -108,6 +108,8 @@ class InputPaneTest : public QObject {
   void contextMenuCutAndPaste();
   void inputMethodCommits();
   void editsReachTheSession();
+  void longLinesWrap();
+  void aLineTallerThanThePaneScrollsByRows();
   void manyLinesScrollToTheEnd();
 };
 
@@ -127,8 +129,12 @@ void InputPaneTest::keys_data() {
       << elen << Position{0, 0} << "Shift+Right, Shift+Right" << elen << "el";
   QTest::newRow("Ctrl+Right, then Shift+End")
       << elen << Position{0, 0} << "Ctrl+Right, Shift+End" << elen << "sila";
-  QTest::newRow("Shift+Down takes the rest of the line and its break")
-      << elen << Position{0, 5} << "Shift+Down" << elen << "sila\nlumen";
+  QTest::newRow("Shift+Down takes the line and its break")
+      << elen << Position{0, 0} << "Shift+Down" << elen << "elen sila\n";
+  QTest::newRow("Shift+Down, then Shift+Up, selects nothing")
+      << elen << Position{0, 5} << "Shift+Down, Shift+Up" << elen << "";
+  QTest::newRow("Shift+Up from the first row takes it to the start")
+      << elen << Position{0, 5} << "Shift+Up" << elen << "elen ";
   QTest::newRow("Ctrl+Shift+End") << elen << Position{1, 7} << "Ctrl+Shift+End" << elen
                                   << "omentielvo";
   QTest::newRow("Ctrl+Shift+Home")
@@ -312,6 +318,38 @@ void InputPaneTest::editsReachTheSession() {
   QCOMPARE(shown.session.inputLines(), (std::vector<std::string>{"a", "b", "c"}));
   QVERIFY(shown.session.inputModified());
   QVERIFY(shown.pane.isUndoAvailable());
+}
+
+// A line longer than the pane is wide goes on in the rows below it: Down
+// and a click there stay in the line; the next line starts after its rows.
+void InputPaneTest::longLinesWrap() {
+  const QString longLine = QStringLiteral("elen sila lumenn omentielvo ").repeated(6);
+  ShownPane shown(longLine + QStringLiteral("\nvanwa"));
+  QTest::keyClick(&shown.pane, Qt::Key_Down);
+  QCOMPARE(shown.pane.cursorPosition().line, 0);
+  QVERIFY(shown.pane.cursorPosition().column > 0);
+  QTest::mouseClick(shown.pane.viewport(), Qt::LeftButton, {}, RowPoint(shown.pane, 1, 2000));
+  QCOMPARE(shown.pane.cursorPosition().line, 0);
+  QVERIFY(shown.pane.cursorPosition().column < longLine.size());
+  QTest::keyClick(&shown.pane, Qt::Key_End, Qt::ControlModifier);
+  const QRect caret = Query(shown.pane, Qt::ImCursorRectangle).toRect();
+  QVERIFY(caret.top() >= 2 * shown.pane.rowHeight());  // below the long line's rows
+  QVERIFY(!shown.pane.grab().isNull());
+}
+
+// A line of more rows than the pane shows: the caret at its end is on the
+// screen, and back at its start too.
+void InputPaneTest::aLineTallerThanThePaneScrollsByRows() {
+  ShownPane shown(QStringLiteral("elen sila lumenn omentielvo ").repeated(100));
+  QTest::keyClick(&shown.pane, Qt::Key_End, Qt::ControlModifier);
+  QCOMPARE(shown.pane.firstVisibleLine(), 0);
+  QRect caret = Query(shown.pane, Qt::ImCursorRectangle).toRect();
+  QVERIFY(caret.top() >= 0);
+  QVERIFY(caret.bottom() < shown.pane.viewport()->height());
+  QTest::keyClick(&shown.pane, Qt::Key_Up);
+  QTest::keyClick(&shown.pane, Qt::Key_Home, Qt::ControlModifier);
+  caret = Query(shown.pane, Qt::ImCursorRectangle).toRect();
+  QCOMPARE(caret.top(), 0);
 }
 
 // Half a million lines: Ctrl+End goes to the last, which the pane scrolls
