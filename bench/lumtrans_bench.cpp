@@ -18,14 +18,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTextBlock>
 
 #include "bench/corpus.h"
 #include "bench/memory.h"
 #include "gui/dialogs.h"
+#include "translator/window/input_pane.h"
 #include "translator/window/translator_window.h"
 
 namespace {
@@ -47,7 +46,7 @@ void BM_Translate_Lines(benchmark::State& state) {
   // again to settle the iteration count) would find the memory of the
   // earlier one freed but still held by the process.
   static const double idle = lumic::bench::ResidentBytes();
-  window.findChild<QPlainTextEdit*>(QStringLiteral("txtIn"))
+  window.findChild<lumic::translator::InputPane*>(QStringLiteral("txtIn"))
       ->setPlainText(QString::fromLatin1(text));
   QAction* translate = window.findChild<QAction*>(QStringLiteral("Translate1"));
   QApplication::processEvents();
@@ -198,18 +197,17 @@ void BM_KeyStroke_Middle(benchmark::State& state) {
   lumic::gui::QtDialogs dialogs;
   lumic::translator::TranslatorWindow window(dialogs);
   window.show();
-  auto* input = window.findChild<QPlainTextEdit*>(QStringLiteral("txtIn"));
+  auto* input = window.findChild<lumic::translator::InputPane*>(QStringLiteral("txtIn"));
   input->setPlainText(QString::fromLatin1(text));
   window.findChild<QAction*>(QStringLiteral("TranslateAsYouType1"))->setChecked(live);
   // The caret in the middle of the middle line, shown on the screen.
-  const QTextBlock middle = input->document()->findBlockByNumber(lineCount / 2);
-  QTextCursor cursor(middle);
-  cursor.setPosition(middle.position() + middle.length() / 2);
-  input->setTextCursor(cursor);
+  const int middle = static_cast<int>(lineCount / 2);
+  const int column = static_cast<int>(input->lineText(middle).toUtf8().size() / 2);
+  input->select({middle, column}, {middle, column});
   input->setFocus();
   QApplication::processEvents();
 
-  const int characters = input->document()->characterCount();
+  const qsizetype characters = input->toPlainText().size();
   bool typed = false;
   for (auto _ : state) {
     if (!typed)
@@ -220,7 +218,7 @@ void BM_KeyStroke_Middle(benchmark::State& state) {
     typed = !typed;
     QApplication::processEvents();  // the repaint that follows
   }
-  if (input->document()->characterCount() != characters + (typed ? 1 : 0))
+  if (input->toPlainText().size() != characters + (typed ? 1 : 0))
     state.SkipWithError("the key strokes did not reach the pane");
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }

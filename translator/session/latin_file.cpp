@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "translator/session/latin_file.h"
 
+#include <algorithm>
+
 #include "text/cp1252.h"
 #include "text/line_ends.h"
 #include "text/textfile.h"
@@ -41,11 +43,14 @@ void ForEachCharacter(std::string_view text, Take take) {
 // Appends Windows-1252 `bytes` to `out` as UTF-8; ASCII bytes are their
 // own UTF-8 and go over as they are.
 void AppendWin1252AsUtf8(std::string& out, std::string_view bytes) {
-  for (const char byte : bytes) {
-    if (static_cast<unsigned char>(byte) < 0x80)
-      out.push_back(byte);
-    else
-      text::AppendUtf8(out, text::Win1252ToUnicode(static_cast<unsigned char>(byte)));
+  const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+  for (auto at = bytes.begin(); at != bytes.end();) {
+    // A run of ASCII in one append: most Latin text is nothing else.
+    const auto runEnd = std::find_if_not(at, bytes.end(), isAscii);
+    out.append(at, runEnd);
+    if (runEnd == bytes.end()) break;
+    text::AppendUtf8(out, text::Win1252ToUnicode(static_cast<unsigned char>(*runEnd)));
+    at = runEnd + 1;
   }
 }
 

@@ -47,16 +47,26 @@ static_assert(std::ranges::all_of(text::kUnicodeLineEnds, [](char32_t c) {
   return kLineEndLeads.find(text::EncodeUtf8(c).bytes[0]) != std::string_view::npos;
 }));
 
+// Whether `c` can start a Unicode line end. Tested byte by byte in a plain
+// loop: string_view::find_first_of calls memchr on the set for every byte
+// of the text, which was most of the time of opening a long file.
+bool IsLineEndLead(char c) { return c == kLineEndLeads[0] || c == kLineEndLeads[1]; }
+
 // How many Unicode line ends `line` holds.
 int ExtraLinesOf(std::string_view line) {
   int extra = 0;
-  for (std::size_t at = line.find_first_of(kLineEndLeads); at != std::string_view::npos;
-       at = line.find_first_of(kLineEndLeads, at)) {
-    const std::size_t end = LineEndAt(line, at);
+  for (auto at = std::find_if(line.begin(), line.end(), IsLineEndLead); at != line.end();
+       at = std::find_if(at, line.end(), IsLineEndLead)) {
+    const std::size_t end = LineEndAt(line, static_cast<std::size_t>(at - line.begin()));
     extra += end > 0 ? 1 : 0;
-    at += std::max<std::size_t>(end, 1);
+    at += static_cast<std::ptrdiff_t>(std::max<std::size_t>(end, 1));
   }
   return extra;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // `text` with every Unicode line end made a line feed.
@@ -151,8 +161,6 @@ int TranslatorSession::latinLineCount() const {
   return static_cast<int>(inputLines_.size()) + extraLines_ -
          (EndsInEmptyLatinLine(inputLines_.back()) ? 1 : 0);
 }
-
-std::string TranslatorSession::latinText() const { return Utf8ToWin1252(inputText()); }
 
 template <typename Take>
 int TranslatorSession::forEachLatinLine(const std::string& line, Take take) const {
@@ -290,8 +298,16 @@ std::optional<OutputChange> TranslatorSession::editInput(const InputEdit& edit, 
 
 void TranslatorSession::replaceInput(std::string text) {
   inputLines_.clear();
+  inputLines_.shrink_to_fit();
+  inputLines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  // Only a line feed, or the first byte of a paragraph separator, can end
+  // a line: the bytes between are passed over in a plain loop.
+  const auto mayEnd = [](char c) { return c == '\n' || c == kParagraphSeparator[0]; };
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size();) {
+    i = static_cast<std::size_t>(
+        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), mayEnd) -
+        text.begin());
     const std::size_t end = i == text.size()  ? 0
                             : text[i] == '\n' ? 1
                             : std::string_view(text).substr(i).starts_with(kParagraphSeparator)
@@ -306,7 +322,9 @@ void TranslatorSession::replaceInput(std::string text) {
     i += end;
     start = i;
   }
-  text = std::string();  // held now as lines
+  // Held now as lines. (Assigning an empty string would keep the buffer:
+  // the library copies a short string into the one it has.)
+  std::string().swap(text);
   rebuildBreaks();
   inputModified_ = false;
   // The output no longer follows the input line for line: the next edit
@@ -490,31 +508,82 @@ void TranslatorSession::finishUpdate() {
 
 // --- Commands ------------------------------------------------------------
 
+// Line by line from the input lines, each made Windows-1252 on its own, as
+// the whole text would be: no copy of the whole text is made, and the old
+// output is emptied first, so that a long text is never held more than once
+// beside its glyph lines.
 void TranslatorSession::translate() {
-  const std::string latin = latinText();
-  std::string folded;
-  if (foldAccents_) folded = text::FoldAccents(latin);
-  const std::string& text = foldAccents_ ? folded : latin;
+  if (!outputLines_.empty()) setOutput({});
+  std::size_t total = 0;
+  for (const std::string& line : inputLines_) total += line.size() + 1;
+  --total;  // no line break after the last line
   // A long text shows its progress and can be stopped; the output then
   // keeps the lines translated so far, as after a line that fails.
   std::unique_ptr<session::Progress> progress;
-  if (text.size() >= kTranslationProgressBytes)
+  if (total >= kTranslationProgressBytes)
     progress = dialogs_.startProgress(kTranslatorTitle, "Translating...",
-                                      static_cast<std::int64_t>(text.size()));
-  PaneTranscription result = TranscribePane(text, [&](std::size_t done) {
-    return !progress || progress->advance(static_cast<std::int64_t>(done));
-  });
+                                      static_cast<std::int64_t>(total));
+  const auto count = static_cast<std::size_t>(latinLineCount());
+  std::vector<std::string> lines;
+  lines.reserve(count);
+  std::optional<std::string> error;
+  bool cancelled = false;
+  bool accents = false;
+  std::string latin;
+  std::string glyphs;
+  std::size_t done = 0;  // bytes of the input before the line
+  for (const std::string& line : inputLines_) {
+    const bool stopped = error || cancelled || lines.size() == count;
+    // The accents note speaks of the whole input, stopped or not; only a
+    // character beyond ASCII can be an accented letter.
+    if (stopped && (foldAccents_ || accents)) break;
+    // ASCII is its own Windows-1252, with no accents to fold.
+    const bool ascii = IsAscii(line);
+    if (stopped && ascii) continue;
+    if (!ascii) {
+      latin.clear();
+      text::Utf8ToWin1252().Feed(line, latin);
+      accents = accents || (!foldAccents_ && text::HasFoldableAccents(latin));
+    }
+    if (stopped) continue;
+    const std::string folded = foldAccents_ && !ascii ? text::FoldAccents(latin) : std::string();
+    const std::string_view text = ascii          ? std::string_view(line)
+                                  : foldAccents_ ? std::string_view(folded)
+                                                 : std::string_view(latin);
+    // Its Latin lines: the Unicode line ends inside it became line feeds.
+    for (std::size_t start = 0; lines.size() < count;) {
+      if (progress && lines.size() % kPaneProgressLines == 0 && !lines.empty() &&
+          !progress->advance(static_cast<std::int64_t>(done))) {
+        cancelled = true;
+        break;
+      }
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      try {
+        // Into one buffer, then copied at its size: a string grown for each
+        // line would hold up to twice its glyphs, and take more allocations.
+        glyphs.clear();
+        TranscribeLineInto(text.substr(start, end - start), glyphs);
+        lines.push_back(glyphs);
+      } catch (const std::exception& e) {  // ConversionError, or running out of memory
+        error = e.what();
+        break;
+      }
+      if (end == text.size()) break;
+      start = end + 1;
+    }
+    done += line.size() + 1;
+  }
   progress.reset();
-  setOutput(std::move(result.lines));
+  setOutput(std::move(lines));
   // Translation as you type goes on from this translation rather than
   // making its own at the next key (a long text takes seconds).
-  if (!result.error && !result.cancelled)
+  if (!error && !cancelled)
     adoptWhole();
   else
     inSync_ = false;
-  translationNote_ = !foldAccents_ && text::HasFoldableAccents(latin) ? kAccentsDroppedNote : "";
+  translationNote_ = accents ? kAccentsDroppedNote : "";
   view_.statusChanged();
-  if (result.error) showError(Win1252ToUtf8(*result.error));
+  if (error) showError(Win1252ToUtf8(*error));
 }
 
 void TranslatorSession::newText() {
@@ -629,7 +698,7 @@ void TranslatorSession::load(const std::string& path) {
     readable = text::MakeLatinReadable(content.value());
   }
   latin = DecodeLatinFile(readable.bytes);
-  readable.bytes = std::string();
+  std::string().swap(readable.bytes);  // freed: an assignment keeps the buffer
   latinEncoding_ = latin.encoding;
   replaceInput(std::move(latin.text));  // translated in full below
   if (readable.altered()) {

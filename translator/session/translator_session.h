@@ -203,8 +203,6 @@ class TranslatorSession {
   // The one rule of the output's modified flag, after every change of it.
   void outputChanged() { outputModified_ = !outputLines_.empty(); }
 
-  // The input as one Windows-1252 text, '\n' between its Latin lines.
-  std::string latinText() const;
   // The Latin lines of input line `line` (Windows-1252 bytes, accents not
   // yet folded), each handed to `take`; returns how many more than one.
   template <typename Take>

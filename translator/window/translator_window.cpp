@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
@@ -22,9 +21,9 @@
 #include "gui/picture_export.h"
 #include "gui/tengwar_font.h"
 #include "translator/window/glyph_pane.h"
+#include "translator/window/input_pane.h"
 #include "translator/window/live_translation.h"
 #include "translator/window/placement.h"
-#include "translator/window/text_pane.h"
 
 namespace lumic::translator {
 
@@ -110,19 +109,10 @@ void TranslatorWindow::createPanes() {
 
   QFont latinFont(QStringLiteral("Tahoma"));
   latinFont.setPixelSize(21);
-  inputPane_ = new TextPane(splitter_);
+  inputPane_ = new InputPane(session_, splitter_);
   SetUpPane(inputPane_, "txtIn", latinFont, Qt::black);
-  inputPane_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  // Its scroll bar always there: a scroll bar that appears when a long text
-  // comes in narrows the pane, and a pane that changes its width gives every
-  // block of its text a layout object of its own (a quarter of a kilobyte a
-  // line, and most of the time of opening a long file).
-  inputPane_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   outputPane_ = new GlyphPane(session_.outputLines(), splitter_);
   SetUpPane(outputPane_, "txtOut", gui::TengwarFont(27), kGlyphColour);
-  // Tab moves on to the next control, as in a memo; the transcriber has no
-  // use for a tab character.
-  inputPane_->setTabChangesFocus(true);
 
   // The output pane keeps its height when the window is resized.
   splitter_->addWidget(inputPane_);
@@ -163,10 +153,10 @@ void TranslatorWindow::createActions() {
   connect(exportImageAction_, &QAction::triggered, this, &TranslatorWindow::exportImage);
   connect(exitAction_, &QAction::triggered, this, &QWidget::close);
   // The Edit commands act on the input pane whichever pane has the focus.
-  connect(undoAction_, &QAction::triggered, inputPane_, &QPlainTextEdit::undo);
-  connect(cutAction_, &QAction::triggered, inputPane_, &QPlainTextEdit::cut);
-  connect(copyAction_, &QAction::triggered, inputPane_, &QPlainTextEdit::copy);
-  connect(pasteAction_, &QAction::triggered, inputPane_, &QPlainTextEdit::paste);
+  connect(undoAction_, &QAction::triggered, inputPane_, &InputPane::undo);
+  connect(cutAction_, &QAction::triggered, inputPane_, &InputPane::cut);
+  connect(copyAction_, &QAction::triggered, inputPane_, &InputPane::copy);
+  connect(pasteAction_, &QAction::triggered, inputPane_, &InputPane::paste);
   connect(copyUnicodeAction_, &QAction::triggered, this, &TranslatorWindow::copyUnicode);
   connect(translateAction_, &QAction::triggered, this, &TranslatorWindow::translateAll);
 }
@@ -202,7 +192,7 @@ void TranslatorWindow::createMenus() {
 
 // Both options start as they were left, off the first time.
 void TranslatorWindow::createOptions() {
-  liveTranslation_ = new LiveTranslation(inputPane_, outputPane_, session_, dialogs_, this);
+  liveTranslation_ = new LiveTranslation(inputPane_, outputPane_, this);
 
   accentsAction_ = MakeAction(this, "AccentedVowels1", "", QKeySequence());
   accentsAction_->setText(QStringLiteral("&Accented vowels (\u00E1 = a')"));

@@ -19,8 +19,10 @@
 //                Paste, Copy Unicode), Options and the command Translate! on
 //                the bar itself
 //
-// Data flow: every change of the input pane goes to the session as an edit
-// of its input lines (LiveTranslation); the session's output lines (glyph
+// Data flow: the input pane (InputPane) is a view over the session's input
+// lines, and every edit in it goes to the session as an edit of those
+// lines; LiveTranslation shows what translation as you type answers. The
+// session's output lines (glyph
 // bytes) show in the output pane (GlyphPane, a view over those lines that
 // lays out only the rows on the screen), each byte as its Windows-1252
 // character. Copy Unicode puts them on the clipboard as Unicode Tengwar
@@ -70,12 +72,12 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QSplitter;
 
 namespace lumic::translator {
 
 class GlyphPane;
+class InputPane;
 class LiveTranslation;
 
 class TranslatorWindow : public QMainWindow, private TranslatorSession::View {
@@ -125,7 +127,7 @@ class TranslatorWindow : public QMainWindow, private TranslatorSession::View {
   gui::SessionDialogs sessionDialogs_;
   TranslatorSession session_;
 
-  QPlainTextEdit* inputPane_ = nullptr;
+  InputPane* inputPane_ = nullptr;
   QSplitter* splitter_ = nullptr;
   GlyphPane* outputPane_ = nullptr;
   int outputHeight_ = 225;        // the output pane's height, while there is room for it

@@ -126,6 +126,16 @@ TEST_F(SessionFixture, TranslateStopsAtAConversionErrorWithItsMessage) {
   EXPECT_EQ(errors[0].text, kTooLarge);
 }
 
+// The accents note speaks of the whole input, the lines after the one
+// Translate! stops at too.
+TEST_F(SessionFixture, TheAccentsNoteCountsTheLinesAfterAStop) {
+  type("ONE\n2147483648\n" + testing::kNamarie);
+  session_.translate();
+  EXPECT_EQ(session_.outputLines(), GlyphsOf({"ONE"}));
+  EXPECT_EQ(session_.status(), kAccentsDroppedNote);
+  EXPECT_EQ(dialogs_.of("error").size(), 1U);
+}
+
 // A text of kTranslationProgressBytes or more shows its progress while it
 // is translated; Cancel stops there: the output keeps the lines before, as
 // after a line that fails, with no message. A shorter text shows none.

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,10 +14,12 @@
 #include "gui/testing/picture_file.h"
 #include "gui/testing/scripted_dialogs.h"
 #include "translator/window/glyph_pane.h"
+#include "translator/window/input_pane.h"
 #include "translator/window/translator_window.h"
 
 using lumic::gui::testing::ScriptedDialogs;
 using lumic::translator::GlyphPane;
+using lumic::translator::InputPane;
 using lumic::translator::TranslatorWindow;
 
 class ExportImageTest : public QObject {
@@ -44,7 +45,7 @@ void ExportImageTest::drawsTheOutputPane() {
   TranslatorWindow window(dialogs);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  auto* in = window.findChild<QPlainTextEdit*>("txtIn");
+  auto* in = window.findChild<InputPane*>("txtIn");
   auto* out = window.findChild<GlyphPane*>("txtOut");
   QTest::keyClicks(in, "tinco");
   QTest::keyClick(in, Qt::Key_Return);
@@ -73,7 +74,7 @@ void ExportImageTest::failedWriteKeepsTheOldFile() {
   QTemporaryDir dir;
   ScriptedDialogs dialogs;
   TranslatorWindow window(dialogs);
-  QTest::keyClicks(window.findChild<QPlainTextEdit*>("txtIn"), "tinco");
+  QTest::keyClicks(window.findChild<InputPane*>("txtIn"), "tinco");
   window.findChild<QAction*>("Translate1")->trigger();
   QVERIFY(QDir(dir.path()).mkpath("taken.png"));
   QFile keep(dir.filePath("taken.png/keep.txt"));

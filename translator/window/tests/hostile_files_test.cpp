@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +29,7 @@
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
 #include "translator/window/glyph_pane.h"
+#include "translator/window/input_pane.h"
 #include "translator/window/translator_window.h"
 #include "unicode/unicode_tengwar.h"
 
@@ -45,6 +45,7 @@ using lumic::testsupport::RunsUnprivileged;
 using lumic::testsupport::SystemRefusesCreatingIn;
 using lumic::testsupport::SystemRefusesReading;
 using lumic::translator::GlyphPane;
+using lumic::translator::InputPane;
 using lumic::translator::TranscribeLine;
 using lumic::translator::TranslatorWindow;
 using Lines = std::vector<std::string>;
@@ -83,7 +84,7 @@ class HostileFilesTest : public QObject, protected WindowFixture<TranslatorWindo
   void writesInPlaceWhereOnlyTheFileMayBeWritten();
 
  private:
-  QPlainTextEdit* in() const { return window_->findChild<QPlainTextEdit*>("txtIn"); }
+  InputPane* in() const { return window_->findChild<InputPane*>("txtIn"); }
   GlyphPane* out() const { return window_->findChild<GlyphPane*>("txtOut"); }
   void trigger(const QString& name) { action(qPrintable(name))->trigger(); }
   QString write(const QString& name, const std::string& bytes);
@@ -166,7 +167,7 @@ void HostileFilesTest::aHugeLineGivesOneOutputLine() {
   open(write("long.txt", Repeated(unit, units)));
 
   QVERIFY(dialogs_->of("error").empty());
-  QCOMPARE(in()->document()->blockCount(), 1);
+  QCOMPARE(in()->lineCount(), 1);
   QCOMPARE(out()->lineCount(), 1);
   QCOMPARE(static_cast<std::size_t>(out()->toPlainText().size()), units * unitOut.size());
   QVERIFY(!window_->grab().isNull());
@@ -322,7 +323,7 @@ void HostileFilesTest::writesInPlaceWhereOnlyTheFileMayBeWritten() {
   const std::string line = "elen sila lumenn omentielvo\n";
   in()->setPlainText(QString::fromStdString(limit > 0 ? Repeated(line, 200) : "Elen sila\n23"));
   trigger("Translate1");
-  in()->moveCursor(QTextCursor::End);
+  QTest::keyClick(in(), Qt::Key_End, Qt::ControlModifier);
   QTest::keyClick(in(), Qt::Key_X);
   const QStringList filesBefore = FilesUnder(dir_->path());
   dialogs_->saveAnswers = {target};

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
@@ -22,7 +21,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
 
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
@@ -34,6 +32,7 @@
 #include "translator/session/transcribe_pane.h"
 #include "translator/translum/translum.h"
 #include "translator/window/glyph_pane.h"
+#include "translator/window/input_pane.h"
 #include "translator/window/translator_window.h"
 
 using lumic::gui::FromWin1252;
@@ -41,6 +40,7 @@ using lumic::gui::ToWin1252;
 using lumic::gui::testing::ScriptedDialogs;
 using lumic::gui::testing::WindowFixture;
 using lumic::translator::GlyphPane;
+using lumic::translator::InputPane;
 using lumic::translator::TranslatorWindow;
 
 namespace {
@@ -83,9 +83,7 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
  private:
   lumic::gui::testing::TestSettings settings_;
 
-  QPlainTextEdit* in() const {
-    return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn"));
-  }
+  InputPane* in() const { return window_->findChild<InputPane*>(QStringLiteral("txtIn")); }
   GlyphPane* out() const { return window_->findChild<GlyphPane*>(QStringLiteral("txtOut")); }
   QLabel* statusLine() const { return window_->findChild<QLabel*>(QStringLiteral("StatusLine")); }
 
@@ -110,7 +108,7 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
 
   // The input pane's text as the translation reads it.
   std::string inputLatin() const {
-    QString text = in()->document()->toRawText();
+    QString text = in()->toPlainText();
     // Every break the pane shows ends a line: paragraph breaks, the line
     // separator of Shift+Enter, pasted NELs.
     for (const QChar lineBreak :
@@ -330,7 +328,7 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
       }
       checkLiveOutput();
       if (QTest::currentTestFailed()) QFAIL(qPrintable("after the step " + step.left(40)));
-      const QString raw = in()->document()->toRawText();
+      const QString raw = in()->toPlainText();
       sawBreakInParagraph =
           sawBreakInParagraph || raw.contains(QChar::LineSeparator) || raw.contains(QChar(0x85));
     }
@@ -354,24 +352,26 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
     const QStringList pieces = {"a",    "el",     "en ",    "7",      "2147483648",   "\n",
                                 "\n\n", "\u2028", "\u0085", "\u00e1", "sila\nlumenn'"};
     for (int round = 0; round < 400; ++round) {
-      QTextCursor cursor(in()->document());
-      const int size = in()->document()->characterCount() - 1;
-      const int at = random.bounded(size + 1);
-      cursor.setPosition(at);
+      // The caret somewhere in the text, then keys as a user presses them.
+      const int line = random.bounded(in()->lineCount());
+      const int column = random.bounded(static_cast<int>(in()->lineText(line).toUtf8().size()) + 1);
+      in()->select({line, column}, {line, column});
       switch (random.bounded(4)) {
         case 0:
         case 1: {
           QString inserted;
           for (int n = random.bounded(1, 4); n > 0; --n)
             inserted += pieces[random.bounded(pieces.size())];
-          cursor.insertText(inserted);
+          QGuiApplication::clipboard()->setText(inserted);
+          QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
           break;
         }
         case 2:
-          cursor.setPosition(std::min(size, at + random.bounded(12)), QTextCursor::KeepAnchor);
-          cursor.removeSelectedText();
+          for (int n = random.bounded(12); n > 0; --n)
+            QTest::keyClick(in(), Qt::Key_Right, Qt::ShiftModifier);
+          QTest::keyClick(in(), Qt::Key_Delete);
           break;
-        default: in()->undo(); break;
+        default: QTest::keyClick(in(), Qt::Key_Z, Qt::ControlModifier); break;
       }
       checkLiveOutput();
       if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("after edit %1").arg(round)));
@@ -466,9 +466,9 @@ class OptionsTest : public QObject, protected WindowFixture<TranslatorWindow> {
     QCOMPARE(statusLine()->text(), QStringLiteral("Line 2: ") + kTooLarge);
   }
 
-  // A file may hold characters the pane takes for paragraph breaks of its
-  // own (Qt's frame marks, U+FDD0 and U+FDD1): edits after it are followed
-  // by the paragraphs the pane shows.
+  // A file may hold characters a text document takes for paragraph breaks
+  // of its own (Qt's frame marks, U+FDD0 and U+FDD1): the pane keeps them
+  // as characters of their lines, and edits after them are followed.
   void liveAfterOpeningFrameMarks() {
     chooseOption("TranslateAsYouType1");
     dialogs_->openAnswers.push_back(file(QStringLiteral("marks.txt"),

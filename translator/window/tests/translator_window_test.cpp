@@ -17,11 +17,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 
 #include "gui/cp1252_qt.h"
 #include "gui/testing/scripted_dialogs.h"
@@ -30,6 +28,7 @@
 #include "text/textfile.h"
 #include "translator/translum/translum.h"
 #include "translator/window/glyph_pane.h"
+#include "translator/window/input_pane.h"
 #include "translator/window/live_translation.h"
 #include "translator/window/translator_window.h"
 #include "unicode/unicode_tengwar.h"
@@ -39,7 +38,7 @@ using lumic::gui::testing::ScriptedDialogs;
 using lumic::gui::testing::WindowFixture;
 using lumic::testsupport::ReadAll;
 using lumic::translator::GlyphPane;
-using lumic::translator::LiveTranslation;
+using lumic::translator::InputPane;
 using lumic::translator::TranslatorWindow;
 
 namespace {
@@ -100,9 +99,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
   Q_OBJECT
 
  private:
-  QPlainTextEdit* in() const {
-    return window_->findChild<QPlainTextEdit*>(QStringLiteral("txtIn"));
-  }
+  InputPane* in() const { return window_->findChild<InputPane*>(QStringLiteral("txtIn")); }
   GlyphPane* out() const { return window_->findChild<GlyphPane*>(QStringLiteral("txtOut")); }
   // A file name in the test's folder; "" stays "", which cancels a dialog.
   QString path(const QString& name) const {
@@ -140,7 +137,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     in()->setPlainText(QStringLiteral("OLD"));
     if (start & OutputModified) action("Translate1")->trigger();
     if (start & InputModified) {
-      in()->moveCursor(QTextCursor::End);
+      QTest::keyClick(in(), Qt::Key_End, Qt::ControlModifier);
       QTest::keyClick(in(), Qt::Key_X);
     }
     QCOMPARE(window_->session().inputModified(), bool(start & InputModified));
@@ -229,7 +226,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
       if (i > 0) QTest::keyClick(in(), Qt::Key_Return);
       Type(in(), lines[i]);
     }
-    QCOMPARE(in()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
+    QCOMPARE(in()->toPlainText(),
              QString(typed).replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
 
     clickTranslate();
@@ -249,7 +246,9 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
   // Text from a broken source may hold a lone surrogate, which no key
   // types: it is no character, and the translation leaves it out.
   void loneSurrogateIsLeftOut() {
-    in()->insertPlainText(QStringLiteral("ta") + QChar(0xD800) + QStringLiteral("na"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("ta") + QChar(0xD800) +
+                                          QStringLiteral("na"));
+    QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(in()->toPlainText().size(), 5);
     clickTranslate();
     QCOMPARE(out()->toPlainText(), ShownOf({"tana"}));
@@ -501,7 +500,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QTest::keyClicks(in(), QStringLiteral("ELEN SILA"));
     // Select SILA with Shift+Left, as a user would.
     for (int i = 0; i < 4; ++i) QTest::keyClick(in(), Qt::Key_Left, Qt::ShiftModifier);
-    QCOMPARE(in()->textCursor().selectedText(), QStringLiteral("SILA"));
+    QCOMPARE(in()->selectedText(), QStringLiteral("SILA"));
 
     QWidget* target = window_->findChild<QWidget*>(focus);
     target->setFocus();
@@ -611,8 +610,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
                                                        ? QStringLiteral("before")
                                                        : unicodeLines.join(QLatin1Char('\n')));
     // Not Copy or Cut on the input pane.
-    QCOMPARE(in()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
-             typed);
+    QCOMPARE(in()->toPlainText(), typed);
   }
 
   // With the focus in the output pane and text selected there (Shift+Down
@@ -629,9 +627,9 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
              QString::fromStdString(lumic::unicode::GlyphTextToUnicode(first + '\n')));
   }
 
-  // A file of a megabyte or more goes into the input pane behind a
-  // progress dialog; Cancel there leaves both panes empty and unmodified,
-  // as if nothing had been opened.
+  // A long file shows in the input pane at once, with nothing to undo; its
+  // translation (from kTranslationProgressBytes on) shows progress, and
+  // Cancel there keeps the text opened and the lines translated so far.
   void openOfALongFileShowsProgress_data() {
     QTest::addColumn<bool>("cancel");
     QTest::newRow("read whole") << false;
@@ -640,7 +638,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
   void openOfALongFileShowsProgress() {
     QFETCH(bool, cancel);
     // Eight bytes a line in the pane, its line break one of them.
-    const int lines = static_cast<int>(LiveTranslation::kProgressBytes / 8) + 1;
+    const int lines = static_cast<int>(lumic::translator::kTranslationProgressBytes / 8) + 1;
     writeFile(path(QStringLiteral("long.txt")), QByteArray("namarie\r\n").repeated(lines));
     dialogs_->openAnswers.push_back(path(QStringLiteral("long.txt")));
     if (cancel) dialogs_->cancelProgressAt = 1;
@@ -648,19 +646,16 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
 
     const auto progress = dialogs_->of(QStringLiteral("progress"));
     QCOMPARE(progress.size(), std::size_t{1});
-    QCOMPARE(progress[0].text, QStringLiteral("Reading the text..."));
+    QCOMPARE(progress[0].text, QStringLiteral("Translating..."));
     QVERIFY(!window_->session().inputModified());
+    QCOMPARE(in()->lineCount(), lines);
+    QCOMPARE(in()->lineText(lines - 1), QStringLiteral("namarie"));
+    QVERIFY(!in()->isUndoAvailable());
     if (cancel) {
-      QCOMPARE(in()->toPlainText(), QString());
-      QCOMPARE(window_->session().inputLines(), std::vector<std::string>{std::string()});
-      QCOMPARE(out()->lineCount(), 0);
-      QVERIFY(!window_->session().outputModified());
+      QVERIFY(out()->lineCount() < lines);
     } else {
-      QCOMPARE(in()->document()->blockCount(), lines);
-      QCOMPARE(in()->document()->findBlockByNumber(lines - 1).text(), QStringLiteral("namarie"));
       QCOMPARE(out()->lineCount(), lines);
       QVERIFY(window_->session().outputModified());
-      QVERIFY(!in()->document()->isUndoAvailable());
     }
   }
 
@@ -770,7 +765,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     for (const QString& format : formats) data->setData(format, QByteArray("x"));
 
     in()->setPlainText(QStringLiteral("OLD"));  // not modified
-    in()->moveCursor(QTextCursor::End);
+    QTest::keyClick(in(), Qt::Key_End, Qt::ControlModifier);
     if (how == QLatin1String("drop")) {
       const QPoint at = in()->viewport()->rect().center();
       QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -840,7 +835,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     QFETCH(QString, menu);
     QFETCH(bool, translates);
     in()->setPlainText(QStringLiteral("tinco"));  // not modified
-    in()->moveCursor(QTextCursor::End);
+    QTest::keyClick(in(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(in(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (!menu.isEmpty()) {
       auto* opened = window_->findChild<QMenu*>(menu);
@@ -894,8 +889,7 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
     dialogs_->openAnswers.push_back(path("in.txt"));
     dialogs_->saveAnswers.push_back(path("back.txt"));
     action("Open1")->trigger();
-    QCOMPARE(in()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
-             shown);
+    QCOMPARE(in()->toPlainText(), shown);
     action("Save1")->trigger();
     QCOMPARE(ReadAll(path("back.txt")), saved);
     QVERIFY(!window_->session().inputModified());
@@ -975,13 +969,13 @@ class TranslatorWindowTest : public QObject, protected WindowFixture<TranslatorW
       writeFile(path("in.txt"), opened);
       dialogs_->openAnswers.push_back(path("in.txt"));
       action("Open1")->trigger();
-      in()->moveCursor(QTextCursor::Start);
+      QTest::keyClick(in(), Qt::Key_Home, Qt::ControlModifier);
     }
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(in(), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(window_->session().inputModified());
     // A typed line separator (Shift+Enter) is saved as a pasted one is.
-    QCOMPARE(in()->document()->toRawText().contains(QChar::LineSeparator),
+    QCOMPARE(in()->toPlainText().contains(QChar::LineSeparator),
              pasted.contains(QChar::LineSeparator));
     dialogs_->saveAnswers.push_back(path("out.txt"));
     QTest::keyClick(in(), Qt::Key_S, Qt::ControlModifier);
