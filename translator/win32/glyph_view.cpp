@@ -539,9 +539,10 @@ void GlyphView::onScroll(int bar, WORD request) {
 void GlyphView::showMenu(LPARAM point) {
   POINT at{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
   if (point == -1) {
-    // From the keyboard: at the caret.
-    at = {xOf(valid(cursor_)) + kMargin - left_, (cursor_.line - top_ + 1) * rowHeight_};
-    if (lineCount() == 0) at = {kMargin, rowHeight_};
+    // From the keyboard: below the caret.
+    at = {kMargin, rowHeight_};
+    if (lineCount() > 0)
+      at = {xOf(cursor_) + kMargin - left_, (cursor_.line - top_ + 1) * rowHeight_};
     ClientToScreen(window_, &at);
   }
   HMENU menu = CreatePopupMenu();
@@ -585,7 +586,11 @@ LRESULT GlyphView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: paint(); return 0;
     case WM_ERASEBKGND: return 1;  // the rows are drawn over the whole view
-    case WM_SIZE: updateScrollBars(); return 0;
+    case WM_SIZE:
+      // The rows may move when the view grows at the end of its lines.
+      updateScrollBars();
+      InvalidateRect(window_, nullptr, FALSE);
+      return 0;
     case WM_SETFONT: setFont(reinterpret_cast<HFONT>(wParam)); return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
     case WM_GETTEXTLENGTH: {
