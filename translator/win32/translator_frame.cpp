@@ -10,7 +10,6 @@
 #include <string_view>
 #include <utility>
 
-#include "text/cp1252.h"
 #include "translator/win32/line_offsets.h"
 #include "translator/win32/resource.h"
 #include "win32/clipboard.h"
@@ -33,7 +32,7 @@ using lumic::win32::WriteOption;
 
 // What the input pane keeps at least when the output pane takes its height.
 constexpr int kMinInputHeight = 60;
-// As much text as a pane holds (a multi-line edit box holds 32 K
+// As much text as the input pane holds (a multi-line edit box holds 32 K
 // characters unless told otherwise).
 constexpr WPARAM kPaneRoom = 0x7FFFFFFE;
 
@@ -83,7 +82,6 @@ std::vector<LineOffsets::Line> JoinedPlaces(const Lines& lines, Length length) {
 }
 
 std::size_t Utf16Length(const std::string& utf8) { return Widen(utf8).size(); }
-std::size_t ByteCount(const std::string& bytes) { return bytes.size(); }
 
 // The session's text ('\n' between lines) as an edit box shows it.
 std::wstring WithCrLf(const std::string& utf8) {
@@ -95,24 +93,9 @@ std::wstring WithCrLf(const std::string& utf8) {
   return text;
 }
 
-// Glyph lines as the characters the Tengwar font draws for their bytes,
-// CR LF between them.
-std::wstring GlyphText(const std::vector<std::string>& lines) {
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 2;
-  std::wstring text;
-  text.reserve(size);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += L"\r\n";
-    for (const char byte : lines[i])
-      text += static_cast<wchar_t>(text::Win1252ToUnicode(static_cast<unsigned char>(byte)));
-  }
-  return text;
-}
-
-// Texts from this many characters on go into a pane in pieces, behind a
-// progress window: an edit box lays out the whole text it is given before
-// it answers, which takes Wine well over a minute for 20 MB.
+// Texts from this many characters on go into the input pane in pieces,
+// behind a progress window: an edit box lays out the whole text it is
+// given before it answers, which takes Wine well over a minute for 20 MB.
 constexpr std::size_t kFillCharacters = 1 << 20;
 
 // Appends `text` to the empty `pane` in pieces that end at line breaks,
@@ -236,15 +219,14 @@ void TranslatorFrame::createChildren() {
   if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
     statusFont_ = CreateFontIndirectW(&metrics.lfStatusFont);
 
-  // Both panes break long lines at their width (no sideways scrolling).
-  const DWORD paneStyle =
-      WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL;
-  inputPane_ =
-      CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", paneStyle | ES_WANTRETURN, 0, 0, 0, 0,
-                      window_, reinterpret_cast<HMENU>(IDC_INPUT_PANE), instance, nullptr);
-  outputPane_ =
-      CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", paneStyle | ES_READONLY, 0, 0, 0, 0, window_,
-                      reinterpret_cast<HMENU>(IDC_OUTPUT_PANE), instance, nullptr);
+  // The input pane breaks long lines at its width (no sideways
+  // scrolling); the output pane shows a line a row.
+  inputPane_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE |
+                                   ES_AUTOVSCROLL | ES_WANTRETURN,
+                               0, 0, 0, 0, window_, reinterpret_cast<HMENU>(IDC_INPUT_PANE),
+                               instance, nullptr);
+  outputPane_ = outputView_.create(window_, IDC_OUTPUT_PANE, WS_EX_CLIENTEDGE);
   statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | SBARS_SIZEGRIP, 0, 0, 0, 0,
                                window_, reinterpret_cast<HMENU>(IDC_STATUS_BAR), instance, nullptr);
   SendMessageW(inputPane_, WM_SETFONT, reinterpret_cast<WPARAM>(latinFont_), FALSE);
@@ -252,7 +234,6 @@ void TranslatorFrame::createChildren() {
   if (statusFont_)
     SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont_), FALSE);
   SendMessageW(inputPane_, EM_SETLIMITTEXT, kPaneRoom, 0);
-  SendMessageW(outputPane_, EM_SETLIMITTEXT, kPaneRoom, 0);
   SetWindowSubclass(inputPane_, PaneProc, 1, reinterpret_cast<DWORD_PTR>(this));
   SetWindowSubclass(outputPane_, PaneProc, 1, reinterpret_cast<DWORD_PTR>(this));
 }
@@ -327,12 +308,14 @@ LRESULT TranslatorFrame::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!showing_) inputEdited();
         return 0;
       }
-      if (lParam == 0) command(LOWORD(wParam));
+      // A shortcut's command comes with 1 above its id.
+      if (lParam == 0) command(LOWORD(wParam), HIWORD(wParam) == 1);
       return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC: {
       // Both panes on the same pale ground: Latin text in black, glyph
-      // text in orange (a read-only edit box asks as a static one does).
+      // text in orange (the output pane asks as a read-only edit box does,
+      // as a static one).
       const auto control = reinterpret_cast<HWND>(lParam);
       if (control != inputPane_ && control != outputPane_) break;
       auto dc = reinterpret_cast<HDC>(wParam);
@@ -560,82 +543,16 @@ void TranslatorFrame::outputReplaced() { showOutput(); }
 
 // The output pane shows the session's lines; it stays scrolled where it
 // was, so that typing at the end of a long text keeps its end in sight.
-void TranslatorFrame::showOutput() {
-  const auto firstShown = SendMessageW(outputPane_, EM_GETFIRSTVISIBLELINE, 0, 0);
-  // A long output shows its progress too; as the pane must show all the
-  // session's lines, its Cancel stops the pieces and puts in the rest at
-  // once.
-  const std::wstring text = GlyphText(session_.outputLines());
-  if (!SetPaneText(outputPane_, text, dialogs_, "Showing the Tengwar text..."))
-    SetWindowTextW(outputPane_, text.c_str());
-  outputOffsets_.reset(JoinedPlaces(session_.outputLines(), ByteCount));
-  if (firstShown > 0) SendMessageW(outputPane_, EM_LINESCROLL, 0, firstShown);
-}
+void TranslatorFrame::showOutput() { outputView_.linesReset(); }
 
-// Only the output lines the edit changed are replaced, with the pane's
-// drawing held meanwhile; the pane keeps its selection and its scrolling.
+// The session has replaced its output lines already: the pane redraws the
+// rows that changed, and keeps its selection and its scrolling.
 void TranslatorFrame::changeOutput(const OutputChange& change) {
-  const int countAfter =
-      change.countBefore - change.removed + static_cast<int>(change.lines.size());
-  if (change.whole || change.countBefore == 0 || countAfter == 0 ||
-      change.countBefore != outputOffsets_.count()) {
+  if (change.whole) {
     showOutput();
     return;
   }
-  const int first = change.first;
-  const int removed = change.removed;
-  const auto& lines = change.lines;
-  std::vector<LineOffsets::Line> places = JoinedPlaces(lines, ByteCount);
-  std::int64_t from = 0;
-  std::int64_t to = 0;
-  std::wstring text;
-  int placesFirst = first;
-  int placesRemoved = removed;
-  if (lines.empty()) {
-    if (first + removed < change.countBefore) {
-      // Whole lines with their breaks, from the line after them on.
-      from = outputOffsets_.start(first);
-      to = outputOffsets_.start(first + removed);
-    } else {
-      // The last lines, with the break before them.
-      from = outputOffsets_.end(first - 1);
-      to = outputOffsets_.textLength();
-      places.push_back({outputOffsets_.line(first - 1).length, 0});
-      placesFirst = first - 1;
-      placesRemoved = removed + 1;
-    }
-  } else if (removed > 0) {
-    from = outputOffsets_.start(first);
-    to = outputOffsets_.end(first + removed - 1);
-    text = GlyphText(lines);
-    places.back().breakLength = outputOffsets_.line(first + removed - 1).breakLength;
-  } else if (first < change.countBefore) {
-    from = to = outputOffsets_.start(first);
-    text = GlyphText(lines) + L"\r\n";
-    places.back().breakLength = 2;
-  } else {
-    // New lines after the last one.
-    from = to = outputOffsets_.textLength();
-    text = L"\r\n" + GlyphText(lines);
-    places.insert(places.begin(), {outputOffsets_.line(first - 1).length, 2});
-    placesFirst = first - 1;
-    placesRemoved = 1;
-  }
-
-  DWORD selectionStart = 0;
-  DWORD selectionEnd = 0;
-  SendMessageW(outputPane_, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
-               reinterpret_cast<LPARAM>(&selectionEnd));
-  const auto firstShown = SendMessageW(outputPane_, EM_GETFIRSTVISIBLELINE, 0, 0);
-  SendMessageW(outputPane_, WM_SETREDRAW, FALSE, 0);
-  SendMessageW(outputPane_, EM_SETSEL, static_cast<WPARAM>(from), static_cast<LPARAM>(to));
-  SendMessageW(outputPane_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-  outputOffsets_.replace(placesFirst, placesRemoved, places);
-  SendMessageW(outputPane_, EM_SETSEL, selectionStart, selectionEnd);
-  const auto nowShown = SendMessageW(outputPane_, EM_GETFIRSTVISIBLELINE, 0, 0);
-  if (nowShown != firstShown) SendMessageW(outputPane_, EM_LINESCROLL, 0, firstShown - nowShown);
-  SendMessageW(outputPane_, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(outputPane_, nullptr, TRUE);
+  outputView_.linesReplaced(change.first, change.removed, static_cast<int>(change.lines.size()));
 }
 
 void TranslatorFrame::statusChanged() {
@@ -651,9 +568,14 @@ void TranslatorFrame::statusChanged() {
 
 // --- The user's commands ---------------------------------------------------------
 
-// Unicode Tengwar for other programs: the whole output to the clipboard.
-// An empty output has nothing to copy and leaves the clipboard as it was.
+// Unicode Tengwar for other programs: the output pane's selection when it
+// has the focus and one, else the whole output. An empty output has
+// nothing to copy and leaves the clipboard as it was.
 void TranslatorFrame::copyUnicode() {
+  if (outputSelectionFocused()) {
+    outputView_.copyUnicode();
+    return;
+  }
   const std::string unicodeText = session_.outputAsUnicode();
   if (!unicodeText.empty()) PutTextOnClipboard(window_, WithCrLf(unicodeText));
 }
@@ -669,7 +591,11 @@ void TranslatorFrame::setTranslateAsYouType(bool on) {
   session_.setTranslateAsYouType(on);
 }
 
-void TranslatorFrame::command(int id) {
+bool TranslatorFrame::outputSelectionFocused() const {
+  return GetFocus() == outputPane_ && outputView_.hasSelection();
+}
+
+void TranslatorFrame::command(int id, bool fromKeys) {
   switch (id) {
     case IDM_NEW: session_.newText(); break;
     case IDM_OPEN: session_.open(); break;
@@ -680,7 +606,12 @@ void TranslatorFrame::command(int id) {
     // The Edit commands act on the input pane whichever pane has the focus.
     case IDM_UNDO: SendMessageW(inputPane_, EM_UNDO, 0, 0); break;
     case IDM_CUT: SendMessageW(inputPane_, WM_CUT, 0, 0); break;
-    case IDM_COPY: SendMessageW(inputPane_, WM_COPY, 0, 0); break;
+    case IDM_COPY:
+      if (fromKeys && outputSelectionFocused())
+        outputView_.copy();
+      else
+        SendMessageW(inputPane_, WM_COPY, 0, 0);
+      break;
     case IDM_PASTE: SendMessageW(inputPane_, WM_PASTE, 0, 0); break;
     case IDM_COPY_UNICODE: copyUnicode(); break;
     case IDM_TRANSLATE: session_.translate(); break;

@@ -10,9 +10,10 @@
 //                pastes or opens
 //   splitter     the strip of the window between the panes, which the
 //                mouse drags to move the border
-//   output pane  a read-only multi-line edit box: the glyph text in the
-//                Tengwar font, each glyph byte as its Windows-1252
-//                character
+//   output pane  a read-only view over the session's glyph lines
+//                (GlyphView): the glyph text in the Tengwar font, each
+//                glyph byte as its Windows-1252 character, only the rows
+//                on the screen drawn
 //   status bar   shown while the session has a status text to show
 //   menu bar     File, Edit, Options and the command Translate! (F5)
 //
@@ -22,6 +23,11 @@
 // undo selects what it puts back), so that translation as you type
 // translates only those; the output lines that change are replaced in the
 // output pane, the rest left as they are.
+//
+// The Edit menu acts on the input pane whichever pane has the focus; the
+// shortcuts Ctrl+C and Ctrl+Shift+C copy the output pane's selection when
+// that pane has the focus and a selection (Copy Unicode from the menu too),
+// and otherwise do what the menu does.
 
 #include <windows.h>
 
@@ -29,6 +35,7 @@
 #include <vector>
 
 #include "translator/session/translator_session.h"
+#include "translator/win32/glyph_view.h"
 #include "translator/win32/line_offsets.h"
 
 namespace lumic::session {
@@ -69,7 +76,8 @@ class TranslatorFrame final : private TranslatorSession::View {
 
   HWND window() const { return window_; }
   HWND inputPane() const { return inputPane_; }
-  HWND outputPane() const { return outputPane_; }
+  HWND outputPane() const { return outputView_.window(); }
+  const GlyphView& outputView() const { return outputView_; }
   HWND statusBar() const { return statusBar_; }
   const TranslatorSession& session() const { return session_; }
   // The output pane's height (the splitter's place).
@@ -90,7 +98,10 @@ class TranslatorFrame final : private TranslatorSession::View {
   // Where the splitter lies in the client area.
   RECT splitterRect() const;
   bool onSplitter(LPARAM point) const;
-  void command(int id);
+  // A command of the menu, or of a shortcut when `fromKeys`.
+  void command(int id, bool fromKeys);
+  // The output pane has the focus and text selected in it.
+  bool outputSelectionFocused() const;
   // The input pane's text changed: the session hears which lines.
   void inputEdited();
   // The same by comparing the whole text with the session's lines, when
@@ -110,9 +121,10 @@ class TranslatorFrame final : private TranslatorSession::View {
 
   lumic::session::Dialogs& dialogs_;
   TranslatorSession session_;
+  GlyphView outputView_{session_.outputLines()};
   HWND window_ = nullptr;
   HWND inputPane_ = nullptr;
-  HWND outputPane_ = nullptr;
+  HWND outputPane_ = nullptr;  // outputView_'s window
   HWND statusBar_ = nullptr;
   HWND focusedPane_ = nullptr;  // the pane that last had the focus
   HACCEL shortcuts_ = nullptr;
@@ -128,9 +140,8 @@ class TranslatorFrame final : private TranslatorSession::View {
   // While the program itself sets the input pane's text, its change is
   // not the user's edit.
   bool showing_ = false;
-  // Where the lines of each pane begin, by the session's lines.
+  // Where the input pane's lines begin, by the session's lines.
   LineOffsets inputOffsets_;
-  LineOffsets outputOffsets_;
   // The input pane's selection before the message it is handling, and how
   // deep in its own messages it is.
   DWORD selectionStart_ = 0;

@@ -27,6 +27,7 @@
 #include "translator/session/tests/question_cases.h"
 #include "translator/translum/translum.h"
 #include "translator/win32/resource.h"
+#include "translator/win32/tests/real_input.h"
 #include "translator/win32/translator_frame.h"
 #include "unicode/unicode_tengwar.h"
 #include "win32/clipboard.h"
@@ -92,41 +93,10 @@ void EmptyTheClipboard() {
 
 // --- Input -------------------------------------------------------------------
 
-INPUT KeyInput(WORD key, WORD unicode, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.wScan = unicode;
-  input.ki.dwFlags = (unicode ? KEYEVENTF_UNICODE : 0) | (up ? KEYEVENTF_KEYUP : 0);
-  return input;
-}
-
-void Send(std::vector<INPUT> inputs) {
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-// A key with the modifier keys held down around it.
-void Press(std::vector<WORD> modifiers, WORD key) {
-  std::vector<INPUT> inputs;
-  for (const WORD m : modifiers) inputs.push_back(KeyInput(m, 0, false));
-  inputs.push_back(KeyInput(key, 0, false));
-  inputs.push_back(KeyInput(key, 0, true));
-  for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
-    inputs.push_back(KeyInput(*m, 0, true));
-  Send(inputs);
-}
-
-// The mouse at a point of the screen, with or without its left button.
-INPUT MouseInput(POINT point, DWORD flags) {
-  const int width = GetSystemMetrics(SM_CXSCREEN) - 1;
-  const int height = GetSystemMetrics(SM_CYSCREEN) - 1;
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = MulDiv(point.x, 65535, width);
-  input.mi.dy = MulDiv(point.y, 65535, height);
-  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  return input;
-}
+using lumic::win32::testing::KeyInput;
+using lumic::win32::testing::MouseInput;
+using lumic::win32::testing::Press;
+using lumic::win32::testing::Send;
 
 // One step of what the user does.
 struct Step {
@@ -462,6 +432,45 @@ const Scenario kScenarios[] = {
      {},
      {},
      L"tinco"},
+    // With the focus and a selection in the output pane, its shortcuts
+    // copy that selection; the Edit menu's Copy still copies the input.
+    {"CtrlCInTheOutputPaneCopiesItsSelection",
+     NoAnswers,
+     {Type(L"Elen sila\nlumenn' omentielvo"), Key(VK_F5), Key(VK_TAB), Shift(VK_END), Ctrl('C')},
+     "Elen sila\nlumenn' omentielvo",
+     {kSila, kLumenn},
+     true,
+     true,
+     {},
+     {},
+     {},
+     {},
+     Shown({kSila})},
+    {"CtrlShiftCInTheOutputPaneCopiesItsSelectionAsUnicode",
+     NoAnswers,
+     {Type(L"Elen sila\nlumenn' omentielvo"), Key(VK_F5), Key(VK_TAB), Key(VK_DOWN), Shift(VK_END),
+      CtrlShift('C')},
+     "Elen sila\nlumenn' omentielvo",
+     {kSila, kLumenn},
+     true,
+     true,
+     {},
+     {},
+     {},
+     {},
+     Widen(unicode::GlyphTextToUnicode(kLumenn))},
+    {"MenuCopyWithAnOutputSelectionCopiesTheInput",
+     NoAnswers,
+     {Type(L"Elen sila"), Key(VK_F5), Shift(VK_HOME), Key(VK_TAB), Shift(VK_END), Menu('E', L'C')},
+     "Elen sila",
+     {kSila},
+     true,
+     true,
+     {},
+     {},
+     {},
+     {},
+     L"Elen sila"},
     {"CopyUnicodeCopiesTheOutput",
      NoAnswers,
      {Type(L"Elen sila\nlumenn' omentielvo"), Key(VK_F5), CtrlShift('C')},
@@ -618,6 +627,21 @@ TEST_P(LiveEditTest, OutputIsWhatTranslateGives) {
 INSTANTIATE_TEST_SUITE_P(Edits, LiveEditTest, ::testing::ValuesIn(kLiveEditCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An edit replaces only its rows of the output pane: a selection in other
+// rows stays as it was, on the same lines.
+TEST_F(LiveWindowTest, AnEditLeavesTheOutputSelectionOfOtherLines) {
+  startLive();
+  perform({Key(VK_TAB), Shift(VK_END)});
+  const GlyphView& view = frame_->outputView();
+  ASSERT_EQ(view.selectedGlyphs(), kSila);
+  perform({Key(VK_TAB), Ctrl(VK_END), Type(L"\nvala")});
+  EXPECT_EQ(view.selectedGlyphs(), kSila);
+  perform({Ctrl(VK_HOME), Type(L"\n")});
+  EXPECT_EQ(view.selectedGlyphs(), "");
+  EXPECT_EQ(frame_->session().outputLines().back(), G("vala"));
+  expectTheOutputIsWhatTranslateGives();
+}
+
 // Keys, pastes, cuts and undos at random, the output checked after each.
 TEST_F(LiveWindowTest, RandomEditsKeepTheOutputWhatTranslateGives) {
   startLive();
@@ -654,7 +678,8 @@ TEST_F(LiveWindowTest, RandomEditsKeepTheOutputWhatTranslateGives) {
 // --- Long texts ------------------------------------------------------------------
 
 // A text of over a million characters goes into the input pane in pieces
-// behind a progress window, and its translation into the output pane too.
+// behind a progress window; its translation, a view over the lines, needs
+// none.
 TEST_F(WindowTest, LongTextGoesInWithItsProgress) {
   std::string latin;
   for (int i = 0; i < 110'000; ++i) latin += "elen sila\r\n";
@@ -663,9 +688,8 @@ TEST_F(WindowTest, LongTextGoesInWithItsProgress) {
   perform(Ctrl('O'));
   std::vector<std::string> labels;
   for (const auto& shown : dialogs_.of("progress")) labels.push_back(shown.text);
-  EXPECT_EQ(labels,
-            (std::vector<std::string>{"Reading the text...", "Showing the Tengwar text..."}));
-  EXPECT_GT(dialogs_.progressSteps.size(), 6u);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Reading the text..."}));
+  EXPECT_GT(dialogs_.progressSteps.size(), 3u);
   EXPECT_EQ(frame_->session().outputLines(), Lines(110'000, kSila));
   EXPECT_FALSE(frame_->session().inputModified());
   expectTheWindowShowsTheSession();
@@ -805,7 +829,11 @@ TEST_F(WindowTest, LooksAsItShould) {
   EXPECT_EQ(height, -21);
   EXPECT_EQ(FaceOf(frame_->outputPane(), &height), lumic::win32::kTengwarFamily);
   EXPECT_EQ(height, -27);
-  EXPECT_TRUE(GetWindowLongW(frame_->outputPane(), GWL_STYLE) & ES_READONLY);
+  // The output pane is the read-only glyph view, with its scroll bar.
+  wchar_t className[64] = {};
+  GetClassNameW(frame_->outputPane(), className, 64);
+  EXPECT_STREQ(className, GlyphView::kClassName);
+  EXPECT_TRUE(GetWindowLongW(frame_->outputPane(), GWL_STYLE) & WS_VSCROLL);
 
   // The colours each pane is drawn in, as the window answers the pane.
   HDC dc = GetDC(frame_->outputPane());
