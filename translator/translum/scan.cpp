@@ -353,6 +353,35 @@ constexpr std::array<std::uint16_t, 256> MakeFirstKeys() {
 }
 constexpr std::array<std::uint16_t, 256> kFirstKeys = MakeFirstKeys();
 
+// Keys are numbered with those whose step consumes two characters last,
+// so that the key itself says how far its step moves on: one compare of a
+// value already in a register, where a table of how far would be one more
+// load for every step.
+struct KeyOrder {
+  std::array<std::uint16_t, kKeys> of{};  // the number of each key of kKeySteps
+  std::size_t firstOfTwo = 0;             // the first key that consumes two
+};
+constexpr KeyOrder MakeKeyOrder() {
+  KeyOrder order;
+  std::size_t next = 0;
+  for (const int consumed : {1, 2})
+    for (std::size_t key = 0; key < kKeys; ++key)
+      if ((kKeySteps[key].consumed == 2) == (consumed == 2))
+        order.of[key] = static_cast<std::uint16_t>(next++);
+  for (std::size_t key = 0; key < kKeys; ++key)
+    if (kKeySteps[key].consumed == 1) ++order.firstOfTwo;
+  return order;
+}
+constexpr KeyOrder kKeyOrder = MakeKeyOrder();
+static_assert(kKeyOrder.firstOfTwo < kKeys);
+
+constexpr bool ConsumesOneOrTwo() {
+  for (const ScanStep& step : kKeySteps)
+    if (step.consumed != 1 && step.consumed != 2) return false;
+  return true;
+}
+static_assert(ConsumesOneOrTwo());
+
 // The key of every two bytes, indexed by the two read as one 16-bit
 // number: one load where the two classes take four.
 constexpr std::size_t PairNumber(unsigned char first, unsigned char second) {
@@ -365,7 +394,7 @@ constexpr std::array<std::uint16_t, 65536> MakePairKeys() {
   for (std::size_t a = 0; a < 256; ++a)
     for (std::size_t b = 0; b < 256; ++b)
       keys[PairNumber(static_cast<unsigned char>(a), static_cast<unsigned char>(b))] =
-          static_cast<std::uint16_t>(kFirstKeys[a] + kScanClassOf[b]);
+          kKeyOrder.of[kFirstKeys[a] + kScanClassOf[b]];
   return keys;
 }
 LUMIC_RULE_TABLE std::array<std::uint16_t, 65536> kPairKeys = text::BuildRuleTable(MakePairKeys);
@@ -376,30 +405,31 @@ inline std::size_t KeyAt(const char* w) {
   return kPairKeys[pair];
 }
 
-// A step's glyphs finished from one state: step back over `back` bytes
-// written before (the `7` that becomes `6`), write `size` bytes from there
-// (four are always copied) and go on with the row at entry `next` (the
-// next state times kKeys). A step that is not one look-up (a group that
-// the third character may complete, a doubled consonant, or glyphs that
-// finish into more than four bytes) has size kNotOneStep.
+// A step's glyphs finished from one state: four bytes stored from `offset`
+// (-1 steps back over the `7` written before, which becomes `6`), the end
+// of the output moved by `advance`, and the walk going on with the row at
+// entry `next` (the next state times kKeys). A step that is not one
+// look-up (a group that the third character may complete, a doubled
+// consonant, or glyphs that finish into more than four bytes) has `next`
+// kNotOneStep and moves nothing: its four bytes land where the steps that
+// do it write over them.
+constexpr std::uint16_t kNotOneStep = 0xFFFF;
 struct FusedStep {
   std::array<char, 4> bytes{};
-  std::uint8_t size = 0;
-  std::uint8_t back = 0;
-  std::uint16_t next = 0;
+  std::int8_t offset = 0;
+  std::int8_t advance = 0;
+  std::uint16_t next = kNotOneStep;
 };
 static_assert(sizeof(FusedStep) == 8);
-constexpr std::uint8_t kNotOneStep = 0xFF;
 
 struct FusedTable {
   std::array<FusedStep, stages::kFinishingStates * kKeys> steps{};
-  // For each key, the row that follows it after a letter.
+  // For each key, the row that follows it after a letter (never
+  // kNotOneStep, so that a step that is no look-up is never taken for it).
   std::array<std::uint16_t, kKeys> likelyNext{};
-  // For each key, how many characters its step consumes (beside the rest,
-  // so that the loop reaches it from the same address).
-  std::array<std::uint8_t, kKeys> consumed{};
 };
-static_assert(stages::kFinishingStates * kKeys <= 0xFFFF, "rows must fit the entries' `next`");
+static_assert(stages::kFinishingStates * kKeys < kNotOneStep,
+              "rows must fit the entries' `next` beside its mark");
 
 constexpr FusedTable MakeFusedTable() {
   const auto& finishing = stages::kFinishingTable;
@@ -407,11 +437,8 @@ constexpr FusedTable MakeFusedTable() {
   for (std::size_t state = 0; state < stages::kFinishingStates; ++state) {
     for (std::size_t key = 0; key < kKeys; ++key) {
       const ScanStep& scan = kKeySteps[key];
-      FusedStep& fused = t.steps[state * kKeys + key];
-      if (scan.kind != ScanKind::kWrite) {
-        fused.size = kNotOneStep;
-        continue;
-      }
+      FusedStep& fused = t.steps[state * kKeys + kKeyOrder.of[key]];
+      if (scan.kind != ScanKind::kWrite) continue;  // kNotOneStep
       // The finishing walk over the step's glyphs, as FinishingRules::Apply
       // does it, into a buffer whose first byte stands for the one before.
       std::array<char, 16> out{};
@@ -426,13 +453,10 @@ constexpr FusedTable MakeFusedTable() {
         at += entry.size;
         row = entry.next;
       }
-      if (at - from > fused.bytes.size()) {
-        fused.size = kNotOneStep;
-        continue;
-      }
+      if (at - from > fused.bytes.size()) continue;  // kNotOneStep
       for (std::size_t b = from; b < at; ++b) fused.bytes[b - from] = out[b];
-      fused.size = static_cast<std::uint8_t>(at - from);
-      fused.back = static_cast<std::uint8_t>(1 - from);
+      fused.offset = static_cast<std::int8_t>(static_cast<int>(from) - 1);
+      fused.advance = static_cast<std::int8_t>(static_cast<int>(at) - 1);
       fused.next = static_cast<std::uint16_t>(row / 256 * kKeys);
     }
   }
@@ -443,25 +467,59 @@ constexpr FusedTable MakeFusedTable() {
       256;
   for (std::size_t key = 0; key < kKeys; ++key) {
     const FusedStep& step = t.steps[afterLetter * kKeys + key];
-    t.likelyNext[key] = step.size == kNotOneStep ? 0 : step.next;
-    t.consumed[key] = kKeySteps[key].consumed;
+    t.likelyNext[key] = step.next == kNotOneStep ? 0 : step.next;
   }
   return t;
 }
 LUMIC_RULE_TABLE FusedTable kFusedTable = text::BuildRuleTable(MakeFusedTable);
 
+// Where the walk stands: its position, the row of its state, and the end
+// of its output.
+struct WalkPoint {
+  const char* p;
+  std::size_t row;
+  char* at;
+};
+
 // The steps that are no single look-up, as the scan and the finishing
 // rules do them one after the other: the step's raw glyphs, then the
-// finishing walk over them.
-std::size_t ScanAndFinishOneByOne(const char* w, std::size_t i, FinishingRules& rules,
-                                  std::size_t& row, char*& at) {
+// finishing walk over them. Taken and given by value, so that the walk
+// keeps its own in registers.
+[[gnu::noinline]] WalkPoint ScanAndFinishOneByOne(WalkPoint from, FinishingRules& rules) {
   std::array<char, kMostGlyphsPerCharacter + kScanSlack> raw;
   std::size_t written = 0;
-  const std::size_t reached = i + ScanWindow(w + i, 1, raw.data(), written);
-  rules.SetState(row / kKeys);
-  at = rules.Apply(raw.data(), written, at);
-  row = rules.State() * kKeys;
-  return reached;
+  const char* const reached = from.p + ScanWindow(from.p, 1, raw.data(), written);
+  rules.SetState(from.row / kKeys);
+  char* const at = rules.Apply(raw.data(), written, from.at);
+  return {reached, rules.State() * kKeys, at};
+}
+
+// One step of the walk at `p`: its bytes written at `at`, `row` moved on.
+// Returns the key, or kNoKey where the step was no look-up and `p` was
+// moved past it already.
+constexpr std::size_t kNoKey = kKeys;
+[[gnu::always_inline]] inline std::size_t FusedStepAt(const FusedTable& table, const char*& p,
+                                                      FinishingRules& rules, std::size_t& row,
+                                                      char*& at) {
+  const std::size_t key = KeyAt(p);
+  const FusedStep& step = table.steps[row + key];
+  std::memcpy(at + step.offset, step.bytes.data(), step.bytes.size());
+  at += step.advance;
+  // Nearly always the row after a letter (text/take_likely.h).
+  const std::uint16_t& likely = table.likelyNext[key];
+  if (step.next != likely) [[unlikely]] {
+    if (step.next == kNotOneStep) {
+      const WalkPoint after = ScanAndFinishOneByOne({p, row, at}, rules);
+      p = after.p;
+      row = after.row;
+      at = after.at;
+      return kNoKey;
+    }
+    row = step.next;
+  } else {
+    row = *static_cast<const volatile std::uint16_t*>(&likely);
+  }
+  return key;
 }
 
 }  // namespace
@@ -470,24 +528,32 @@ std::size_t ScanAndFinishWindow(const char* w, std::size_t end, FinishingRules& 
   const FusedTable& table = kFusedTable;
   std::size_t row = rules.State() * kKeys;  // in a register for the loop
   char* at = out;
-  std::size_t i = 0;
-  while (i < end) {
-    const std::size_t key = KeyAt(w + i);
-    const FusedStep& step = table.steps[row + key];
-    if (step.size != kNotOneStep) {
-      at -= step.back;
-      std::memcpy(at, step.bytes.data(), step.bytes.size());
-      at += step.size;
-      // Nearly always the row after a letter, and one character consumed.
-      row = text::TakeLikely(step.next, table.likelyNext[key]);
-      i += text::TakeLikely(table.consumed[key], kOneCharacter);
+  const char* p = w;
+  const char* const stop = w + end;
+  // Two steps a round while two characters are left: a step that consumes
+  // one (nearly every step) leaves one at least for the second, which so
+  // needs no check of the end. A step that consumes more goes round again.
+  while (p + 1 < stop) {
+    std::size_t key = FusedStepAt(table, p, rules, row, at);
+    if (key >= kKeyOrder.firstOfTwo) {  // two characters, or a step that moved `p` itself
+      if (key != kNoKey) p += 2;
       continue;
     }
-    i = ScanAndFinishOneByOne(w, i, rules, row, at);
+    ++p;
+    key = FusedStepAt(table, p, rules, row, at);
+    if (key >= kKeyOrder.firstOfTwo) {
+      if (key != kNoKey) p += 2;
+      continue;
+    }
+    ++p;
+  }
+  if (p < stop) {  // the last character
+    const std::size_t key = FusedStepAt(table, p, rules, row, at);
+    if (key != kNoKey) p += key >= kKeyOrder.firstOfTwo ? 2 : 1;
   }
   rules.SetState(row / kKeys);
   out = at;
-  return i;
+  return static_cast<std::size_t>(p - w);
 }
 
 std::size_t ScanWindow(const char* w, std::size_t end, char* raw, std::size_t& written) {
