@@ -405,10 +405,15 @@ inline std::size_t KeyAt(const char* w) {
   return kPairKeys[pair];
 }
 
-// A step's glyphs finished from one state: four bytes stored from `offset`
-// (-1 steps back over the `7` written before, which becomes `6`), the end
-// of the output moved by `advance`, and the walk going on with the row at
-// entry `next` (the next state times kKeys). A step that is not one
+// The walk's output pointer stands on a `7` that the finishing rules hold
+// (whose variant the next glyph decides), and after the last byte written
+// otherwise: a step from such a state writes that byte again, as `7` or
+// `6`, so that no step needs to know where it writes but from the pointer.
+constexpr bool HoldsR(std::size_t state) { return stages::kFinishingTable.rules[state].holdsR; }
+
+// A step's glyphs finished from one state: four bytes stored at the output
+// pointer, which then moves by `advance`, and the walk going on with the
+// row at entry `next` (the next state times kKeys). A step that is not one
 // look-up (a group that the third character may complete, a doubled
 // consonant, or glyphs that finish into more than four bytes) has `next`
 // kNotOneStep and moves nothing: its four bytes land where the steps that
@@ -416,19 +421,21 @@ inline std::size_t KeyAt(const char* w) {
 constexpr std::uint16_t kNotOneStep = 0xFFFF;
 struct FusedStep {
   std::array<char, 4> bytes{};
-  std::int8_t offset = 0;
   std::int8_t advance = 0;
+  std::uint8_t unused = 0;
   std::uint16_t next = kNotOneStep;
 };
 static_assert(sizeof(FusedStep) == 8);
 
 struct FusedTable {
   std::array<FusedStep, stages::kFinishingStates * kKeys> steps{};
-  // For each key, the row that follows it after a letter (never
-  // kNotOneStep, so that a step that is no look-up is never taken for it).
+  // For each key whose step consumes one character, the row that follows
+  // it after a letter; kNeverLikely for the others, so that the common
+  // step is told by one compare.
   std::array<std::uint16_t, kKeys> likelyNext{};
 };
-static_assert(stages::kFinishingStates * kKeys < kNotOneStep,
+constexpr std::uint16_t kNeverLikely = kNotOneStep - 1;
+static_assert(stages::kFinishingStates * kKeys < kNeverLikely,
               "rows must fit the entries' `next` beside its mark");
 
 constexpr FusedTable MakeFusedTable() {
@@ -441,7 +448,7 @@ constexpr FusedTable MakeFusedTable() {
       if (scan.kind != ScanKind::kWrite) continue;  // kNotOneStep
       // The finishing walk over the step's glyphs, as FinishingRules::Apply
       // does it, into a buffer whose first byte stands for the one before.
-      std::array<char, 16> out{};
+      std::array<char, 16> out{'7'};
       std::size_t at = 1, from = 1;
       std::size_t row = state * 256;
       for (std::size_t g = 0; g < scan.size; ++g) {
@@ -453,11 +460,13 @@ constexpr FusedTable MakeFusedTable() {
         at += entry.size;
         row = entry.next;
       }
-      if (at - from > fused.bytes.size()) continue;  // kNotOneStep
-      for (std::size_t b = from; b < at; ++b) fused.bytes[b - from] = out[b];
-      fused.offset = static_cast<std::int8_t>(static_cast<int>(from) - 1);
-      fused.advance = static_cast<std::int8_t>(static_cast<int>(at) - 1);
-      fused.next = static_cast<std::uint16_t>(row / 256 * kKeys);
+      // From the held `7`, if there is one.
+      const std::size_t first = HoldsR(state) ? 0 : 1;
+      if (from < first || at - first > fused.bytes.size()) continue;  // kNotOneStep
+      for (std::size_t b = first; b < at; ++b) fused.bytes[b - first] = out[b];
+      const std::size_t nextState = row / 256;
+      fused.advance = static_cast<std::int8_t>(at - first - (HoldsR(nextState) ? 1 : 0));
+      fused.next = static_cast<std::uint16_t>(nextState * kKeys);
     }
   }
   const std::size_t afterLetter =
@@ -467,7 +476,8 @@ constexpr FusedTable MakeFusedTable() {
       256;
   for (std::size_t key = 0; key < kKeys; ++key) {
     const FusedStep& step = t.steps[afterLetter * kKeys + key];
-    t.likelyNext[key] = step.next == kNotOneStep ? 0 : step.next;
+    const bool oneCharacter = key < kKeyOrder.firstOfTwo;
+    t.likelyNext[key] = step.next != kNotOneStep && oneCharacter ? step.next : kNeverLikely;
   }
   return t;
 }
@@ -490,22 +500,22 @@ struct WalkPoint {
   std::size_t written = 0;
   const char* const reached = from.p + ScanWindow(from.p, 1, raw.data(), written);
   rules.SetState(from.row / kKeys);
-  char* const at = rules.Apply(raw.data(), written, from.at);
-  return {reached, rules.State() * kKeys, at};
+  char* const at = rules.Apply(raw.data(), written, from.at + (HoldsR(from.row / kKeys) ? 1 : 0));
+  return {reached, rules.State() * kKeys, at - (rules.HoldsR() ? 1 : 0)};
 }
 
 // One step of the walk at `p`: its bytes written at `at`, `row` moved on.
-// Returns the key, or kNoKey where the step was no look-up and `p` was
-// moved past it already.
-constexpr std::size_t kNoKey = kKeys;
-[[gnu::always_inline]] inline std::size_t FusedStepAt(const FusedTable& table, const char*& p,
-                                                      FinishingRules& rules, std::size_t& row,
-                                                      char*& at) {
+// Returns true for the common step, that consumes one character and goes
+// on with the row likelyNext gave: `p` is then left for the caller to move
+// on by one. For any other step it moves `p` itself and returns false.
+[[gnu::always_inline]] inline bool FusedStepAt(const FusedTable& table, const char*& p,
+                                               FinishingRules& rules, std::size_t& row, char*& at) {
   const std::size_t key = KeyAt(p);
   const FusedStep& step = table.steps[row + key];
-  std::memcpy(at + step.offset, step.bytes.data(), step.bytes.size());
+  std::memcpy(at, step.bytes.data(), step.bytes.size());
   at += step.advance;
-  // Nearly always the row after a letter (text/take_likely.h).
+  // Nearly always the row after a letter, and one character consumed
+  // (text/take_likely.h).
   const std::uint16_t& likely = table.likelyNext[key];
   if (step.next != likely) [[unlikely]] {
     if (step.next == kNotOneStep) {
@@ -513,13 +523,14 @@ constexpr std::size_t kNoKey = kKeys;
       p = after.p;
       row = after.row;
       at = after.at;
-      return kNoKey;
+      return false;
     }
     row = step.next;
-  } else {
-    row = *static_cast<const volatile std::uint16_t*>(&likely);
+    p += key >= kKeyOrder.firstOfTwo ? 2 : 1;
+    return false;
   }
-  return key;
+  row = *static_cast<const volatile std::uint16_t*>(&likely);
+  return true;
 }
 
 }  // namespace
@@ -527,32 +538,21 @@ constexpr std::size_t kNoKey = kKeys;
 std::size_t ScanAndFinishWindow(const char* w, std::size_t end, FinishingRules& rules, char*& out) {
   const FusedTable& table = kFusedTable;
   std::size_t row = rules.State() * kKeys;  // in a register for the loop
-  char* at = out;
+  char* at = out - (rules.HoldsR() ? 1 : 0);
   const char* p = w;
   const char* const stop = w + end;
-  // Two steps a round while two characters are left: a step that consumes
-  // one (nearly every step) leaves one at least for the second, which so
-  // needs no check of the end. A step that consumes more goes round again.
+  // Two steps a round while two characters are left: the common step
+  // consumes one and leaves one at least for the second, which so needs no
+  // check of the end. Any other step goes round again.
   while (p + 1 < stop) {
-    std::size_t key = FusedStepAt(table, p, rules, row, at);
-    if (key >= kKeyOrder.firstOfTwo) {  // two characters, or a step that moved `p` itself
-      if (key != kNoKey) p += 2;
-      continue;
-    }
+    if (!FusedStepAt(table, p, rules, row, at)) continue;
     ++p;
-    key = FusedStepAt(table, p, rules, row, at);
-    if (key >= kKeyOrder.firstOfTwo) {
-      if (key != kNoKey) p += 2;
-      continue;
-    }
+    if (!FusedStepAt(table, p, rules, row, at)) continue;
     ++p;
   }
-  if (p < stop) {  // the last character
-    const std::size_t key = FusedStepAt(table, p, rules, row, at);
-    if (key != kNoKey) p += key >= kKeyOrder.firstOfTwo ? 2 : 1;
-  }
+  if (p < stop && FusedStepAt(table, p, rules, row, at)) ++p;  // the last character
   rules.SetState(row / kKeys);
-  out = at;
+  out = at + (rules.HoldsR() ? 1 : 0);
   return static_cast<std::size_t>(p - w);
 }
 
