@@ -541,16 +541,22 @@ std::size_t ScanAndFinishWindow(const char* w, std::size_t end, FinishingRules& 
   char* at = out - (rules.HoldsR() ? 1 : 0);
   const char* p = w;
   const char* const stop = w + end;
-  // Two steps a round while two characters are left: the common step
-  // consumes one and leaves one at least for the second, which so needs no
+  // Four steps a round while four characters are left: the common step
+  // consumes one and leaves one at least for the next, which so needs no
   // check of the end. Any other step goes round again.
-  while (p + 1 < stop) {
+  while (stop - p > 3) {
+    if (!FusedStepAt(table, p, rules, row, at)) continue;
+    ++p;
+    if (!FusedStepAt(table, p, rules, row, at)) continue;
+    ++p;
     if (!FusedStepAt(table, p, rules, row, at)) continue;
     ++p;
     if (!FusedStepAt(table, p, rules, row, at)) continue;
     ++p;
   }
-  if (p < stop && FusedStepAt(table, p, rules, row, at)) ++p;  // the last character
+  while (p < stop) {  // the last characters
+    if (FusedStepAt(table, p, rules, row, at)) ++p;
+  }
   rules.SetState(row / kKeys);
   out = at + (rules.HoldsR() ? 1 : 0);
   return static_cast<std::size_t>(p - w);
