@@ -130,17 +130,35 @@ constexpr std::array<bool, 256> MakeDoublingLetters() {
 constexpr std::array<bool, 256> kIsDoublingLetter = MakeDoublingLetters();
 
 // A doubled consonant is the single letter transcribed as a line of its
-// own, then the doubling sign. A one-letter line holds no pair, so the
-// nested call never comes back here; the nine results are made once.
-const GlyphCodes& DoubledConsonant(char letter) {
-  static const std::array<GlyphCodes, 256> table = [] {
-    std::array<GlyphCodes, 256> t{};
-    for (const char d : kDoublingLetters)
-      t[Index(d)] = Codes(TranscribeLine(std::string_view(&d, 1)) + kDoublingSign);
-    return t;
-  }();
-  return table[Index(letter)];
+// own, then the doubling sign. A one-letter line holds no pair: its scan
+// writes the letter's single-character glyphs, which the finishing rules
+// finish from a line's start, and the line's end turns a `7` they hold
+// into `6` (as FinishingRules::Apply and EndLine do). The tests hold these
+// to TranscribeLine of the letter.
+constexpr GlyphCodes MakeDoubledConsonant(char letter) {
+  const auto& finishing = stages::kFinishingTable;
+  const GlyphCodes& single = kSingleOutputs[Index(letter)];
+  std::array<char, 16> out{};
+  std::size_t at = 0;
+  std::size_t row = 0;  // a line's start
+  for (std::size_t g = 0; g < single.size; ++g) {
+    const stages::FinishingEntry& entry =
+        finishing.entries[row + static_cast<unsigned char>(single.bytes[g])];
+    at -= entry.back;
+    for (std::size_t b = 0; b < entry.size; ++b) out[at + b] = entry.bytes[b];
+    at += entry.size;
+    row = entry.next;
+  }
+  if (finishing.rules[row / 256].holdsR) out[at - 1] = '6';
+  out[at++] = kDoublingSign;
+  return Codes(std::string_view(out.data(), at));
 }
+constexpr std::array<GlyphCodes, 256> MakeDoubledConsonants() {
+  std::array<GlyphCodes, 256> table{};
+  for (const char d : kDoublingLetters) table[Index(d)] = MakeDoubledConsonant(d);
+  return table;
+}
+constexpr std::array<GlyphCodes, 256> kDoubledConsonants = MakeDoubledConsonants();
 
 // Three-letter groups (R3) with their readings, in table order. Each
 // starts with two capitals.
@@ -181,7 +199,6 @@ enum class ScanKind : std::uint8_t {
   kWrite,       // write `bytes`, consume `consumed` characters
   kSingle,      // a character of no class of its own: its single-character rule
   kMaybeGroup,  // a three-letter group if the third character fits; else as kWrite
-  kDoubled,     // a doubled consonant
 };
 
 // Eight bytes, so that a table of them is indexed by a shift.
@@ -255,7 +272,8 @@ constexpr ScanStep MakeScanStep(std::size_t first, std::size_t second) {
       return step;
     }
     if (next == c && kIsDoublingLetter[Index(c)]) {  // R5
-      step.kind = ScanKind::kDoubled;
+      SetCodes(step, kDoubledConsonants[Index(c)]);
+      step.consumed = 2;
       return step;
     }
   }
@@ -416,8 +434,8 @@ constexpr bool HoldsR(std::size_t state) { return stages::kFinishingTable.rules[
 // row at entry `next` (the next state times kKeys). A step that is not one
 // look-up (a group that the third character may complete, a doubled
 // consonant, or glyphs that finish into more than four bytes) has `next`
-// kNotOneStep and moves nothing: its four bytes land where the steps that
-// do it write over them.
+// kNotOneStep and moves nothing: its four bytes (the held `7` first, if
+// there is one) land where the steps that do it write over them.
 constexpr std::uint16_t kNotOneStep = 0xFFFF;
 struct FusedStep {
   std::array<char, 4> bytes{};
@@ -445,6 +463,8 @@ constexpr FusedTable MakeFusedTable() {
     for (std::size_t key = 0; key < kKeys; ++key) {
       const ScanStep& scan = kKeySteps[key];
       FusedStep& fused = t.steps[state * kKeys + kKeyOrder.of[key]];
+      // A step that is no look-up stores the held `7` back where it stands.
+      if (HoldsR(state)) fused.bytes[0] = '7';
       if (scan.kind != ScanKind::kWrite) continue;  // kNotOneStep
       // The finishing walk over the step's glyphs, as FinishingRules::Apply
       // does it, into a buffer whose first byte stands for the one before.
@@ -587,10 +607,6 @@ std::size_t ScanWindow(const char* w, std::size_t end, char* raw, std::size_t& w
           out = Write(out, step);
           i += step.consumed;
         }
-        break;
-      case ScanKind::kDoubled:  // R5
-        out = Write(out, DoubledConsonant(static_cast<char>(c)));
-        i += 2;
         break;
       case ScanKind::kWrite: break;
     }
