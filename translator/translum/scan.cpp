@@ -456,6 +456,37 @@ constexpr std::uint16_t kNeverLikely = kNotOneStep - 1;
 static_assert(stages::kFinishingStates * kKeys < kNeverLikely,
               "rows must fit the entries' `next` beside its mark");
 
+// The glyphs `scan` writes (a kWrite step) finished from `state`, as
+// FinishingRules::Apply does it; kNotOneStep where they do not fit.
+constexpr FusedStep FinishStep(std::size_t state, const ScanStep& scan) {
+  const auto& finishing = stages::kFinishingTable;
+  FusedStep fused;
+  // A step that is no look-up stores the held `7` back where it stands.
+  if (HoldsR(state)) fused.bytes[0] = '7';
+  // The finishing walk into a buffer whose first byte stands for the one
+  // before.
+  std::array<char, 16> out{'7'};
+  std::size_t at = 1, from = 1;
+  std::size_t row = state * 256;
+  for (std::size_t g = 0; g < scan.size; ++g) {
+    const stages::FinishingEntry& entry =
+        finishing.entries[row + static_cast<unsigned char>(scan.bytes[g])];
+    at -= entry.back;
+    from = at < from ? at : from;
+    for (std::size_t b = 0; b < entry.size; ++b) out[at + b] = entry.bytes[b];
+    at += entry.size;
+    row = entry.next;
+  }
+  // From the held `7`, if there is one.
+  const std::size_t first = HoldsR(state) ? 0 : 1;
+  if (from < first || at - first > fused.bytes.size()) return fused;  // kNotOneStep
+  for (std::size_t b = first; b < at; ++b) fused.bytes[b - first] = out[b];
+  const std::size_t nextState = row / 256;
+  fused.advance = static_cast<std::int8_t>(at - first - (HoldsR(nextState) ? 1 : 0));
+  fused.next = static_cast<std::uint16_t>(nextState * kKeys);
+  return fused;
+}
+
 constexpr FusedTable MakeFusedTable() {
   const auto& finishing = stages::kFinishingTable;
   FusedTable t;
@@ -463,30 +494,11 @@ constexpr FusedTable MakeFusedTable() {
     for (std::size_t key = 0; key < kKeys; ++key) {
       const ScanStep& scan = kKeySteps[key];
       FusedStep& fused = t.steps[state * kKeys + kKeyOrder.of[key]];
-      // A step that is no look-up stores the held `7` back where it stands.
-      if (HoldsR(state)) fused.bytes[0] = '7';
-      if (scan.kind != ScanKind::kWrite) continue;  // kNotOneStep
-      // The finishing walk over the step's glyphs, as FinishingRules::Apply
-      // does it, into a buffer whose first byte stands for the one before.
-      std::array<char, 16> out{'7'};
-      std::size_t at = 1, from = 1;
-      std::size_t row = state * 256;
-      for (std::size_t g = 0; g < scan.size; ++g) {
-        const stages::FinishingEntry& entry =
-            finishing.entries[row + static_cast<unsigned char>(scan.bytes[g])];
-        at -= entry.back;
-        from = at < from ? at : from;
-        for (std::size_t b = 0; b < entry.size; ++b) out[at + b] = entry.bytes[b];
-        at += entry.size;
-        row = entry.next;
+      if (scan.kind == ScanKind::kWrite) {
+        fused = FinishStep(state, scan);
+      } else if (HoldsR(state)) {  // kNotOneStep
+        fused.bytes[0] = '7';
       }
-      // From the held `7`, if there is one.
-      const std::size_t first = HoldsR(state) ? 0 : 1;
-      if (from < first || at - first > fused.bytes.size()) continue;  // kNotOneStep
-      for (std::size_t b = first; b < at; ++b) fused.bytes[b - first] = out[b];
-      const std::size_t nextState = row / 256;
-      fused.advance = static_cast<std::int8_t>(at - first - (HoldsR(nextState) ? 1 : 0));
-      fused.next = static_cast<std::uint16_t>(nextState * kKeys);
     }
   }
   const std::size_t afterLetter =
@@ -503,6 +515,56 @@ constexpr FusedTable MakeFusedTable() {
 }
 LUMIC_RULE_TABLE FusedTable kFusedTable = text::BuildRuleTable(MakeFusedTable);
 
+// The two capitals that may start a three-letter group (kMaybeGroup): what
+// they write when the third character completes a group, and when it does
+// not (the two as a pair), finished from each state. Where that is no one
+// look-up either, the step goes the way of the rules.
+constexpr std::size_t CountGroupStartKeys() {
+  std::size_t count = 0;
+  for (const ScanStep& step : kKeySteps) count += step.kind == ScanKind::kMaybeGroup ? 1 : 0;
+  return count;
+}
+constexpr std::size_t kGroupStartKeys = CountGroupStartKeys();
+
+struct GroupStarts {
+  // For each key, 1 + the index of its start among them; 0 for the others.
+  std::array<std::uint8_t, kKeys> startOf{};
+  std::size_t count = 0;  // kGroupStartKeys once made
+  // By state, then start: the step as a pair, and as each group.
+  std::array<FusedStep, stages::kFinishingStates * kGroupStartKeys> asPair{};
+  std::array<FusedStep, stages::kFinishingStates * kThreeLetterGroups.size()> asGroup{};
+};
+
+constexpr GroupStarts MakeGroupStarts() {
+  GroupStarts g;
+  for (std::size_t key = 0; key < kKeys; ++key) {
+    if (kKeySteps[key].kind != ScanKind::kMaybeGroup) continue;
+    g.startOf[kKeyOrder.of[key]] = static_cast<std::uint8_t>(++g.count);
+    ScanStep pair = kKeySteps[key];
+    pair.kind = ScanKind::kWrite;
+    for (std::size_t state = 0; state < stages::kFinishingStates; ++state)
+      g.asPair[state * kGroupStartKeys + g.count - 1] = FinishStep(state, pair);
+  }
+  for (std::size_t k = 0; k < kThreeLetterGroups.size(); ++k) {
+    ScanStep group;
+    SetCodes(group, Codes(std::string_view(&kThreeLetterGroups[k].code, 1)));
+    group.consumed = 3;
+    for (std::size_t state = 0; state < stages::kFinishingStates; ++state)
+      g.asGroup[state * kThreeLetterGroups.size() + k] = FinishStep(state, group);
+  }
+  return g;
+}
+constexpr GroupStarts kGroupStarts = MakeGroupStarts();
+
+// The index in kThreeLetterGroups of the group at `s`, or none.
+inline std::size_t ThreeLetterGroupAt(const char* s) {
+  for (std::size_t k = 0; k < kThreeLetterGroups.size(); ++k) {
+    const std::string_view reading = kThreeLetterGroups[k].reading;
+    if (s[0] == reading[0] && s[1] == reading[1] && s[2] == reading[2]) return k;
+  }
+  return kThreeLetterGroups.size();
+}
+
 // Where the walk stands: its position, the row of its state, and the end
 // of its output.
 struct WalkPoint {
@@ -515,7 +577,22 @@ struct WalkPoint {
 // rules do them one after the other: the step's raw glyphs, then the
 // finishing walk over them. Taken and given by value, so that the walk
 // keeps its own in registers.
-[[gnu::noinline]] WalkPoint ScanAndFinishOneByOne(WalkPoint from, FinishingRules& rules) {
+[[gnu::noinline]] WalkPoint ScanAndFinishOneByOne(WalkPoint from, std::size_t key,
+                                                  FinishingRules& rules) {
+  // Two capitals that may start a group: the group or the pair, each one
+  // look-up but for a few states.
+  if (const std::size_t start = kGroupStarts.startOf[key]; start != 0) {
+    const std::size_t state = from.row / kKeys;
+    const std::size_t group = ThreeLetterGroupAt(from.p);
+    const bool isGroup = group < kThreeLetterGroups.size();
+    const FusedStep& step = isGroup
+                                ? kGroupStarts.asGroup[state * kThreeLetterGroups.size() + group]
+                                : kGroupStarts.asPair[state * kGroupStartKeys + start - 1];
+    if (step.next != kNotOneStep) {
+      std::memcpy(from.at, step.bytes.data(), step.bytes.size());
+      return {from.p + (isGroup ? 3 : 2), step.next, from.at + step.advance};
+    }
+  }
   std::array<char, kMostGlyphsPerCharacter + kScanSlack> raw;
   std::size_t written = 0;
   const char* const reached = from.p + ScanWindow(from.p, 1, raw.data(), written);
@@ -539,7 +616,7 @@ struct WalkPoint {
   const std::uint16_t& likely = table.likelyNext[key];
   if (step.next != likely) [[unlikely]] {
     if (step.next == kNotOneStep) {
-      const WalkPoint after = ScanAndFinishOneByOne({p, row, at}, rules);
+      const WalkPoint after = ScanAndFinishOneByOne({p, row, at}, key, rules);
       p = after.p;
       row = after.row;
       at = after.at;
