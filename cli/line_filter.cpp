@@ -23,6 +23,9 @@ namespace {
 
 constexpr std::size_t kFlushThreshold = 1 << 18;
 
+// Written after every line (PieceTransform::WithCrLf writes it too).
+constexpr std::string_view kLineEnd = "\r\n";
+
 // For the line loop's own lambda, which the compilers leave out of line
 // otherwise: 0.8 more instructions per byte of short lines.
 #if defined(__GNUC__)
@@ -223,6 +226,10 @@ class WholeLines {
   static constexpr bool mayFail = true;
   static std::size_t pieceEnd(std::string_view) { return 0; }
   void operator()(std::string_view line, bool, std::string& out) const { out += transform_(line); }
+  void WithCrLf(std::string_view line, std::string& out) const {
+    out += transform_(line);
+    out += kLineEnd;
+  }
 
  private:
   const LineTransform& transform_;
@@ -247,8 +254,8 @@ class LineWriter {
   LUMIC_ALWAYS_INLINE void operator()(std::string_view part, bool lineEnds) {
     if (!lineEnds || inLine_) return TakeOtherPart(part, lineEnds);
     BeginLine();
-    transform_(part, true, pending_);
-    EndLine();
+    transform_.WithCrLf(part, pending_);
+    LineWritten();
   }
 
   // The lines begun so far.
@@ -274,7 +281,12 @@ class LineWriter {
   }
 
   void EndLine() {
-    pending_ += "\r\n";
+    pending_ += kLineEnd;
+    LineWritten();
+  }
+
+  // The line and its end are in `pending_`.
+  void LineWritten() {
     inLine_ = false;
     if (pending_.size() >= kFlushThreshold && !Flush(out_, pending_)) throw OutputRefused{};
   }

@@ -37,9 +37,20 @@ struct PieceTransform {
   std::size_t (*pieceEnd)(std::string_view) = nullptr;
   // A line that can fail: nothing of it is written when it fails.
   bool mayFail = true;
+  // Where not null: `transcribe` of a line's last piece followed by CR LF,
+  // in one go, for a transform that can append both at once.
+  using TranscribeWithCrLf = void (*)(void* state, std::string_view piece, std::string& out);
+  TranscribeWithCrLf transcribeLastPieceWithCrLf = nullptr;
 
   void operator()(std::string_view piece, bool lineEnds, std::string& out) const {
     transcribe(state.get(), piece, lineEnds, out);
+  }
+  // The last piece of a line and CR LF after it.
+  void WithCrLf(std::string_view piece, std::string& out) const {
+    if (transcribeLastPieceWithCrLf != nullptr)
+      return transcribeLastPieceWithCrLf(state.get(), piece, out);
+    transcribe(state.get(), piece, true, out);
+    out += "\r\n";
   }
 };
 
