@@ -342,6 +342,9 @@ constexpr FirstClasses kFirstClasses = MakeFirstClasses();
 // The character after the one scanned counts by its class of kScanClassOf.
 constexpr std::size_t kSecondClasses = kOtherClass + 1;
 constexpr std::size_t kKeys = kFirstClasses.count * kSecondClasses;
+// The fused table's rows are a power of two long, so that a row's number
+// and its state are a shift apart.
+constexpr std::size_t kRowLength = std::bit_ceil(kKeys);
 
 // The scan's step for a key: as kScanSteps has it for a character of a
 // class, its single-character rule for the others.
@@ -431,7 +434,7 @@ constexpr bool HoldsR(std::size_t state) { return stages::kFinishingTable.rules[
 
 // A step's glyphs finished from one state: four bytes stored at the output
 // pointer, which then moves by `advance`, and the walk going on with the
-// row at entry `next` (the next state times kKeys). A step that is not one
+// row at entry `next` (the next state times kRowLength). A step that is not one
 // look-up (a group that the third character may complete, a doubled
 // consonant, or glyphs that finish into more than four bytes) has `next`
 // kNotOneStep and moves nothing: its four bytes (the held `7` first, if
@@ -446,14 +449,14 @@ struct FusedStep {
 static_assert(sizeof(FusedStep) == 8);
 
 struct FusedTable {
-  std::array<FusedStep, stages::kFinishingStates * kKeys> steps{};
+  std::array<FusedStep, stages::kFinishingStates * kRowLength> steps{};
   // For each key whose step consumes one character, the row that follows
   // it after a letter; kNeverLikely for the others, so that the common
   // step is told by one compare.
   std::array<std::uint16_t, kKeys> likelyNext{};
 };
 constexpr std::uint16_t kNeverLikely = kNotOneStep - 1;
-static_assert(stages::kFinishingStates * kKeys < kNeverLikely,
+static_assert(stages::kFinishingStates * kRowLength < kNeverLikely,
               "rows must fit the entries' `next` beside its mark");
 
 // The glyphs `scan` writes (a kWrite step) finished from `state`, as
@@ -483,7 +486,7 @@ constexpr FusedStep FinishStep(std::size_t state, const ScanStep& scan) {
   for (std::size_t b = first; b < at; ++b) fused.bytes[b - first] = out[b];
   const std::size_t nextState = row / 256;
   fused.advance = static_cast<std::int8_t>(at - first - (HoldsR(nextState) ? 1 : 0));
-  fused.next = static_cast<std::uint16_t>(nextState * kKeys);
+  fused.next = static_cast<std::uint16_t>(nextState * kRowLength);
   return fused;
 }
 
@@ -493,7 +496,7 @@ constexpr FusedTable MakeFusedTable() {
   for (std::size_t state = 0; state < stages::kFinishingStates; ++state) {
     for (std::size_t key = 0; key < kKeys; ++key) {
       const ScanStep& scan = kKeySteps[key];
-      FusedStep& fused = t.steps[state * kKeys + kKeyOrder.of[key]];
+      FusedStep& fused = t.steps[state * kRowLength + kKeyOrder.of[key]];
       if (scan.kind == ScanKind::kWrite) {
         fused = FinishStep(state, scan);
       } else if (HoldsR(state)) {  // kNotOneStep
@@ -507,7 +510,7 @@ constexpr FusedTable MakeFusedTable() {
           .next /
       256;
   for (std::size_t key = 0; key < kKeys; ++key) {
-    const FusedStep& step = t.steps[afterLetter * kKeys + key];
+    const FusedStep& step = t.steps[afterLetter * kRowLength + key];
     const bool oneCharacter = key < kKeyOrder.firstOfTwo;
     t.likelyNext[key] = step.next != kNotOneStep && oneCharacter ? step.next : kNeverLikely;
   }
@@ -582,7 +585,7 @@ struct WalkPoint {
   // Two capitals that may start a group: the group or the pair, each one
   // look-up but for a few states.
   if (const std::size_t start = kGroupStarts.startOf[key]; start != 0) {
-    const std::size_t state = from.row / kKeys;
+    const std::size_t state = from.row / kRowLength;
     const std::size_t group = ThreeLetterGroupAt(from.p);
     const bool isGroup = group < kThreeLetterGroups.size();
     const FusedStep& step = isGroup
@@ -596,9 +599,10 @@ struct WalkPoint {
   std::array<char, kMostGlyphsPerCharacter + kScanSlack> raw;
   std::size_t written = 0;
   const char* const reached = from.p + ScanWindow(from.p, 1, raw.data(), written);
-  rules.SetState(from.row / kKeys);
-  char* const at = rules.Apply(raw.data(), written, from.at + (HoldsR(from.row / kKeys) ? 1 : 0));
-  return {reached, rules.State() * kKeys, at - (rules.HoldsR() ? 1 : 0)};
+  rules.SetState(from.row / kRowLength);
+  char* const at =
+      rules.Apply(raw.data(), written, from.at + (HoldsR(from.row / kRowLength) ? 1 : 0));
+  return {reached, rules.State() * kRowLength, at - (rules.HoldsR() ? 1 : 0)};
 }
 
 // One step of the walk at `p`: its bytes written at `at`, `row` moved on.
@@ -634,7 +638,7 @@ struct WalkPoint {
 
 std::size_t ScanAndFinishWindow(const char* w, std::size_t end, FinishingRules& rules, char*& out) {
   const FusedTable& table = kFusedTable;
-  std::size_t row = rules.State() * kKeys;  // in a register for the loop
+  std::size_t row = rules.State() * kRowLength;  // in a register for the loop
   char* at = out - (rules.HoldsR() ? 1 : 0);
   const char* p = w;
   const char* const stop = w + end;
@@ -654,7 +658,7 @@ std::size_t ScanAndFinishWindow(const char* w, std::size_t end, FinishingRules& 
   while (p < stop) {  // the last characters
     if (FusedStepAt(table, p, rules, row, at)) ++p;
   }
-  rules.SetState(row / kKeys);
+  rules.SetState(row / kRowLength);
   out = at + (rules.HoldsR() ? 1 : 0);
   return static_cast<std::size_t>(p - w);
 }
