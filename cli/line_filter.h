@@ -38,19 +38,16 @@ struct PieceTransform {
   // A line that can fail: nothing of it is written when it fails.
   bool mayFail = true;
   // Where not null: `transcribe` of a line's last piece followed by CR LF,
-  // in one go, for a transform that can append both at once.
+  // in one go, for a transform that can append both at once (the lines
+  // are then written by a loop of its own, so that the others pay nothing
+  // for the choice).
   using TranscribeWithCrLf = void (*)(void* state, std::string_view piece, std::string& out);
   TranscribeWithCrLf transcribeLastPieceWithCrLf = nullptr;
+  // The line filter's own way: it writes CR LF after the line itself.
+  static constexpr bool kWritesCrLf = false;
 
   void operator()(std::string_view piece, bool lineEnds, std::string& out) const {
     transcribe(state.get(), piece, lineEnds, out);
-  }
-  // The last piece of a line and CR LF after it.
-  void WithCrLf(std::string_view piece, std::string& out) const {
-    if (transcribeLastPieceWithCrLf != nullptr)
-      return transcribeLastPieceWithCrLf(state.get(), piece, out);
-    transcribe(state.get(), piece, true, out);
-    out += "\r\n";
   }
 };
 
