@@ -434,11 +434,11 @@ constexpr bool HoldsR(std::size_t state) { return stages::kFinishingTable.rules[
 
 // A step's glyphs finished from one state: four bytes stored at the output
 // pointer, which then moves by `advance`, and the walk going on with the
-// row at entry `next` (the next state times kRowLength). A step that is not one
-// look-up (a group that the third character may complete, a doubled
-// consonant, or glyphs that finish into more than four bytes) has `next`
-// kNotOneStep and moves nothing: its four bytes (the held `7` first, if
-// there is one) land where the steps that do it write over them.
+// row at entry `next` (the next state times kRowLength). A step that is
+// not one look-up (a group that the third character may complete, or
+// glyphs that finish into more than four bytes) has `next` kNotOneStep and
+// moves nothing: its four bytes (the held `7` first, if there is one) land
+// where the steps that do it write over them.
 constexpr std::uint16_t kNotOneStep = 0xFFFF;
 struct FusedStep {
   std::array<char, 4> bytes{};
