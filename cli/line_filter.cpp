@@ -23,6 +23,9 @@ namespace {
 
 constexpr std::size_t kFlushThreshold = 1 << 18;
 
+// Written after every line (PieceTransform::WithCrLf writes it too).
+constexpr std::string_view kLineEnd = "\r\n";
+
 // For the line loop's own lambda, which the compilers leave out of line
 // otherwise: 0.8 more instructions per byte of short lines.
 #if defined(__GNUC__)
@@ -223,9 +226,29 @@ class WholeLines {
   static constexpr bool mayFail = true;
   static std::size_t pieceEnd(std::string_view) { return 0; }
   void operator()(std::string_view line, bool, std::string& out) const { out += transform_(line); }
+  static constexpr bool kWritesCrLf = false;
 
  private:
   const LineTransform& transform_;
+};
+
+// A PieceTransform whose `transcribeLastPieceWithCrLf` writes each line's
+// last piece with its CR LF.
+struct CrLfPieceTransform {
+  explicit CrLfPieceTransform(const PieceTransform& t)
+      : transform(t), pieceEnd(t.pieceEnd), mayFail(t.mayFail) {}
+
+  const PieceTransform& transform;
+  std::size_t (*pieceEnd)(std::string_view);
+  bool mayFail;
+  static constexpr bool kWritesCrLf = true;
+
+  void operator()(std::string_view piece, bool lineEnds, std::string& out) const {
+    transform(piece, lineEnds, out);
+  }
+  void WithCrLf(std::string_view piece, std::string& out) const {
+    transform.transcribeLastPieceWithCrLf(transform.state.get(), piece, out);
+  }
 };
 
 // Writes the lines of one input, as the line stream hands them on in parts,
@@ -247,8 +270,13 @@ class LineWriter {
   LUMIC_ALWAYS_INLINE void operator()(std::string_view part, bool lineEnds) {
     if (!lineEnds || inLine_) return TakeOtherPart(part, lineEnds);
     BeginLine();
-    transform_(part, true, pending_);
-    EndLine();
+    if constexpr (Transform::kWritesCrLf) {
+      transform_.WithCrLf(part, pending_);
+      LineWritten();
+    } else {
+      transform_(part, true, pending_);
+      EndLine();
+    }
   }
 
   // The lines begun so far.
@@ -274,7 +302,12 @@ class LineWriter {
   }
 
   void EndLine() {
-    pending_ += "\r\n";
+    pending_ += kLineEnd;
+    LineWritten();
+  }
+
+  // The line and its end are in `pending_`.
+  void LineWritten() {
     inLine_ = false;
     if (pending_.size() >= kFlushThreshold && !Flush(out_, pending_)) throw OutputRefused{};
   }
@@ -472,6 +505,8 @@ int FilterLines(const std::vector<std::string>& paths, std::istream& in, std::os
 
 int FilterLines(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
                 std::ostream& err, const PieceTransform& transform, bool latinInput) {
+  if (transform.transcribeLastPieceWithCrLf != nullptr)
+    return FilterAll(paths, in, out, err, CrLfPieceTransform(transform), {}, latinInput);
   return FilterAll(paths, in, out, err, transform, {}, latinInput);
 }
 

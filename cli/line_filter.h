@@ -37,6 +37,14 @@ struct PieceTransform {
   std::size_t (*pieceEnd)(std::string_view) = nullptr;
   // A line that can fail: nothing of it is written when it fails.
   bool mayFail = true;
+  // Where not null: `transcribe` of a line's last piece followed by CR LF,
+  // in one go, for a transform that can append both at once (the lines
+  // are then written by a loop of its own, so that the others pay nothing
+  // for the choice).
+  using TranscribeWithCrLf = void (*)(void* state, std::string_view piece, std::string& out);
+  TranscribeWithCrLf transcribeLastPieceWithCrLf = nullptr;
+  // The line filter's own way: it writes CR LF after the line itself.
+  static constexpr bool kWritesCrLf = false;
 
   void operator()(std::string_view piece, bool lineEnds, std::string& out) const {
     transcribe(state.get(), piece, lineEnds, out);

@@ -57,6 +57,10 @@ PieceTransform Translate() {
                             std::string& out) {
     static_cast<translator::LineTranscriber*>(transcriber)->Transcribe(piece, lineEnds, out);
   };
+  transform.transcribeLastPieceWithCrLf = [](void* transcriber, std::string_view piece,
+                                             std::string& out) {
+    static_cast<translator::LineTranscriber*>(transcriber)->TranscribeLastPieceWithCrLf(piece, out);
+  };
   transform.pieceEnd = translator::PieceEnd;
   transform.mayFail = true;
   return transform;

@@ -32,7 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
         Rewrite{"A10B", "AaB"}, Rewrite{"IN 12 DAYS", "IN 01 DAYS"}, Rewrite{"1,000", "1,0"},
         Rewrite{"-5", "-5"}, Rewrite{"3.14", "3.21"}, Rewrite{"2147483647", "7a8032bb4"},
         Rewrite{std::string(100000, '0') + "2147483647", "7a8032bb4"}, Rewrite{"ABC", "ABC"},
-        Rewrite{"", ""}, Rewrite{"1 2 3", "1 2 3"}, Rewrite{"x12y144z", "x01y001z"}),
+        Rewrite{"", ""}, Rewrite{"1 2 3", "1 2 3"}, Rewrite{"x12y144z", "x01y001z"},
+        // Digits written two at a time: an odd and an even count of them;
+        // nine digits read before the limit is looked at, and more.
+        Rewrite{"143", "bb"}, Rewrite{"1727", "bbb"}, Rewrite{"1728", "0001"},
+        Rewrite{"999999999", "35839aa32"}, Rewrite{"0999999999", "35839aa32"},
+        Rewrite{"000000002147483647", "7a8032bb4"}),
     [](const auto& info) { return testsupport::CaseName(info.param.input); });
 
 struct TooLarge {
@@ -53,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TooLarge{"A 02147483648 B", "'02147483648' is not a valid integer value"},
                       TooLarge{"5 99999999999999999999999",
                                "'99999999999999999999999' is not a valid integer value"},
+                      TooLarge{"9999999999", "'9999999999' is not a valid integer value"},
                       TooLarge{"1 2147483648 2147483649",
                                "'2147483648' is not a valid integer value"}),
     [](const auto& info) { return testsupport::CaseName(info.param.input); });

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,62 @@ TEST(ScanAndFinishTest, EveryStepInEveryStateIsTheScanThenTheFinishingWalk) {
         }
       }
     }
+  }
+}
+
+// Whole windows: the walk goes two steps a round and then the last
+// character alone, so every length, every end of a window (with real
+// characters after it) and steps that consume two or hand over to the
+// rules at either step of a round are tried, from every state.
+struct WindowRun {
+  std::size_t reached = 0;
+  std::string written;  // from the byte before the first, a `7`
+  std::size_t state = 0;
+  bool operator==(const WindowRun&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& stream, const WindowRun& r) {
+  return stream << "{reached " << r.reached << ", " << Notation(r.written) << ", state " << r.state
+                << "}";
+}
+
+WindowRun WindowOneAfterTheOther(const std::string& w, std::size_t end, std::size_t state) {
+  std::string raw(w.size() * kMostGlyphsPerCharacter + kScanSlack, '\0');
+  std::size_t written = 0;
+  WindowRun r;
+  r.reached = ScanWindow(w.data(), end, raw.data(), written);
+  std::string out(1 + written + 2, '7');
+  FinishingRules rules(state);
+  char* const at = rules.Apply(raw.data(), written, out.data() + 1);
+  r.written.assign(out.data(), at);
+  r.state = rules.State();
+  return r;
+}
+
+WindowRun WindowInOneWalk(const std::string& w, std::size_t end, std::size_t state) {
+  std::string out(1 + w.size() * kMostGlyphsPerCharacter + kScanSlack, '7');
+  FinishingRules rules(state);
+  char* at = out.data() + 1;
+  WindowRun r;
+  r.reached = ScanAndFinishWindow(w.data(), end, rules, at);
+  r.written.assign(out.data(), at);
+  r.state = rules.State();
+  return r;
+}
+
+TEST(ScanAndFinishTest, WindowsOfEveryLengthAreTheScanThenTheFinishingWalk) {
+  // Vowels (long ones too), pairs, groups, doubled consonants, R, Y,
+  // numerals and separators, the working line's characters.
+  constexpr std::string_view kCharacters = "AEIOU'NNGKTHRRLLSSYPMDV 7,.5a\x01";
+  std::mt19937 random(20261218);
+  std::uniform_int_distribution<std::size_t> pick(0, kCharacters.size() - 1);
+  for (int run = 0; run < 20000; ++run) {
+    std::string w(static_cast<std::size_t>(run % 24) + kScanLookahead, '\0');
+    for (char& c : w) c = kCharacters[pick(random)];
+    const std::size_t end = w.size() - kScanLookahead;
+    const std::size_t state = static_cast<std::size_t>(run) % stages::kFinishingStates;
+    ASSERT_EQ(WindowInOneWalk(w, end, state), WindowOneAfterTheOther(w, end, state))
+        << "state " << state << ", " << Notation(w) << ", end " << end;
   }
 }
 

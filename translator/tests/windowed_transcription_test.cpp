@@ -123,8 +123,10 @@ TEST(WindowedTranscriptionTest, IntoAppendsTheLinesGlyphsToWhatIsThere) {
 
 // A line transcribed by LineTranscriber in pieces that end at blanks
 // chosen at random (each blank ends a piece with the given odds); the
-// message of the conversion error, if one is thrown.
-std::string PiecewiseTranscription(std::string_view latin, std::mt19937& random, double cutOdds) {
+// message of the conversion error, if one is thrown. `withCrLf`: the last
+// piece goes with CR LF, which is checked and taken off.
+std::string PiecewiseTranscription(std::string_view latin, std::mt19937& random, double cutOdds,
+                                   bool withCrLf = false) {
   std::bernoulli_distribution cutHere(cutOdds);
   LineTranscriber transcriber;
   std::string glyphs;
@@ -137,7 +139,13 @@ std::string PiecewiseTranscription(std::string_view latin, std::mt19937& random,
       transcriber.Transcribe(piece, false, glyphs);
       start = i + 1;
     }
-    transcriber.Transcribe(latin.substr(start), true, glyphs);
+    if (!withCrLf) {
+      transcriber.Transcribe(latin.substr(start), true, glyphs);
+      return Notation(glyphs);
+    }
+    transcriber.TranscribeLastPieceWithCrLf(latin.substr(start), glyphs);
+    if (!glyphs.ends_with("\r\n")) return "no CR LF after " + Notation(glyphs);
+    glyphs.resize(glyphs.size() - 2);
     return Notation(glyphs);
   } catch (const ConversionError& e) {
     return e.what();
@@ -169,6 +177,24 @@ TEST(WindowedTranscriptionTest, PiecesEndingAtBlanksAgreeWithTheWholeLine) {
   glyphs.clear();
   transcriber.Transcribe("elen sila", true, glyphs);
   EXPECT_EQ(glyphs, TranscribeLine("elen sila"));
+}
+
+TEST(WindowedTranscriptionTest, ALastPieceWithCrLfIsItsGlyphsAndCrLf) {
+  // Lines whose last piece ends in an R (its variant decided by the line's
+  // end) among them, and a long one whose last window is not its first.
+  std::mt19937 random(20261218);
+  std::uniform_int_distribution<std::size_t> shortLength(0, 60);
+  for (int round = 0; round < 4000; ++round) {
+    std::string line = RandomLine(random, shortLength(random));
+    if (round % 3 == 0) line += "ar";
+    ASSERT_EQ(PiecewiseTranscription(line, random, 0.5, true), WholeLineTranscription(line))
+        << Notation(line);
+  }
+  const std::string line = RandomLine(random, 9000) + " tar";
+  ASSERT_EQ(PiecewiseTranscription(line, random, 0.0, true), WholeLineTranscription(line));
+  std::string glyphs = "kept";
+  LineTranscriber().TranscribeLastPieceWithCrLf("", glyphs);
+  EXPECT_EQ(glyphs, "kept\r\n");
 }
 
 TEST(WindowedTranscriptionTest, APieceEndsAfterItsLastBlank) {

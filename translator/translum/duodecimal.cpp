@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "translator/translum/number_runs.h"
 
@@ -43,26 +44,52 @@ std::size_t FirstDigitPos(std::string_view text) {
   return it == text.end() ? 0 : static_cast<std::size_t>(it - text.begin()) + 1;
 }
 
+namespace {
+
+// The base-12 digits of every value below 144, the lower one first.
+constexpr std::array<std::array<char, 2>, 144> MakeDigitPairs() {
+  std::array<std::array<char, 2>, 144> pairs{};
+  for (std::size_t v = 0; v < pairs.size(); ++v)
+    pairs[v] = {kDuodecimalDigits[v % 12], kDuodecimalDigits[v / 12]};
+  return pairs;
+}
+constexpr std::array<std::array<char, 2>, 144> kDigitPairs = MakeDigitPairs();
+
+// No run of this many decimal digits is over the limit.
+constexpr std::size_t kDigitsAlwaysReadable = 9;
+static_assert(999999999 <= kMaxReadable);
+
+}  // namespace
+
 std::size_t WriteRunInBase12(std::string_view text, std::size_t start, char* out,
                              std::size_t& runEnd) {
   // Leading zeros of any number keep the value small, and past the limit
-  // only the run's end is still needed.
+  // only the run's end is still needed. The first digits cannot pass it.
   const std::size_t n = text.size();
   std::size_t i = start;
   std::uint64_t value = 0;
-  for (; i < n && IsDecimalDigit(text[i]); ++i) {
+  const std::size_t unchecked = std::min(n, start + kDigitsAlwaysReadable);
+  for (; i < unchecked && IsDecimalDigit(text[i]); ++i)
     value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
-    if (value > kMaxReadable) {
-      while (i < n && IsDecimalDigit(text[i])) ++i;
-      throw ConversionError(text.substr(start, i - start));
+  if (i == unchecked) {
+    for (; i < n && IsDecimalDigit(text[i]); ++i) {
+      value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
+      if (value > kMaxReadable) {
+        while (i < n && IsDecimalDigit(text[i])) ++i;
+        throw ConversionError(text.substr(start, i - start));
+      }
     }
   }
   runEnd = i;
+  // Two digits a division while there are more than two left.
+  auto left = static_cast<std::uint32_t>(value);
   std::size_t written = 0;
-  do {
-    out[written++] = kDuodecimalDigits[value % 12];
-    value /= 12;
-  } while (value != 0);
+  for (; left >= 144; left /= 144) {
+    std::memcpy(out + written, kDigitPairs[left % 144].data(), 2);
+    written += 2;
+  }
+  out[written++] = kDuodecimalDigits[left % 12];
+  if (left >= 12) out[written++] = kDuodecimalDigits[left / 12];
   return written;
 }
 

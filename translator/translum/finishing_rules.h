@@ -3,6 +3,7 @@
 // ChooseRVariant and the three clean-up passes over a window of raw glyphs,
 // with what they remember from the windows before it.
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -15,6 +16,15 @@ namespace lumic::translator {
 // stages in cleanup_stages.h, as one walk of their table
 // (finishing_table.h). They remember the end of the previous window.
 class FinishingRules {
+  // Whether each state holds an R, apart from the rest of its rules: read
+  // for every line, it is one byte here.
+  static constexpr std::array<bool, stages::kFinishingStates> kHoldsR = [] {
+    std::array<bool, stages::kFinishingStates> holds{};
+    for (std::size_t state = 0; state < holds.size(); ++state)
+      holds[state] = stages::kFinishingTable.rules[state].holdsR;
+    return holds;
+  }();
+
  public:
   FinishingRules() = default;
   // The rules in state `state` of their table (the tests start them there).
@@ -48,7 +58,7 @@ class FinishingRules {
 
   // Whether the last byte written is a `7` whose variant the next raw
   // glyph decides.
-  bool HoldsR() const { return stages::kFinishingTable.rules[row_ / 256].holdsR; }
+  bool HoldsR() const { return kHoldsR[row_ / 256]; }
 
   // The state of the table they are in, and a move to another: for a walk
   // that keeps the state itself (the scan that finishes as it goes).

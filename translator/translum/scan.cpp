@@ -130,17 +130,35 @@ constexpr std::array<bool, 256> MakeDoublingLetters() {
 constexpr std::array<bool, 256> kIsDoublingLetter = MakeDoublingLetters();
 
 // A doubled consonant is the single letter transcribed as a line of its
-// own, then the doubling sign. A one-letter line holds no pair, so the
-// nested call never comes back here; the nine results are made once.
-const GlyphCodes& DoubledConsonant(char letter) {
-  static const std::array<GlyphCodes, 256> table = [] {
-    std::array<GlyphCodes, 256> t{};
-    for (const char d : kDoublingLetters)
-      t[Index(d)] = Codes(TranscribeLine(std::string_view(&d, 1)) + kDoublingSign);
-    return t;
-  }();
-  return table[Index(letter)];
+// own, then the doubling sign. A one-letter line holds no pair: its scan
+// writes the letter's single-character glyphs, which the finishing rules
+// finish from a line's start, and the line's end turns a `7` they hold
+// into `6` (as FinishingRules::Apply and EndLine do). The tests hold these
+// to TranscribeLine of the letter.
+constexpr GlyphCodes MakeDoubledConsonant(char letter) {
+  const auto& finishing = stages::kFinishingTable;
+  const GlyphCodes& single = kSingleOutputs[Index(letter)];
+  std::array<char, 16> out{};
+  std::size_t at = 0;
+  std::size_t row = 0;  // a line's start
+  for (std::size_t g = 0; g < single.size; ++g) {
+    const stages::FinishingEntry& entry =
+        finishing.entries[row + static_cast<unsigned char>(single.bytes[g])];
+    at -= entry.back;
+    for (std::size_t b = 0; b < entry.size; ++b) out[at + b] = entry.bytes[b];
+    at += entry.size;
+    row = entry.next;
+  }
+  if (finishing.rules[row / 256].holdsR) out[at - 1] = '6';
+  out[at++] = kDoublingSign;
+  return Codes(std::string_view(out.data(), at));
 }
+constexpr std::array<GlyphCodes, 256> MakeDoubledConsonants() {
+  std::array<GlyphCodes, 256> table{};
+  for (const char d : kDoublingLetters) table[Index(d)] = MakeDoubledConsonant(d);
+  return table;
+}
+constexpr std::array<GlyphCodes, 256> kDoubledConsonants = MakeDoubledConsonants();
 
 // Three-letter groups (R3) with their readings, in table order. Each
 // starts with two capitals.
@@ -181,7 +199,6 @@ enum class ScanKind : std::uint8_t {
   kWrite,       // write `bytes`, consume `consumed` characters
   kSingle,      // a character of no class of its own: its single-character rule
   kMaybeGroup,  // a three-letter group if the third character fits; else as kWrite
-  kDoubled,     // a doubled consonant
 };
 
 // Eight bytes, so that a table of them is indexed by a shift.
@@ -255,7 +272,8 @@ constexpr ScanStep MakeScanStep(std::size_t first, std::size_t second) {
       return step;
     }
     if (next == c && kIsDoublingLetter[Index(c)]) {  // R5
-      step.kind = ScanKind::kDoubled;
+      SetCodes(step, kDoubledConsonants[Index(c)]);
+      step.consumed = 2;
       return step;
     }
   }
@@ -324,6 +342,9 @@ constexpr FirstClasses kFirstClasses = MakeFirstClasses();
 // The character after the one scanned counts by its class of kScanClassOf.
 constexpr std::size_t kSecondClasses = kOtherClass + 1;
 constexpr std::size_t kKeys = kFirstClasses.count * kSecondClasses;
+// The fused table's rows are a power of two long, so that a row's number
+// and its state are a shift apart.
+constexpr std::size_t kRowLength = std::bit_ceil(kKeys);
 
 // The scan's step for a key: as kScanSteps has it for a character of a
 // class, its single-character rule for the others.
@@ -353,6 +374,35 @@ constexpr std::array<std::uint16_t, 256> MakeFirstKeys() {
 }
 constexpr std::array<std::uint16_t, 256> kFirstKeys = MakeFirstKeys();
 
+// Keys are numbered with those whose step consumes two characters last,
+// so that the key itself says how far its step moves on: one compare of a
+// value already in a register, where a table of how far would be one more
+// load for every step.
+struct KeyOrder {
+  std::array<std::uint16_t, kKeys> of{};  // the number of each key of kKeySteps
+  std::size_t firstOfTwo = 0;             // the first key that consumes two
+};
+constexpr KeyOrder MakeKeyOrder() {
+  KeyOrder order;
+  std::size_t next = 0;
+  for (const int consumed : {1, 2})
+    for (std::size_t key = 0; key < kKeys; ++key)
+      if ((kKeySteps[key].consumed == 2) == (consumed == 2))
+        order.of[key] = static_cast<std::uint16_t>(next++);
+  for (std::size_t key = 0; key < kKeys; ++key)
+    if (kKeySteps[key].consumed == 1) ++order.firstOfTwo;
+  return order;
+}
+constexpr KeyOrder kKeyOrder = MakeKeyOrder();
+static_assert(kKeyOrder.firstOfTwo < kKeys);
+
+constexpr bool ConsumesOneOrTwo() {
+  for (const ScanStep& step : kKeySteps)
+    if (step.consumed != 1 && step.consumed != 2) return false;
+  return true;
+}
+static_assert(ConsumesOneOrTwo());
+
 // The key of every two bytes, indexed by the two read as one 16-bit
 // number: one load where the two classes take four.
 constexpr std::size_t PairNumber(unsigned char first, unsigned char second) {
@@ -365,7 +415,7 @@ constexpr std::array<std::uint16_t, 65536> MakePairKeys() {
   for (std::size_t a = 0; a < 256; ++a)
     for (std::size_t b = 0; b < 256; ++b)
       keys[PairNumber(static_cast<unsigned char>(a), static_cast<unsigned char>(b))] =
-          static_cast<std::uint16_t>(kFirstKeys[a] + kScanClassOf[b]);
+          kKeyOrder.of[kFirstKeys[a] + kScanClassOf[b]];
   return keys;
 }
 LUMIC_RULE_TABLE std::array<std::uint16_t, 65536> kPairKeys = text::BuildRuleTable(MakePairKeys);
@@ -376,30 +426,69 @@ inline std::size_t KeyAt(const char* w) {
   return kPairKeys[pair];
 }
 
-// A step's glyphs finished from one state: step back over `back` bytes
-// written before (the `7` that becomes `6`), write `size` bytes from there
-// (four are always copied) and go on with the row at entry `next` (the
-// next state times kKeys). A step that is not one look-up (a group that
-// the third character may complete, a doubled consonant, or glyphs that
-// finish into more than four bytes) has size kNotOneStep.
+// The walk's output pointer stands on a `7` that the finishing rules hold
+// (whose variant the next glyph decides), and after the last byte written
+// otherwise: a step from such a state writes that byte again, as `7` or
+// `6`, so that no step needs to know where it writes but from the pointer.
+constexpr bool HoldsR(std::size_t state) { return stages::kFinishingTable.rules[state].holdsR; }
+
+// A step's glyphs finished from one state: four bytes stored at the output
+// pointer, which then moves by `advance`, and the walk going on with the
+// row at entry `next` (the next state times kRowLength). A step that is
+// not one look-up (a group that the third character may complete, or
+// glyphs that finish into more than four bytes) has `next` kNotOneStep and
+// moves nothing: its four bytes (the held `7` first, if there is one) land
+// where the steps that do it write over them.
+constexpr std::uint16_t kNotOneStep = 0xFFFF;
 struct FusedStep {
   std::array<char, 4> bytes{};
-  std::uint8_t size = 0;
-  std::uint8_t back = 0;
-  std::uint16_t next = 0;
+  std::int8_t advance = 0;
+  std::uint8_t unused = 0;
+  std::uint16_t next = kNotOneStep;
 };
 static_assert(sizeof(FusedStep) == 8);
-constexpr std::uint8_t kNotOneStep = 0xFF;
 
 struct FusedTable {
-  std::array<FusedStep, stages::kFinishingStates * kKeys> steps{};
-  // For each key, the row that follows it after a letter.
+  std::array<FusedStep, stages::kFinishingStates * kRowLength> steps{};
+  // For each key whose step consumes one character, the row that follows
+  // it after a letter; kNeverLikely for the others, so that the common
+  // step is told by one compare.
   std::array<std::uint16_t, kKeys> likelyNext{};
-  // For each key, how many characters its step consumes (beside the rest,
-  // so that the loop reaches it from the same address).
-  std::array<std::uint8_t, kKeys> consumed{};
 };
-static_assert(stages::kFinishingStates * kKeys <= 0xFFFF, "rows must fit the entries' `next`");
+constexpr std::uint16_t kNeverLikely = kNotOneStep - 1;
+static_assert(stages::kFinishingStates * kRowLength < kNeverLikely,
+              "rows must fit the entries' `next` beside its mark");
+
+// The glyphs `scan` writes (a kWrite step) finished from `state`, as
+// FinishingRules::Apply does it; kNotOneStep where they do not fit.
+constexpr FusedStep FinishStep(std::size_t state, const ScanStep& scan) {
+  const auto& finishing = stages::kFinishingTable;
+  FusedStep fused;
+  // A step that is no look-up stores the held `7` back where it stands.
+  if (HoldsR(state)) fused.bytes[0] = '7';
+  // The finishing walk into a buffer whose first byte stands for the one
+  // before.
+  std::array<char, 16> out{'7'};
+  std::size_t at = 1, from = 1;
+  std::size_t row = state * 256;
+  for (std::size_t g = 0; g < scan.size; ++g) {
+    const stages::FinishingEntry& entry =
+        finishing.entries[row + static_cast<unsigned char>(scan.bytes[g])];
+    at -= entry.back;
+    from = at < from ? at : from;
+    for (std::size_t b = 0; b < entry.size; ++b) out[at + b] = entry.bytes[b];
+    at += entry.size;
+    row = entry.next;
+  }
+  // From the held `7`, if there is one.
+  const std::size_t first = HoldsR(state) ? 0 : 1;
+  if (from < first || at - first > fused.bytes.size()) return fused;  // kNotOneStep
+  for (std::size_t b = first; b < at; ++b) fused.bytes[b - first] = out[b];
+  const std::size_t nextState = row / 256;
+  fused.advance = static_cast<std::int8_t>(at - first - (HoldsR(nextState) ? 1 : 0));
+  fused.next = static_cast<std::uint16_t>(nextState * kRowLength);
+  return fused;
+}
 
 constexpr FusedTable MakeFusedTable() {
   const auto& finishing = stages::kFinishingTable;
@@ -407,33 +496,12 @@ constexpr FusedTable MakeFusedTable() {
   for (std::size_t state = 0; state < stages::kFinishingStates; ++state) {
     for (std::size_t key = 0; key < kKeys; ++key) {
       const ScanStep& scan = kKeySteps[key];
-      FusedStep& fused = t.steps[state * kKeys + key];
-      if (scan.kind != ScanKind::kWrite) {
-        fused.size = kNotOneStep;
-        continue;
+      FusedStep& fused = t.steps[state * kRowLength + kKeyOrder.of[key]];
+      if (scan.kind == ScanKind::kWrite) {
+        fused = FinishStep(state, scan);
+      } else if (HoldsR(state)) {  // kNotOneStep
+        fused.bytes[0] = '7';
       }
-      // The finishing walk over the step's glyphs, as FinishingRules::Apply
-      // does it, into a buffer whose first byte stands for the one before.
-      std::array<char, 16> out{};
-      std::size_t at = 1, from = 1;
-      std::size_t row = state * 256;
-      for (std::size_t g = 0; g < scan.size; ++g) {
-        const stages::FinishingEntry& entry =
-            finishing.entries[row + static_cast<unsigned char>(scan.bytes[g])];
-        at -= entry.back;
-        from = at < from ? at : from;
-        for (std::size_t b = 0; b < entry.size; ++b) out[at + b] = entry.bytes[b];
-        at += entry.size;
-        row = entry.next;
-      }
-      if (at - from > fused.bytes.size()) {
-        fused.size = kNotOneStep;
-        continue;
-      }
-      for (std::size_t b = from; b < at; ++b) fused.bytes[b - from] = out[b];
-      fused.size = static_cast<std::uint8_t>(at - from);
-      fused.back = static_cast<std::uint8_t>(1 - from);
-      fused.next = static_cast<std::uint16_t>(row / 256 * kKeys);
     }
   }
   const std::size_t afterLetter =
@@ -442,52 +510,157 @@ constexpr FusedTable MakeFusedTable() {
           .next /
       256;
   for (std::size_t key = 0; key < kKeys; ++key) {
-    const FusedStep& step = t.steps[afterLetter * kKeys + key];
-    t.likelyNext[key] = step.size == kNotOneStep ? 0 : step.next;
-    t.consumed[key] = kKeySteps[key].consumed;
+    const FusedStep& step = t.steps[afterLetter * kRowLength + key];
+    const bool oneCharacter = key < kKeyOrder.firstOfTwo;
+    t.likelyNext[key] = step.next != kNotOneStep && oneCharacter ? step.next : kNeverLikely;
   }
   return t;
 }
 LUMIC_RULE_TABLE FusedTable kFusedTable = text::BuildRuleTable(MakeFusedTable);
 
+// The two capitals that may start a three-letter group (kMaybeGroup): what
+// they write when the third character completes a group, and when it does
+// not (the two as a pair), finished from each state. Where that is no one
+// look-up either, the step goes the way of the rules.
+constexpr std::size_t CountGroupStartKeys() {
+  std::size_t count = 0;
+  for (const ScanStep& step : kKeySteps) count += step.kind == ScanKind::kMaybeGroup ? 1 : 0;
+  return count;
+}
+constexpr std::size_t kGroupStartKeys = CountGroupStartKeys();
+
+struct GroupStarts {
+  // For each key, 1 + the index of its start among them; 0 for the others.
+  std::array<std::uint8_t, kKeys> startOf{};
+  std::size_t count = 0;  // kGroupStartKeys once made
+  // By state, then start: the step as a pair, and as each group.
+  std::array<FusedStep, stages::kFinishingStates * kGroupStartKeys> asPair{};
+  std::array<FusedStep, stages::kFinishingStates * kThreeLetterGroups.size()> asGroup{};
+};
+
+constexpr GroupStarts MakeGroupStarts() {
+  GroupStarts g;
+  for (std::size_t key = 0; key < kKeys; ++key) {
+    if (kKeySteps[key].kind != ScanKind::kMaybeGroup) continue;
+    g.startOf[kKeyOrder.of[key]] = static_cast<std::uint8_t>(++g.count);
+    ScanStep pair = kKeySteps[key];
+    pair.kind = ScanKind::kWrite;
+    for (std::size_t state = 0; state < stages::kFinishingStates; ++state)
+      g.asPair[state * kGroupStartKeys + g.count - 1] = FinishStep(state, pair);
+  }
+  for (std::size_t k = 0; k < kThreeLetterGroups.size(); ++k) {
+    ScanStep group;
+    SetCodes(group, Codes(std::string_view(&kThreeLetterGroups[k].code, 1)));
+    group.consumed = 3;
+    for (std::size_t state = 0; state < stages::kFinishingStates; ++state)
+      g.asGroup[state * kThreeLetterGroups.size() + k] = FinishStep(state, group);
+  }
+  return g;
+}
+constexpr GroupStarts kGroupStarts = MakeGroupStarts();
+
+// The index in kThreeLetterGroups of the group at `s`, or none.
+inline std::size_t ThreeLetterGroupAt(const char* s) {
+  for (std::size_t k = 0; k < kThreeLetterGroups.size(); ++k) {
+    const std::string_view reading = kThreeLetterGroups[k].reading;
+    if (s[0] == reading[0] && s[1] == reading[1] && s[2] == reading[2]) return k;
+  }
+  return kThreeLetterGroups.size();
+}
+
+// Where the walk stands: its position, the row of its state, and the end
+// of its output.
+struct WalkPoint {
+  const char* p;
+  std::size_t row;
+  char* at;
+};
+
 // The steps that are no single look-up, as the scan and the finishing
 // rules do them one after the other: the step's raw glyphs, then the
-// finishing walk over them.
-std::size_t ScanAndFinishOneByOne(const char* w, std::size_t i, FinishingRules& rules,
-                                  std::size_t& row, char*& at) {
+// finishing walk over them. Taken and given by value, so that the walk
+// keeps its own in registers.
+[[gnu::noinline]] WalkPoint ScanAndFinishOneByOne(WalkPoint from, std::size_t key,
+                                                  FinishingRules& rules) {
+  // Two capitals that may start a group: the group or the pair, each one
+  // look-up but for a few states.
+  if (const std::size_t start = kGroupStarts.startOf[key]; start != 0) {
+    const std::size_t state = from.row / kRowLength;
+    const std::size_t group = ThreeLetterGroupAt(from.p);
+    const bool isGroup = group < kThreeLetterGroups.size();
+    const FusedStep& step = isGroup
+                                ? kGroupStarts.asGroup[state * kThreeLetterGroups.size() + group]
+                                : kGroupStarts.asPair[state * kGroupStartKeys + start - 1];
+    if (step.next != kNotOneStep) {
+      std::memcpy(from.at, step.bytes.data(), step.bytes.size());
+      return {from.p + (isGroup ? 3 : 2), step.next, from.at + step.advance};
+    }
+  }
   std::array<char, kMostGlyphsPerCharacter + kScanSlack> raw;
   std::size_t written = 0;
-  const std::size_t reached = i + ScanWindow(w + i, 1, raw.data(), written);
-  rules.SetState(row / kKeys);
-  at = rules.Apply(raw.data(), written, at);
-  row = rules.State() * kKeys;
-  return reached;
+  const char* const reached = from.p + ScanWindow(from.p, 1, raw.data(), written);
+  rules.SetState(from.row / kRowLength);
+  char* const at =
+      rules.Apply(raw.data(), written, from.at + (HoldsR(from.row / kRowLength) ? 1 : 0));
+  return {reached, rules.State() * kRowLength, at - (rules.HoldsR() ? 1 : 0)};
+}
+
+// One step of the walk at `p`: its bytes written at `at`, `row` moved on.
+// Returns true for the common step, that consumes one character and goes
+// on with the row likelyNext gave: `p` is then left for the caller to move
+// on by one. For any other step it moves `p` itself and returns false.
+[[gnu::always_inline]] inline bool FusedStepAt(const FusedTable& table, const char*& p,
+                                               FinishingRules& rules, std::size_t& row, char*& at) {
+  const std::size_t key = KeyAt(p);
+  const FusedStep& step = table.steps[row + key];
+  std::memcpy(at, step.bytes.data(), step.bytes.size());
+  at += step.advance;
+  // Nearly always the row after a letter, and one character consumed
+  // (text/take_likely.h).
+  const std::uint16_t& likely = table.likelyNext[key];
+  if (step.next != likely) [[unlikely]] {
+    if (step.next == kNotOneStep) {
+      const WalkPoint after = ScanAndFinishOneByOne({p, row, at}, key, rules);
+      p = after.p;
+      row = after.row;
+      at = after.at;
+      return false;
+    }
+    row = step.next;
+    p += key >= kKeyOrder.firstOfTwo ? 2 : 1;
+    return false;
+  }
+  row = *static_cast<const volatile std::uint16_t*>(&likely);
+  return true;
 }
 
 }  // namespace
 
 std::size_t ScanAndFinishWindow(const char* w, std::size_t end, FinishingRules& rules, char*& out) {
   const FusedTable& table = kFusedTable;
-  std::size_t row = rules.State() * kKeys;  // in a register for the loop
-  char* at = out;
-  std::size_t i = 0;
-  while (i < end) {
-    const std::size_t key = KeyAt(w + i);
-    const FusedStep& step = table.steps[row + key];
-    if (step.size != kNotOneStep) {
-      at -= step.back;
-      std::memcpy(at, step.bytes.data(), step.bytes.size());
-      at += step.size;
-      // Nearly always the row after a letter, and one character consumed.
-      row = text::TakeLikely(step.next, table.likelyNext[key]);
-      i += text::TakeLikely(table.consumed[key], kOneCharacter);
-      continue;
-    }
-    i = ScanAndFinishOneByOne(w, i, rules, row, at);
+  std::size_t row = rules.State() * kRowLength;  // in a register for the loop
+  char* at = out - (rules.HoldsR() ? 1 : 0);
+  const char* p = w;
+  const char* const stop = w + end;
+  // Four steps a round while four characters are left: the common step
+  // consumes one and leaves one at least for the next, which so needs no
+  // check of the end. Any other step goes round again.
+  while (stop - p > 3) {
+    if (!FusedStepAt(table, p, rules, row, at)) continue;
+    ++p;
+    if (!FusedStepAt(table, p, rules, row, at)) continue;
+    ++p;
+    if (!FusedStepAt(table, p, rules, row, at)) continue;
+    ++p;
+    if (!FusedStepAt(table, p, rules, row, at)) continue;
+    ++p;
   }
-  rules.SetState(row / kKeys);
-  out = at;
-  return i;
+  while (p < stop) {  // the last characters
+    if (FusedStepAt(table, p, rules, row, at)) ++p;
+  }
+  rules.SetState(row / kRowLength);
+  out = at + (rules.HoldsR() ? 1 : 0);
+  return static_cast<std::size_t>(p - w);
 }
 
 std::size_t ScanWindow(const char* w, std::size_t end, char* raw, std::size_t& written) {
@@ -515,10 +688,6 @@ std::size_t ScanWindow(const char* w, std::size_t end, char* raw, std::size_t& w
           out = Write(out, step);
           i += step.consumed;
         }
-        break;
-      case ScanKind::kDoubled:  // R5
-        out = Write(out, DoubledConsonant(static_cast<char>(c)));
-        i += 2;
         break;
       case ScanKind::kWrite: break;
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "text/windowed_scan.h"
 #include "translator/translum/finishing_rules.h"
@@ -15,11 +16,16 @@ namespace lumic::translator {
 namespace {
 
 // Scans the working line of `latin` window by window and appends each
-// window's glyphs, finished by `rules` as the scan goes, to `out`.
-// `lineEnds` is false for a piece of a line that goes on: a last `7`, whose
-// R variant the next piece decides, is then left to `rules`.
-void TranscribeThroughWindows(std::string_view latin, FinishingRules& rules, std::string& out,
-                              bool lineEnds = true) {
+// window's glyphs, finished by `rules` as the scan goes, to `out`, and CR
+// LF after the last where `kCrLf` (in the same append: the two bytes fit
+// the scan's slack). `lineEnds` is false for a piece of a line that goes
+// on: a last `7`, whose R variant the next piece decides, is then left to
+// `rules`.
+template <bool kCrLf = false>
+[[gnu::always_inline]] inline void TranscribeThroughWindows(std::string_view latin,
+                                                            FinishingRules& rules, std::string& out,
+                                                            bool lineEnds) {
+  static_assert(kScanSlack >= 2);
   // One byte in front for a `7` held back from the window before; the
   // scan's slack after what it writes.
   std::array<char, 1 + kScanWindow * kMostGlyphsPerCharacter + kScanSlack> finished;
@@ -33,7 +39,13 @@ void TranscribeThroughWindows(std::string_view latin, FinishingRules& rules, std
         char* at = finished.data() + 1;
         const std::size_t reached = ScanAndFinishWindow(window, end, rules, at);
         const bool lineDone = last && lineEnds;
-        if (lineDone) rules.EndLine(at);
+        if (lineDone) {
+          rules.EndLine(at);
+          if constexpr (kCrLf) {
+            std::memcpy(at, "\r\n", 2);
+            at += 2;
+          }
+        }
         const std::size_t heldBack = !lineDone && rules.HoldsR() ? 1 : 0;
         out.append(begin, static_cast<std::size_t>(at - begin) - heldBack);
         return reached;
@@ -47,7 +59,7 @@ void TranscribeLineInto(std::string_view latin, std::string& glyphs) {
   // raw glyphs are finished by the R variant and the three clean-up rules
   // before the next is scanned.
   FinishingRules rules;
-  TranscribeThroughWindows(latin, rules, glyphs);
+  TranscribeThroughWindows(latin, rules, glyphs, true);
 }
 
 std::string TranscribeLine(std::string_view latin) {
@@ -78,6 +90,10 @@ std::size_t PieceEnd(std::string_view latin) {
 
 void LineTranscriber::Transcribe(std::string_view latin, bool lineEnds, std::string& glyphs) {
   TranscribeThroughWindows(latin, rules_, glyphs, lineEnds);
+}
+
+void LineTranscriber::TranscribeLastPieceWithCrLf(std::string_view latin, std::string& glyphs) {
+  TranscribeThroughWindows<true>(latin, rules_, glyphs, true);
 }
 
 }  // namespace lumic::translator

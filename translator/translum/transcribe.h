@@ -38,6 +38,10 @@ class LineTranscriber {
   // piece that ends the line).
   void Transcribe(std::string_view latin, bool lineEnds, std::string& glyphs);
 
+  // Transcribe of a line's last piece (or of a whole line), with CR LF
+  // appended after its glyphs in the same append.
+  void TranscribeLastPieceWithCrLf(std::string_view latin, std::string& glyphs);
+
  private:
   FinishingRules rules_;
 };
