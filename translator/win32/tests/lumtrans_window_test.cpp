@@ -693,8 +693,8 @@ TEST_F(WindowTest, LongTextGoesInAtOnce) {
 }
 
 // A text long enough (4 MiB) for its translation to show progress:
-// cancelled, the
-// input is all there and the output keeps the lines done so far.
+// cancelled, the input is all there and the output keeps the lines done so
+// far.
 TEST_F(WindowTest, LongTranslationCancelledKeepsTheInput) {
   constexpr int kLineCount = 450'000;
   std::string latin;
