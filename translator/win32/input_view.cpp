@@ -21,6 +21,13 @@ using Move = InputEditor::Move;
 constexpr int kMargin = 4;
 // Asks the view to fit its scroll bars to a line found wider while drawing.
 constexpr UINT kWidened = WM_APP + 1;
+// The context menu's commands.
+constexpr UINT kMenuUndo = 1;
+constexpr UINT kMenuCut = 2;
+constexpr UINT kMenuCopy = 3;
+constexpr UINT kMenuPaste = 4;
+constexpr UINT kMenuDelete = 5;
+constexpr UINT kMenuSelectAll = 6;
 // Edits bringing more lines than this are measured by their longest line
 // only.
 constexpr int kMeasuredLines = 1000;
@@ -467,6 +474,48 @@ void InputView::onScroll(int bar, WORD request) {
     scrollTo(top_, position);
 }
 
+// The edit commands at hand, as an edit box has them.
+void InputView::showMenu(LPARAM point) {
+  POINT at{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+  if (point == -1) {
+    // From the keyboard: below the caret.
+    const Position caret = editor_.cursor();
+    at = {xOf(caret) + kMargin - left_, (caret.line - top_ + 1) * rowHeight_};
+    ClientToScreen(window_, &at);
+  }
+  const UINT selection = editor_.hasSelection() ? MF_ENABLED : MF_GRAYED;
+  const bool pastable = IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE;
+  HMENU menu = CreatePopupMenu();
+  AppendMenuW(menu, MF_STRING | (editor_.canUndo() ? MF_ENABLED : MF_GRAYED), kMenuUndo,
+              L"&Undo\tCtrl+Z");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, MF_STRING | selection, kMenuCut, L"Cu&t\tCtrl+X");
+  AppendMenuW(menu, MF_STRING | selection, kMenuCopy, L"&Copy\tCtrl+C");
+  AppendMenuW(menu, MF_STRING | (pastable ? MF_ENABLED : MF_GRAYED), kMenuPaste, L"&Paste\tCtrl+V");
+  AppendMenuW(menu, MF_STRING | selection, kMenuDelete, L"&Delete\tDel");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, MF_STRING, kMenuSelectAll, L"Select &All\tCtrl+A");
+  const auto chosen = static_cast<UINT>(TrackPopupMenu(
+      menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window_, nullptr));
+  DestroyMenu(menu);
+  switch (chosen) {
+    case kMenuUndo: undo(); break;
+    case kMenuCut: cut(); break;
+    case kMenuCopy: copy(); break;
+    case kMenuPaste: paste(); break;
+    case kMenuDelete:
+      editor_.deleteForward();
+      caretMoved();
+      break;
+    case kMenuSelectAll:
+      editor_.selectAll();
+      InvalidateRect(window_, nullptr, FALSE);
+      placeCaret();
+      break;
+    default: break;
+  }
+}
+
 void InputView::notifyParent(WORD code) const {
   SendMessageW(GetParent(window_), WM_COMMAND,
                MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(window_)), code),
@@ -561,6 +610,7 @@ LRESULT InputView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       goalX_ = -1;
       caretMoved();
       return 0;
+    case WM_CONTEXTMENU: showMenu(lParam); return 0;
     case WM_NCDESTROY: {
       HWND self = std::exchange(window_, nullptr);
       return DefWindowProcW(self, message, wParam, lParam);

@@ -15,7 +15,7 @@
 // takes its font with WM_SETFONT, tells its parent when it gets the focus
 // (EN_SETFOCUS) and answers WM_GETTEXT with its text, the lines joined by
 // CR LF. Undo, Cut, Copy and Paste are the parent's commands (its menu and
-// shortcuts), which call the view's.
+// shortcuts), which call the view's; its context menu has them too.
 
 #include <windows.h>
 
@@ -84,6 +84,7 @@ class InputView {
   void updateScrollBars();
   void placeCaret() const;
   void onScroll(int bar, WORD request);
+  void showMenu(LPARAM point);
   void notifyParent(WORD code) const;
   std::wstring shownText() const;
 

@@ -308,6 +308,29 @@ TEST_F(InputViewTest, ClickThenTypeGoesWhereClicked) {
   EXPECT_GT(caret.x, 4);
 }
 
+// The context menu, opened with the right button and its item chosen by
+// its letter: Cut, then Undo. A menu left open is closed after a while, so
+// that a failure cannot hang the suite.
+TEST_F(InputViewTest, ContextMenuCutsAndUndoes) {
+  show(kLines);
+  const UINT_PTR guard = SetTimer(nullptr, 0, 3000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+  const auto choose = [this](WORD letter) {
+    const POINT p = at(0, 20);
+    Send({MouseInput(p, 0), MouseInput(p, MOUSEEVENTF_RIGHTDOWN),
+          MouseInput(p, MOUSEEVENTF_RIGHTUP)});
+    Press({}, letter);
+    pump();
+  };
+  Press({VK_SHIFT}, VK_END);
+  pump();
+  choose('T');
+  EXPECT_EQ(session_.inputLines()[0], "");
+  EXPECT_EQ(lumic::win32::ClipboardText(nullptr), L"Elen sila");
+  choose('U');
+  EXPECT_EQ(session_.inputLines()[0], "Elen sila");
+  KillTimer(nullptr, guard);
+}
+
 // 300,000 lines: the scroll bar's thumb dragged to its end shows the last
 // lines; Ctrl+End and typing there keep the end in sight.
 TEST_F(InputViewTest, ThreeHundredThousandLinesScrolledToTheEndAndTypedIn) {
