@@ -10,7 +10,6 @@
 #include <string_view>
 #include <utility>
 
-#include "translator/win32/line_offsets.h"
 #include "translator/win32/resource.h"
 #include "win32/clipboard.h"
 #include "win32/options.h"
@@ -32,58 +31,13 @@ using lumic::win32::WriteOption;
 
 // What the input pane keeps at least when the output pane takes its height.
 constexpr int kMinInputHeight = 60;
-// As much text as the input pane holds (a multi-line edit box holds 32 K
-// characters unless told otherwise).
-constexpr WPARAM kPaneRoom = 0x7FFFFFFE;
 
 // Where the options are remembered between runs.
 constexpr const wchar_t* kSettingsKey = L"Software\\Lumic\\LumTrans";
 constexpr const wchar_t* kAccentsValue = L"AccentedVowels";
 constexpr const wchar_t* kLiveValue = L"TranslateAsYouType";
 
-// A piece of an edit box's text as the session's lines (UTF-8), and each
-// line's place in the box: a line ends at CR LF, or at a lone CR or LF that
-// came in some other way. The last line's break is `lastBreak` long (the
-// break after the piece, which is not in it).
-struct PaneText {
-  std::vector<std::string> lines;
-  std::vector<LineOffsets::Line> places;
-};
-
-PaneText SplitPane(std::wstring_view text, int lastBreak) {
-  PaneText pane;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != L'\r' && text[i] != L'\n') continue;
-    const std::size_t length = i - start;
-    pane.lines.push_back(Narrow(text.substr(start, length)));
-    int breakLength = lastBreak;
-    if (i < text.size()) {
-      breakLength = 1;
-      if (i + 1 < text.size() && text[i] == L'\r' && text[i + 1] == L'\n') {
-        ++i;
-        breakLength = 2;
-      }
-    }
-    pane.places.push_back({static_cast<int>(length), breakLength});
-    start = i + 1;
-  }
-  return pane;
-}
-
-// The places of lines joined by CR LF, each line `length(line)` long.
-template <typename Lines, typename Length>
-std::vector<LineOffsets::Line> JoinedPlaces(const Lines& lines, Length length) {
-  std::vector<LineOffsets::Line> places;
-  places.reserve(lines.size());
-  for (const auto& line : lines) places.push_back({static_cast<int>(length(line)), 2});
-  if (!places.empty()) places.back().breakLength = 0;
-  return places;
-}
-
-std::size_t Utf16Length(const std::string& utf8) { return Widen(utf8).size(); }
-
-// The session's text ('\n' between lines) as an edit box shows it.
+// The session's text ('\n' between lines) as the clipboard has it.
 std::wstring WithCrLf(const std::string& utf8) {
   std::wstring text;
   for (const wchar_t c : Widen(utf8)) {
@@ -93,51 +47,21 @@ std::wstring WithCrLf(const std::string& utf8) {
   return text;
 }
 
-// Texts from this many characters on go into the input pane in pieces,
-// behind a progress window: an edit box lays out the whole text it is
-// given before it answers, which takes Wine well over a minute for 20 MB.
-constexpr std::size_t kFillCharacters = 1 << 20;
-
-// Appends `text` to the empty `pane` in pieces that end at line breaks,
-// each laid out by itself; false when the user cancelled (the pane then
-// holds the pieces so far).
-bool FillPane(HWND pane, const std::wstring& text, session::Progress& progress) {
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t stop = std::min(text.size(), start + kFillCharacters / 4);
-    if (stop < text.size()) {
-      const std::size_t lineEnd = text.find(L'\n', stop);
-      stop = lineEnd == std::wstring::npos ? text.size() : lineEnd + 1;
-    }
-    const std::wstring piece = text.substr(start, stop - start);
-    const auto end = static_cast<WPARAM>(start);
-    SendMessageW(pane, EM_SETSEL, end, static_cast<LPARAM>(end));
-    SendMessageW(pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
-    start = stop;
-    if (!progress.advance(static_cast<std::int64_t>(start))) return false;
-  }
-  SendMessageW(pane, EM_SETSEL, 0, 0);
-  SendMessageW(pane, EM_SCROLLCARET, 0, 0);
-  return true;
-}
-
-// Sets `pane` to `text`: a long text in pieces behind a progress window
-// labelled `label`; false when the user cancelled it.
-bool SetPaneText(HWND pane, const std::wstring& text, session::Dialogs& dialogs,
-                 const char* label) {
-  if (text.size() < kFillCharacters) {
-    SetWindowTextW(pane, text.c_str());
-    return true;
-  }
-  SetWindowTextW(pane, L"");
-  const std::unique_ptr<session::Progress> progress =
-      dialogs.startProgress(kTranslatorTitle, label, static_cast<std::int64_t>(text.size()));
-  return FillPane(pane, text, *progress);
-}
-
 }  // namespace
 
 TranslatorFrame::TranslatorFrame(lumic::session::Dialogs& dialogs)
-    : dialogs_(dialogs), session_(dialogs, *this) {}
+    : dialogs_(dialogs), session_(dialogs, *this) {
+  // Each edit's lines in the input pane, and translation as you type's
+  // answer in the output pane.
+  inputEditor_.setOnChanged(
+      [this](int first, int removed, int added, const std::optional<OutputChange>& change) {
+        inputView_.linesReplaced(first, removed, added);
+        if (change) {
+          changeOutput(*change);
+          statusChanged();
+        }
+      });
+}
 
 TranslatorFrame::~TranslatorFrame() {
   if (window_) DestroyWindow(window_);
@@ -219,13 +143,8 @@ void TranslatorFrame::createChildren() {
   if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
     statusFont_ = CreateFontIndirectW(&metrics.lfStatusFont);
 
-  // The input pane breaks long lines at its width (no sideways
-  // scrolling); the output pane shows a line a row.
-  inputPane_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE |
-                                   ES_AUTOVSCROLL | ES_WANTRETURN,
-                               0, 0, 0, 0, window_, reinterpret_cast<HMENU>(IDC_INPUT_PANE),
-                               instance, nullptr);
+  // Both panes show a line a row, scrolled sideways to the widest.
+  inputPane_ = inputView_.create(window_, IDC_INPUT_PANE, WS_EX_CLIENTEDGE);
   outputPane_ = outputView_.create(window_, IDC_OUTPUT_PANE, WS_EX_CLIENTEDGE);
   statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | SBARS_SIZEGRIP, 0, 0, 0, 0,
                                window_, reinterpret_cast<HMENU>(IDC_STATUS_BAR), instance, nullptr);
@@ -233,7 +152,6 @@ void TranslatorFrame::createChildren() {
   SendMessageW(outputPane_, WM_SETFONT, reinterpret_cast<WPARAM>(glyphFont_), FALSE);
   if (statusFont_)
     SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont_), FALSE);
-  SendMessageW(inputPane_, EM_SETLIMITTEXT, kPaneRoom, 0);
   SetWindowSubclass(inputPane_, PaneProc, 1, reinterpret_cast<DWORD_PTR>(this));
   SetWindowSubclass(outputPane_, PaneProc, 1, reinterpret_cast<DWORD_PTR>(this));
 }
@@ -304,10 +222,6 @@ LRESULT TranslatorFrame::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         focusedPane_ = reinterpret_cast<HWND>(lParam);
         return 0;
       }
-      if (lParam != 0 && LOWORD(wParam) == IDC_INPUT_PANE && HIWORD(wParam) == EN_CHANGE) {
-        if (!showing_) inputEdited();
-        return 0;
-      }
       // A shortcut's command comes with 1 above its id.
       if (lParam == 0) command(LOWORD(wParam), HIWORD(wParam) == 1);
       return 0;
@@ -376,9 +290,7 @@ LRESULT TranslatorFrame::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Tab goes from one pane to the other, as the window has no dialog manager
-// to do it (and the translation has no use for a tab character). The input
-// pane's selection is noted before each of its messages, and its pastes
-// are the window's own.
+// to do it (and the translation has no use for a tab character).
 LRESULT CALLBACK TranslatorFrame::PaneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                            UINT_PTR, DWORD_PTR self) {
   auto& frame = *reinterpret_cast<TranslatorFrame*>(self);
@@ -387,156 +299,15 @@ LRESULT CALLBACK TranslatorFrame::PaneProc(HWND window, UINT message, WPARAM wPa
     return 0;
   }
   if (message == WM_CHAR && wParam == L'\t') return 0;
-  if (window != frame.inputPane_) return DefSubclassProc(window, message, wParam, lParam);
-  if (message == WM_PASTE) {
-    frame.pasteIntoInput();
-    return 0;
-  }
-  // The selection before a message of the user's, which may change the
-  // text: where its change lies (inputEdited).
-  if (frame.inputDepth_ == 0)
-    DefSubclassProc(window, EM_GETSEL, reinterpret_cast<WPARAM>(&frame.selectionStart_),
-                    reinterpret_cast<LPARAM>(&frame.selectionEnd_));
-  ++frame.inputDepth_;
-  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-  --frame.inputDepth_;
-  return result;
+  return DefSubclassProc(window, message, wParam, lParam);
 }
 
 // --- The session's view --------------------------------------------------------
 
-// An edit box's edit replaces characters [x, y) of its text with others,
-// and leaves its selection after them or around them: typing and pasting
-// replace the selection, Backspace and Delete take what is next to the
-// caret and leave it there, undo selects what it puts back. So x lies at
-// or after the selection's start before or after the edit, and y at or
-// before the selection's end before it or after it (less the change of
-// length): the lines holding those, and only they, changed.
-void TranslatorFrame::inputEdited() {
-  const std::int64_t oldLength = inputOffsets_.textLength();
-  const auto newLength = static_cast<std::int64_t>(GetWindowTextLengthW(inputPane_));
-  const std::int64_t delta = newLength - oldLength;
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(inputPane_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-               reinterpret_cast<LPARAM>(&end));
-  const std::int64_t from =
-      std::clamp<std::int64_t>(std::min(selectionStart_, start), 0, oldLength);
-  const std::int64_t to = std::clamp<std::int64_t>(
-      std::max<std::int64_t>(selectionEnd_, static_cast<std::int64_t>(end) - delta), from,
-      oldLength);
-  // A further change in the same message starts from here.
-  selectionStart_ = start;
-  selectionEnd_ = end;
-
-  const std::vector<std::string>& before = session_.inputLines();
-  if (static_cast<std::size_t>(inputOffsets_.count()) != before.size()) {
-    inputEditedWhole();
-    return;
-  }
-  const int first = inputOffsets_.lineAt(from);
-  int last = inputOffsets_.lineAt(to);
-  if (to > inputOffsets_.end(last) && last + 1 < inputOffsets_.count()) ++last;
-  const std::int64_t begin = inputOffsets_.start(first);
-  const std::int64_t stop = inputOffsets_.end(last) + delta;
-  const int lastBreak = inputOffsets_.line(last).breakLength;
-
-  // The changed lines, read in place from the pane's own buffer.
-  auto* buffer = reinterpret_cast<HLOCAL>(SendMessageW(inputPane_, EM_GETHANDLE, 0, 0));
-  const auto* text = buffer ? static_cast<const wchar_t*>(LocalLock(buffer)) : nullptr;
-  // The lines around the range must still end and begin where they did.
-  const auto isBreak = [text](std::int64_t i) { return text[i] == L'\r' || text[i] == L'\n'; };
-  const bool inPlace = text != nullptr && begin <= stop && stop <= newLength &&
-                       (begin == 0 || isBreak(begin - 1)) &&
-                       (lastBreak == 0 ? stop == newLength : stop < newLength && isBreak(stop));
-  PaneText fresh;
-  if (inPlace)
-    fresh = SplitPane(std::wstring_view(text + begin, static_cast<std::size_t>(stop - begin)),
-                      lastBreak);
-  if (text) LocalUnlock(buffer);
-  if (!inPlace) {
-    inputEditedWhole();
-    return;
-  }
-
-  const int removed = last - first + 1;
-  const auto firstBefore = before.begin() + first;
-  if (fresh.lines.size() == static_cast<std::size_t>(removed) &&
-      std::equal(fresh.lines.begin(), fresh.lines.end(), firstBefore)) {
-    inputOffsets_.replace(first, removed, fresh.places);
-    return;  // nothing changed
-  }
-  inputOffsets_.replace(first, removed, fresh.places);
-  const auto change = session_.editInput(InputEdit{first, removed, std::move(fresh.lines)});
-  if (change) {
-    changeOutput(*change);
-    statusChanged();
-  }
-}
-
-void TranslatorFrame::inputEditedWhole() {
-  PaneText pane = SplitPane(WindowText(inputPane_), 0);
-  std::vector<std::string>& lines = pane.lines;
-  inputOffsets_.reset(std::move(pane.places));
-  const std::vector<std::string>& before = session_.inputLines();
-  // The lines before and after the change are as they were: the edit is
-  // what lies between.
-  std::size_t first = 0;
-  while (first < lines.size() && first < before.size() && lines[first] == before[first]) ++first;
-  std::size_t same = 0;
-  while (same < lines.size() - first && same < before.size() - first &&
-         lines[lines.size() - 1 - same] == before[before.size() - 1 - same])
-    ++same;
-  if (first == lines.size() && lines.size() == before.size()) return;  // nothing changed
-  InputEdit edit;
-  edit.first = static_cast<int>(first);
-  edit.removed = static_cast<int>(before.size() - first - same);
-  edit.lines.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(first)),
-                    std::make_move_iterator(lines.end() - static_cast<std::ptrdiff_t>(same)));
-  if (const auto change = session_.editInput(edit)) {
-    changeOutput(*change);
-    statusChanged();
-  }
-}
-
-void TranslatorFrame::countInputLines() {
-  inputOffsets_.reset(JoinedPlaces(session_.inputLines(), Utf16Length));
-}
-
-void TranslatorFrame::pasteIntoInput() {
-  const std::wstring pasted = ClipboardText(window_);
-  if (pasted.empty()) return;
-  std::wstring text;
-  text.reserve(pasted.size() + pasted.size() / 16);
-  for (std::size_t i = 0; i < pasted.size(); ++i) {
-    const wchar_t c = pasted[i];
-    if (c != L'\r' && c != L'\n') {
-      text += c;
-      continue;
-    }
-    text += L"\r\n";
-    if (c == L'\r' && i + 1 < pasted.size() && pasted[i + 1] == L'\n') ++i;
-  }
-  SendMessageW(inputPane_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-// A long text goes in behind a progress window; cancelled, the input is
-// left empty, as if nothing had been read.
+// New or Open: the pane shows the new lines from their start.
 void TranslatorFrame::inputReplaced() {
-  const bool before = std::exchange(showing_, true);
-  const bool filled =
-      SetPaneText(inputPane_, WithCrLf(session_.inputText()), dialogs_, "Reading the text...");
-  if (!filled) SetWindowTextW(inputPane_, L"");
-  showing_ = before;
-  SendMessageW(inputPane_, EM_SETMODIFY, FALSE, 0);
-  SendMessageW(inputPane_, EM_EMPTYUNDOBUFFER, 0, 0);
-  if (!filled) {
-    const int count = static_cast<int>(session_.inputLines().size());
-    const auto change =
-        session_.editInput(InputEdit{0, count, {std::string()}}, EditKind::kReplaced);
-    if (change) changeOutput(*change);
-  }
-  countInputLines();
+  inputEditor_.reset();
+  inputView_.linesReset();
 }
 
 void TranslatorFrame::outputReplaced() { showOutput(); }
@@ -604,15 +375,15 @@ void TranslatorFrame::command(int id, bool fromKeys) {
     case IDM_EXPORT_UNICODE: session_.exportUnicode(); break;
     case IDM_EXIT: PostMessageW(window_, WM_CLOSE, 0, 0); break;
     // The Edit commands act on the input pane whichever pane has the focus.
-    case IDM_UNDO: SendMessageW(inputPane_, EM_UNDO, 0, 0); break;
-    case IDM_CUT: SendMessageW(inputPane_, WM_CUT, 0, 0); break;
+    case IDM_UNDO: inputView_.undo(); break;
+    case IDM_CUT: inputView_.cut(); break;
     case IDM_COPY:
       if (fromKeys && outputSelectionFocused())
         outputView_.copy();
       else
-        SendMessageW(inputPane_, WM_COPY, 0, 0);
+        inputView_.copy();
       break;
-    case IDM_PASTE: SendMessageW(inputPane_, WM_PASTE, 0, 0); break;
+    case IDM_PASTE: inputView_.paste(); break;
     case IDM_COPY_UNICODE: copyUnicode(); break;
     case IDM_TRANSLATE: session_.translate(); break;
     case IDM_ACCENTS: {

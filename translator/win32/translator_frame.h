@@ -6,8 +6,10 @@
 // session's.
 //
 // What the window holds:
-//   input pane   a multi-line edit box: the Latin text the user types,
-//                pastes or opens
+//   input pane   an editable view over the session's input lines
+//                (InputView, edited by an InputEditor): the Latin text the
+//                user types, pastes or opens, only the lines on the screen
+//                drawn
 //   splitter     the strip of the window between the panes, which the
 //                mouse drags to move the border
 //   output pane  a read-only view over the session's glyph lines
@@ -17,10 +19,8 @@
 //   status bar   shown while the session has a status text to show
 //   menu bar     File, Edit, Options and the command Translate! (F5)
 //
-// Every change of the input pane goes to the session as an edit of the
-// lines it touched, found from the selection before and after the change
-// (an edit box replaces its selection, or deletes next to the caret, and
-// undo selects what it puts back), so that translation as you type
+// Every edit of the input pane goes to the session as an edit of the
+// lines it touched (InputEditor), so that translation as you type
 // translates only those; the output lines that change are replaced in the
 // output pane, the rest left as they are.
 //
@@ -31,12 +31,14 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "translator/session/input_editor.h"
 #include "translator/session/translator_session.h"
 #include "translator/win32/glyph_view.h"
-#include "translator/win32/line_offsets.h"
+#include "translator/win32/input_view.h"
 
 namespace lumic::session {
 class Dialogs;
@@ -78,6 +80,8 @@ class TranslatorFrame final : private TranslatorSession::View {
   HWND inputPane() const { return inputPane_; }
   HWND outputPane() const { return outputView_.window(); }
   const GlyphView& outputView() const { return outputView_; }
+  const InputView& inputView() const { return inputView_; }
+  const InputEditor& inputEditor() const { return inputEditor_; }
   HWND statusBar() const { return statusBar_; }
   const TranslatorSession& session() const { return session_; }
   // The output pane's height (the splitter's place).
@@ -102,16 +106,6 @@ class TranslatorFrame final : private TranslatorSession::View {
   void command(int id, bool fromKeys);
   // The output pane has the focus and text selected in it.
   bool outputSelectionFocused() const;
-  // The input pane's text changed: the session hears which lines.
-  void inputEdited();
-  // The same by comparing the whole text with the session's lines, when
-  // the pane's text cannot be read in place.
-  void inputEditedWhole();
-  // The input pane's lines as the session has them.
-  void countInputLines();
-  // A paste into the input pane: the clipboard's text with its line breaks
-  // made the pane's CR LF; nothing when the clipboard has no text.
-  void pasteIntoInput();
   void showOutput();
   // Translation as you type's answer to an edit, in the output pane.
   void changeOutput(const OutputChange& change);
@@ -122,8 +116,10 @@ class TranslatorFrame final : private TranslatorSession::View {
   lumic::session::Dialogs& dialogs_;
   TranslatorSession session_;
   GlyphView outputView_{session_.outputLines()};
+  InputEditor inputEditor_{session_};
+  InputView inputView_{inputEditor_};
   HWND window_ = nullptr;
-  HWND inputPane_ = nullptr;
+  HWND inputPane_ = nullptr;   // inputView_'s window
   HWND outputPane_ = nullptr;  // outputView_'s window
   HWND statusBar_ = nullptr;
   HWND focusedPane_ = nullptr;  // the pane that last had the focus
@@ -137,16 +133,6 @@ class TranslatorFrame final : private TranslatorSession::View {
   // it was taken.
   bool dragging_ = false;
   int grip_ = 0;
-  // While the program itself sets the input pane's text, its change is
-  // not the user's edit.
-  bool showing_ = false;
-  // Where the input pane's lines begin, by the session's lines.
-  LineOffsets inputOffsets_;
-  // The input pane's selection before the message it is handling, and how
-  // deep in its own messages it is.
-  DWORD selectionStart_ = 0;
-  DWORD selectionEnd_ = 0;
-  int inputDepth_ = 0;
 };
 
 }  // namespace lumic::translator::win32

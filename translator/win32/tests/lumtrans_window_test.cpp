@@ -63,7 +63,7 @@ std::wstring Shown(const Lines& glyphLines) {
   return text;
 }
 
-// '\n' between lines, as the edit box has CR LF.
+// '\n' between lines, as the input pane's text has CR LF.
 std::wstring WithCrLf(const std::string& utf8) {
   std::wstring text;
   for (const wchar_t c : Widen(utf8)) {
@@ -677,35 +677,40 @@ TEST_F(LiveWindowTest, RandomEditsKeepTheOutputWhatTranslateGives) {
 
 // --- Long texts ------------------------------------------------------------------
 
-// A text of over a million characters goes into the input pane in pieces
-// behind a progress window; its translation, a view over the lines, needs
-// none.
-TEST_F(WindowTest, LongTextGoesInWithItsProgress) {
+// A text of over a million characters goes into the input pane at once,
+// with no progress: the pane is a view over the lines, as its translation
+// is.
+TEST_F(WindowTest, LongTextGoesInAtOnce) {
   std::string latin;
   for (int i = 0; i < 110'000; ++i) latin += "elen sila\r\n";
   dialogs_.openAnswers.push_back(write("long.txt", latin));
   start();
   perform(Ctrl('O'));
-  std::vector<std::string> labels;
-  for (const auto& shown : dialogs_.of("progress")) labels.push_back(shown.text);
-  EXPECT_EQ(labels, (std::vector<std::string>{"Reading the text..."}));
-  EXPECT_GT(dialogs_.progressSteps.size(), 3u);
+  EXPECT_TRUE(dialogs_.of("progress").empty());
   EXPECT_EQ(frame_->session().outputLines(), Lines(110'000, kSila));
   EXPECT_FALSE(frame_->session().inputModified());
   expectTheWindowShowsTheSession();
 }
 
-// Cancelled, the input is empty, as if nothing had been read.
-TEST_F(WindowTest, LongTextCancelledLeavesTheInputEmpty) {
+// A text long enough (4 MiB) for its translation to show progress:
+// cancelled, the input is all there and the output keeps the lines done so
+// far.
+TEST_F(WindowTest, LongTranslationCancelledKeepsTheInput) {
+  constexpr int kLineCount = 450'000;
   std::string latin;
-  for (int i = 0; i < 110'000; ++i) latin += "elen sila\r\n";
+  for (int i = 0; i < kLineCount; ++i) latin += "elen sila\r\n";
   dialogs_.openAnswers.push_back(write("long.txt", latin));
   dialogs_.cancelProgressAt = 1;
   start();
   perform(Ctrl('O'));
-  EXPECT_EQ(frame_->session().inputText(), "");
-  EXPECT_FALSE(frame_->session().inputModified());
-  EXPECT_TRUE(frame_->session().outputLines().empty());
+  std::vector<std::string> labels;
+  for (const auto& shown : dialogs_.of("progress")) labels.push_back(shown.text);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Translating..."}));
+  const TranslatorSession& session = frame_->session();
+  EXPECT_EQ(session.inputLines().front(), "elen sila");
+  EXPECT_GE(session.inputLines().size(), static_cast<std::size_t>(kLineCount));
+  EXPECT_FALSE(session.inputModified());
+  EXPECT_LT(session.outputLines().size(), static_cast<std::size_t>(kLineCount));
   expectTheWindowShowsTheSession();
 }
 
@@ -834,6 +839,10 @@ TEST_F(WindowTest, LooksAsItShould) {
   GetClassNameW(frame_->outputPane(), className, 64);
   EXPECT_STREQ(className, GlyphView::kClassName);
   EXPECT_TRUE(GetWindowLongW(frame_->outputPane(), GWL_STYLE) & WS_VSCROLL);
+  // The input pane is the editable view over the input lines.
+  GetClassNameW(frame_->inputPane(), className, 64);
+  EXPECT_STREQ(className, InputView::kClassName);
+  EXPECT_TRUE(GetWindowLongW(frame_->inputPane(), GWL_STYLE) & WS_VSCROLL);
 
   // The colours each pane is drawn in, as the window answers the pane.
   HDC dc = GetDC(frame_->outputPane());
