@@ -210,11 +210,7 @@ GlyphView::Position GlyphView::positionAt(int x, int y) const {
 }
 
 void GlyphView::ensureVisible(Position position) {
-  int top = top_;
-  if (position.line < top)
-    top = position.line;
-  else if (position.line >= top + visibleRows())
-    top = position.line - visibleRows() + 1;
+  const int top = topShowing(position.line);
   RECT client;
   GetClientRect(window(), &client);
   const int x = lineCount() > 0 ? xOf(position) + kMargin : kMargin;
@@ -398,10 +394,7 @@ void GlyphView::showMenu(LPARAM point) {
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(menu, MF_STRING | (lineCount() > 0 ? MF_ENABLED : MF_GRAYED), kMenuSelectAll,
               L"Select &All\tCtrl+A");
-  const auto chosen = static_cast<UINT>(TrackPopupMenu(
-      menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window(), nullptr));
-  DestroyMenu(menu);
-  switch (chosen) {
+  switch (chooseFrom(menu, at)) {
     case kMenuCopy: copy(); break;
     case kMenuCopyUnicode: copyUnicode(); break;
     case kMenuSelectAll: selectAll(); break;

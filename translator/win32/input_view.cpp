@@ -172,11 +172,7 @@ InputView::Position InputView::positionAt(int x, int y) const {
 void InputView::caretMoved() {
   if (!window()) return;
   const Position caret = editor_.cursor();
-  int top = top_;
-  if (caret.line < top)
-    top = caret.line;
-  else if (caret.line >= top + visibleRows())
-    top = caret.line - visibleRows() + 1;
+  const int top = topShowing(caret.line);
   RECT client;
   GetClientRect(window(), &client);
   const int x = xOf(caret);
@@ -343,10 +339,7 @@ void InputView::showMenu(LPARAM point) {
   AppendMenuW(menu, MF_STRING | selection, kMenuDelete, L"&Delete\tDel");
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(menu, MF_STRING, kMenuSelectAll, L"Select &All\tCtrl+A");
-  const auto chosen = static_cast<UINT>(TrackPopupMenu(
-      menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window(), nullptr));
-  DestroyMenu(menu);
-  switch (chosen) {
+  switch (chooseFrom(menu, at)) {
     case kMenuUndo: undo(); break;
     case kMenuCut: cut(); break;
     case kMenuCopy: copy(); break;

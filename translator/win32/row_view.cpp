@@ -84,6 +84,12 @@ void RowView::updateScrollBars() {
   scrolled();
 }
 
+int RowView::topShowing(int line) const {
+  if (line < top_) return line;
+  if (line >= top_ + visibleRows()) return line - visibleRows() + 1;
+  return top_;
+}
+
 void RowView::scrollTo(int top, int left) {
   RECT client;
   GetClientRect(window_, &client);
@@ -131,6 +137,13 @@ POINT RowView::menuPoint(LPARAM point, int line, int x) const {
     ClientToScreen(window_, &at);
   }
   return at;
+}
+
+UINT RowView::chooseFrom(HMENU menu, POINT at) const {
+  const auto chosen = static_cast<UINT>(TrackPopupMenu(
+      menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window_, nullptr));
+  DestroyMenu(menu);
+  return chosen;
 }
 
 void RowView::notifyParent(WORD code) const {

@@ -59,10 +59,16 @@ class RowView {
   // `font_` and the row's measures from `dc`, which holds the font.
   void takeFont(HFONT font, HDC dc);
   void scrollTo(int top, int left);
+  // The first line to show so that `line` is in sight, scrolling as little
+  // as it can.
+  int topShowing(int line) const;
   void updateScrollBars();
   // Where a context menu opens: at `point` from the mouse, or from the
   // keyboard below the caret, which is `x` pixels into line `line`.
   POINT menuPoint(LPARAM point, int line, int x) const;
+  // The command chosen from `menu` opened at `at` (0 for none); the menu
+  // is destroyed.
+  UINT chooseFrom(HMENU menu, POINT at) const;
   void notifyParent(WORD code) const;
   // '\n' between lines made CR LF, as Windows gives text.
   static std::wstring WithCrLf(std::wstring_view text);
