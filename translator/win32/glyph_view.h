@@ -29,9 +29,11 @@
 #include <string>
 #include <vector>
 
+#include "translator/win32/row_view.h"
+
 namespace lumic::translator::win32 {
 
-class GlyphView {
+class GlyphView : public RowView {
  public:
   static constexpr const wchar_t* kClassName = L"LumicGlyphView";
 
@@ -44,14 +46,10 @@ class GlyphView {
 
   // Shows `lines`, which must outlive the view.
   explicit GlyphView(const std::vector<std::string>& lines);
-  ~GlyphView();
-  GlyphView(const GlyphView&) = delete;
-  GlyphView& operator=(const GlyphView&) = delete;
 
   // Makes the view's window, a child of `parent` with the control id `id`.
   // Null when Windows refused it.
   HWND create(HWND parent, int id, DWORD extendedStyle);
-  HWND window() const { return window_; }
 
   // Every line may have changed: nothing is selected, the view stays
   // scrolled where it was as far as the lines reach.
@@ -60,7 +58,7 @@ class GlyphView {
   // rest keep their selection and their place on the screen.
   void linesReplaced(int first, int removed, int added);
 
-  int lineCount() const { return static_cast<int>(lines_.size()); }
+  int lineCount() const override { return static_cast<int>(lines_.size()); }
   bool hasSelection() const { return anchor_ != cursor_; }
   Position anchor() const { return anchor_; }
   Position cursor() const { return cursor_; }
@@ -75,18 +73,13 @@ class GlyphView {
 
   // The text as shown: the lines joined by CR LF, each byte as its
   // Windows-1252 character.
-  std::wstring shownText() const;
-
-  int rowHeight() const { return rowHeight_; }
-  // The first line shown at the top, and how many rows fit wholly.
-  int firstVisibleLine() const { return top_; }
-  int visibleRows() const;
+  std::wstring shownText() const override;
 
  private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-  void paint();
-  void setFont(HFONT font);
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void paintRows(HDC dc, int width, int height, COLORREF ink) override;
+  void setFont(HFONT font) override;
+  void focusChanged(bool gained) override;
   int widthOf(int line) const;
   int lineLength(int line) const;
   // Where a column of a line lies from the line's start, in pixels.
@@ -95,30 +88,14 @@ class GlyphView {
   Position valid(Position position) const;
   void moveCursor(Position to, bool keepAnchor);
   void ensureVisible(Position position);
-  void scrollTo(int top, int left);
-  void updateScrollBars();
   void onKey(WPARAM key);
-  void onScroll(int bar, WORD request);
   void selectWordAt(Position position);
-  void showMenu(LPARAM point);
-  void notifyParent(WORD code) const;
+  void showMenu(LPARAM point) override;
 
   const std::vector<std::string>& lines_;
-  HWND window_ = nullptr;
-  HFONT font_ = nullptr;
   std::array<int, 256> advance_{};  // each byte's width in the font
-  int rowHeight_ = 1;
-  int ascent_ = 0;
-  int spaceWidth_ = 1;
-  int widest_ = 0;  // the widest line's width in pixels
-  int top_ = 0;     // the first line shown
-  int left_ = 0;    // how far the view is scrolled sideways, in pixels
   Position anchor_;
   Position cursor_;
-  int goalX_ = -1;  // where Up and Down keep the caret, while they go on
-  bool dragging_ = false;
-  int wheelRest_ = 0;
-  bool updatingBars_ = false;
 };
 
 }  // namespace lumic::translator::win32

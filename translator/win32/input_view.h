@@ -23,24 +23,22 @@
 #include <vector>
 
 #include "translator/session/input_editor.h"
+#include "translator/win32/row_view.h"
 
 namespace lumic::translator::win32 {
 
-class InputView {
+class InputView : public RowView {
  public:
   static constexpr const wchar_t* kClassName = L"LumicInputView";
   using Position = InputEditor::Position;
 
   // Edits through `editor`, which must outlive the view.
   explicit InputView(InputEditor& editor);
-  ~InputView();
-  InputView(const InputView&) = delete;
-  InputView& operator=(const InputView&) = delete;
+  ~InputView() override;
 
   // Makes the view's window, a child of `parent` with the control id `id`.
   // Null when Windows refused it.
   HWND create(HWND parent, int id, DWORD extendedStyle);
-  HWND window() const { return window_; }
 
   // The session replaced every line (New, Open): the caret at the start,
   // the view scrolled to the top.
@@ -55,17 +53,14 @@ class InputView {
   // clipboard has no text.
   void paste();
 
-  int rowHeight() const { return rowHeight_; }
-  int firstVisibleLine() const { return top_; }
-  int visibleRows() const;
-
  private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
   const std::vector<std::string>& lines() const { return editor_.lines(); }
-  int lineCount() const { return static_cast<int>(lines().size()); }
-  void paint();
-  void setFont(HFONT font);
+  int lineCount() const override { return static_cast<int>(lines().size()); }
+  void paintRows(HDC dc, int width, int height, COLORREF ink) override;
+  void setFont(HFONT font) override;
+  void focusChanged(bool gained) override;
+  void scrolled() override { placeCaret(); }
   int widthOf(const std::wstring& text) const;
   // Where a position lies from its line's start, in pixels.
   int xOf(Position position) const;
@@ -80,28 +75,12 @@ class InputView {
   // After the caret moved or the text changed: the caret in sight, and
   // the view drawn again.
   void caretMoved();
-  void scrollTo(int top, int left);
-  void updateScrollBars();
   void placeCaret() const;
-  void onScroll(int bar, WORD request);
-  void showMenu(LPARAM point);
-  void notifyParent(WORD code) const;
-  std::wstring shownText() const;
+  void showMenu(LPARAM point) override;
+  std::wstring shownText() const override;
 
   InputEditor& editor_;
-  HWND window_ = nullptr;
-  HFONT font_ = nullptr;
-  HDC measure_ = nullptr;  // a screen-like DC with the font in it, to measure text
-  int rowHeight_ = 1;
-  int ascent_ = 0;
-  int averageWidth_ = 1;
-  int widest_ = 0;  // the widest line measured, in pixels
-  int top_ = 0;     // the first line shown
-  int left_ = 0;    // how far the view is scrolled sideways, in pixels
-  int goalX_ = -1;  // where Up and Down keep the caret, while they go on
-  bool dragging_ = false;
-  int wheelRest_ = 0;
-  bool updatingBars_ = false;
+  HDC measure_ = nullptr;      // a screen-like DC with the font in it, to measure text
   wchar_t highSurrogate_ = 0;  // the first half of a character typed in two
 };
 

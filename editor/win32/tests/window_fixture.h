@@ -21,6 +21,7 @@
 #include "session/testing/scripted_dialogs.h"
 #include "text/textfile.h"
 #include "win32/testing/message_pump.h"
+#include "win32/testing/real_input.h"
 
 namespace lumic::editor::win32::testing {
 
@@ -29,18 +30,8 @@ using Lines = std::vector<std::string>;
 
 // --- Input -------------------------------------------------------------------
 
-inline INPUT KeyInput(WORD key, WORD unicode, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.wScan = unicode;
-  input.ki.dwFlags = (unicode ? KEYEVENTF_UNICODE : 0) | (up ? KEYEVENTF_KEYUP : 0);
-  return input;
-}
-
-inline void Send(std::vector<INPUT> inputs) {
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
+using lumic::win32::testing::KeyInput;
+using lumic::win32::testing::Send;
 
 // One step of what the user does.
 struct Step {

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -17,11 +16,10 @@
 
 #include "text/cp1252.h"
 #include "translator/translum/translum.h"
-#include "translator/win32/tests/real_input.h"
+#include "translator/win32/tests/view_fixture.h"
 #include "unicode/unicode_tengwar.h"
 #include "win32/clipboard.h"
 #include "win32/tengwar_font.h"
-#include "win32/testing/message_pump.h"
 #include "win32/wide_text.h"
 
 namespace lumic::translator::win32 {
@@ -32,12 +30,6 @@ using lumic::win32::testing::Press;
 using lumic::win32::testing::Send;
 using Lines = std::vector<std::string>;
 using Position = GlyphView::Position;
-
-constexpr const wchar_t* kHostClass = L"LumicGlyphViewTestHost";
-
-LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(window, message, wParam, lParam);
-}
 
 std::wstring ShownText(const std::string& glyphs) {
   std::wstring text;
@@ -50,93 +42,20 @@ std::wstring ShownText(const std::string& glyphs) {
   return text;
 }
 
-class GlyphViewTest : public ::testing::Test {
+class GlyphViewTest : public testing::ViewFixture<GlyphView> {
  protected:
-  void SetUp() override {
-    static const bool registered = [] {
-      WNDCLASSEXW host{};
-      host.cbSize = sizeof host;
-      host.lpfnWndProc = HostProc;
-      host.hInstance = GetModuleHandleW(nullptr);
-      host.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-      host.lpszClassName = kHostClass;
-      return RegisterClassExW(&host) != 0;
-    }();
-    ASSERT_TRUE(registered);
-    if (OpenClipboard(nullptr)) {
-      EmptyClipboard();
-      CloseClipboard();
-    }
-  }
-  void TearDown() override {
-    view_.reset();
-    if (host_) DestroyWindow(host_);
-    font_.reset();
-    pump();
-  }
-
   // The view over `lines` in a window of 600 by 300, with the focus.
   void show(Lines lines) {
     lines_ = std::move(lines);
-    host_ = CreateWindowExW(0, kHostClass, L"GlyphView", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40,
-                            40, 600, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(host_, nullptr);
+    ASSERT_NE(openHost(L"GlyphView"), nullptr);
     view_ = std::make_unique<GlyphView>(lines_);
     ASSERT_NE(view_->create(host_, 1, WS_EX_CLIENTEDGE), nullptr);
-    font_.reset(lumic::win32::CreateTengwarFont(27));
-    SendMessageW(view_->window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    RECT client;
-    GetClientRect(host_, &client);
-    MoveWindow(view_->window(), 0, 0, client.right, client.bottom, TRUE);
+    fitView(lumic::win32::CreateTengwarFont(27));
     view_->linesReset();
-    ShowWindow(host_, SW_SHOWNORMAL);
-    SetForegroundWindow(host_);
-    SetFocus(view_->window());
-    pump();
+    bringUp();
   }
-
-  // The host window has no shortcuts: messages go as a message loop
-  // sends them.
-  struct PlainLoop {
-    void dispatch(MSG& message) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  };
-  void pump() {
-    lumic::win32::testing::PumpUntilIdle(static_cast<PlainLoop*>(nullptr),
-                                         std::chrono::milliseconds(100));
-  }
-
-  // A point of the view's client area on the screen: `row` rows down (its
-  // middle), `x` pixels across.
-  POINT at(int row, int x) const {
-    POINT p{x, row * view_->rowHeight() + view_->rowHeight() / 2};
-    ClientToScreen(view_->window(), &p);
-    return p;
-  }
-  int rightEdge() const {
-    RECT client;
-    GetClientRect(view_->window(), &client);
-    return static_cast<int>(client.right) - 4;
-  }
-
-  void click(POINT p, bool shift = false) {
-    if (shift) Send({lumic::win32::testing::KeyInput(VK_SHIFT, 0, false)});
-    Send(
-        {MouseInput(p, 0), MouseInput(p, MOUSEEVENTF_LEFTDOWN), MouseInput(p, MOUSEEVENTF_LEFTUP)});
-    if (shift) Send({lumic::win32::testing::KeyInput(VK_SHIFT, 0, true)});
-    pump();
-  }
-
-  struct FontDeleter {
-    void operator()(HFONT font) const { DeleteObject(font); }
-  };
 
   Lines lines_;
-  HWND host_ = nullptr;
-  std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter> font_;
-  std::unique_ptr<GlyphView> view_;
 };
 
 // Every line of the view's fixture is the glyph text of a Latin line.

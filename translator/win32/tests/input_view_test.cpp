@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -18,9 +17,8 @@
 #include "session/testing/scripted_dialogs.h"
 #include "translator/session/input_editor.h"
 #include "translator/session/translator_session.h"
-#include "translator/win32/tests/real_input.h"
+#include "translator/win32/tests/view_fixture.h"
 #include "win32/clipboard.h"
-#include "win32/testing/message_pump.h"
 
 namespace lumic::translator::win32 {
 namespace {
@@ -32,107 +30,35 @@ using lumic::win32::testing::Send;
 using Lines = std::vector<std::string>;
 using Position = InputEditor::Position;
 
-constexpr const wchar_t* kHostClass = L"LumicInputViewTestHost";
-
-LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
 struct NoView : TranslatorSession::View {
   void inputReplaced() override {}
   void outputReplaced() override {}
   void statusChanged() override {}
 };
 
-class InputViewTest : public ::testing::Test {
+class InputViewTest : public testing::ViewFixture<InputView> {
  protected:
-  void SetUp() override {
-    static const bool registered = [] {
-      WNDCLASSEXW host{};
-      host.cbSize = sizeof host;
-      host.lpfnWndProc = HostProc;
-      host.hInstance = GetModuleHandleW(nullptr);
-      host.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-      host.lpszClassName = kHostClass;
-      return RegisterClassExW(&host) != 0;
-    }();
-    ASSERT_TRUE(registered);
-    if (OpenClipboard(nullptr)) {
-      EmptyClipboard();
-      CloseClipboard();
-    }
-  }
-  void TearDown() override {
-    view_.reset();
-    if (host_) DestroyWindow(host_);
-    if (font_) DeleteObject(font_);
-    pump();
-  }
-
   // The view over `lines` in a window of 600 by 300, in Tahoma 21 px, with
   // the focus and the caret at the start.
   void show(Lines lines) {
     session_.editInput(InputEdit{0, 1, std::move(lines)}, EditKind::kReplaced);
     editor_.reset();
-    host_ = CreateWindowExW(0, kHostClass, L"InputView", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40,
-                            40, 600, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(host_, nullptr);
+    ASSERT_NE(openHost(L"InputView"), nullptr);
     view_ = std::make_unique<InputView>(editor_);
     ASSERT_NE(view_->create(host_, 1, WS_EX_CLIENTEDGE), nullptr);
-    font_ = CreateFontW(-21, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    fitView(CreateFontW(-21, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                        DEFAULT_PITCH | FF_SWISS, L"Tahoma");
-    SendMessageW(view_->window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    RECT client;
-    GetClientRect(host_, &client);
-    MoveWindow(view_->window(), 0, 0, client.right, client.bottom, TRUE);
+                        DEFAULT_PITCH | FF_SWISS, L"Tahoma"));
     editor_.setOnChanged([this](int first, int removed, int added, const auto&) {
       view_->linesReplaced(first, removed, added);
     });
-    ShowWindow(host_, SW_SHOWNORMAL);
-    SetForegroundWindow(host_);
-    SetFocus(view_->window());
-    pump();
-  }
-
-  struct PlainLoop {
-    void dispatch(MSG& message) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  };
-  void pump() {
-    lumic::win32::testing::PumpUntilIdle(static_cast<PlainLoop*>(nullptr),
-                                         std::chrono::milliseconds(100));
-  }
-
-  // A point of the view on the screen: `row` rows down (its middle), `x`
-  // pixels across.
-  POINT at(int row, int x) const {
-    POINT p{x, row * view_->rowHeight() + view_->rowHeight() / 2};
-    ClientToScreen(view_->window(), &p);
-    return p;
-  }
-  int rightEdge() const {
-    RECT client;
-    GetClientRect(view_->window(), &client);
-    return static_cast<int>(client.right) - 4;
-  }
-  void click(POINT p, bool shift = false) {
-    if (shift) Send({KeyInput(VK_SHIFT, 0, false)});
-    Send(
-        {MouseInput(p, 0), MouseInput(p, MOUSEEVENTF_LEFTDOWN), MouseInput(p, MOUSEEVENTF_LEFTUP)});
-    if (shift) Send({KeyInput(VK_SHIFT, 0, true)});
-    pump();
+    bringUp();
   }
 
   lumic::session::testing::ScriptedDialogs dialogs_;
   NoView sessionView_;
   TranslatorSession session_{dialogs_, sessionView_};
   InputEditor editor_{session_};
-  HWND host_ = nullptr;
-  HFONT font_ = nullptr;
-  std::unique_ptr<InputView> view_;
 };
 
 const Lines kLines = {"Elen sila", "lumenn' omentielvo", "", "namarie"};

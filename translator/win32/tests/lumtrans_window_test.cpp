@@ -27,7 +27,7 @@
 #include "translator/session/tests/question_cases.h"
 #include "translator/translum/translum.h"
 #include "translator/win32/resource.h"
-#include "translator/win32/tests/real_input.h"
+#include "win32/testing/real_input.h"
 #include "translator/win32/translator_frame.h"
 #include "unicode/unicode_tengwar.h"
 #include "win32/clipboard.h"
