@@ -24,4 +24,14 @@ std::string Narrow(std::wstring_view utf16) {
   return narrow;
 }
 
+std::wstring WithCrLf(std::wstring_view text) {
+  std::wstring out;
+  out.reserve(text.size() + text.size() / 16);
+  for (const wchar_t c : text) {
+    if (c == L'\n') out += L'\r';
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace lumic::win32

@@ -11,5 +11,8 @@ namespace lumic::win32 {
 
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
+// `text` with '\n' between lines made CR LF, as Windows programs give text
+// to the clipboard.
+std::wstring WithCrLf(std::wstring_view text);
 
 }  // namespace lumic::win32

@@ -12,6 +12,8 @@
 
 namespace lumic::translator::win32 {
 
+using lumic::win32::WithCrLf;
+
 namespace {
 
 // The context menu's commands.

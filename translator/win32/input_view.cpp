@@ -15,6 +15,7 @@ namespace {
 
 using lumic::win32::Narrow;
 using lumic::win32::Widen;
+using lumic::win32::WithCrLf;
 using Move = InputEditor::Move;
 
 // Asks the view to fit its scroll bars to a line found wider while drawing.

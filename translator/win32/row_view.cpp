@@ -152,16 +152,6 @@ void RowView::notifyParent(WORD code) const {
                reinterpret_cast<LPARAM>(window_));
 }
 
-std::wstring RowView::WithCrLf(std::wstring_view text) {
-  std::wstring out;
-  out.reserve(text.size() + text.size() / 16);
-  for (const wchar_t c : text) {
-    if (c == L'\n') out += L'\r';
-    out += c;
-  }
-  return out;
-}
-
 // The rows are drawn into a bitmap that is then put on the screen at once.
 void RowView::paint() {
   PAINTSTRUCT ps;

@@ -70,8 +70,6 @@ class RowView {
   // is destroyed.
   UINT chooseFrom(HMENU menu, POINT at) const;
   void notifyParent(WORD code) const;
-  // '\n' between lines made CR LF, as Windows gives text.
-  static std::wstring WithCrLf(std::wstring_view text);
 
   HFONT font_ = nullptr;
   int rowHeight_ = 1;

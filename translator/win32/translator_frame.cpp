@@ -27,6 +27,7 @@ using lumic::win32::PutTextOnClipboard;
 using lumic::win32::ReadOption;
 using lumic::win32::Widen;
 using lumic::win32::WindowText;
+using lumic::win32::WithCrLf;
 using lumic::win32::WriteOption;
 
 // What the input pane keeps at least when the output pane takes its height.
@@ -36,16 +37,6 @@ constexpr int kMinInputHeight = 60;
 constexpr const wchar_t* kSettingsKey = L"Software\\Lumic\\LumTrans";
 constexpr const wchar_t* kAccentsValue = L"AccentedVowels";
 constexpr const wchar_t* kLiveValue = L"TranslateAsYouType";
-
-// The session's text ('\n' between lines) as the clipboard has it.
-std::wstring WithCrLf(const std::string& utf8) {
-  std::wstring text;
-  for (const wchar_t c : Widen(utf8)) {
-    if (c == L'\n') text += L'\r';
-    text += c;
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -348,7 +339,7 @@ void TranslatorFrame::copyUnicode() {
     return;
   }
   const std::string unicodeText = session_.outputAsUnicode();
-  if (!unicodeText.empty()) PutTextOnClipboard(window_, WithCrLf(unicodeText));
+  if (!unicodeText.empty()) PutTextOnClipboard(window_, WithCrLf(Widen(unicodeText)));
 }
 
 void TranslatorFrame::setAccentedVowels(bool on) {
