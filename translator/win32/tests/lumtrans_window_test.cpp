@@ -27,12 +27,12 @@
 #include "translator/session/tests/question_cases.h"
 #include "translator/translum/translum.h"
 #include "translator/win32/resource.h"
-#include "win32/testing/real_input.h"
 #include "translator/win32/translator_frame.h"
 #include "unicode/unicode_tengwar.h"
 #include "win32/clipboard.h"
 #include "win32/tengwar_font.h"
 #include "win32/testing/message_pump.h"
+#include "win32/testing/real_input.h"
 #include "win32/wide_text.h"
 
 namespace lumic::translator::win32 {
