@@ -214,17 +214,7 @@ void InputEditor::selectWord(Position at) {
 }
 
 std::string InputEditor::selectedText() const {
-  const Position from = std::min(anchor_, cursor_);
-  const Position to = std::max(anchor_, cursor_);
-  std::string text;
-  for (int n = from.line; n <= to.line; ++n) {
-    const std::string& bytes = line(n);
-    const std::size_t start = n == from.line ? static_cast<std::size_t>(from.column) : 0;
-    const std::size_t end = n == to.line ? static_cast<std::size_t>(to.column) : bytes.size();
-    if (n > from.line) text += '\n';
-    if (start < end) text.append(bytes, start, end - start);
-  }
-  return text;
+  return text::TextBetween(lines(), std::min(anchor_, cursor_), std::max(anchor_, cursor_));
 }
 
 // --- Edits -----------------------------------------------------------------

@@ -23,18 +23,14 @@
 #include <string_view>
 #include <vector>
 
+#include "text/line_span.h"
 #include "translator/session/translator_session.h"
 
 namespace lumic::translator {
 
 class InputEditor {
  public:
-  struct Position {
-    int line = 0;
-    int column = 0;
-    friend bool operator==(const Position&, const Position&) = default;
-    friend auto operator<=>(const Position&, const Position&) = default;
-  };
+  using Position = text::LinePosition;
 
   enum class Move {
     kLeft,       // a character back; from a line's start to the end of the line before

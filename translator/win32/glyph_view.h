@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "text/line_span.h"
 #include "translator/win32/row_view.h"
 
 namespace lumic::translator::win32 {
@@ -37,12 +38,7 @@ class GlyphView : public RowView {
  public:
   static constexpr const wchar_t* kClassName = L"LumicGlyphView";
 
-  struct Position {
-    int line = 0;
-    int column = 0;
-    friend bool operator==(const Position&, const Position&) = default;
-    friend auto operator<=>(const Position&, const Position&) = default;
-  };
+  using Position = text::LinePosition;
 
   // Shows `lines`, which must outlive the view.
   explicit GlyphView(const std::vector<std::string>& lines);

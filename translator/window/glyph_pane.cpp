@@ -109,17 +109,7 @@ QString GlyphPane::toPlainText() const {
 
 std::string GlyphPane::selectedGlyphs() const {
   if (!hasSelection()) return {};
-  const Position from = std::min(anchor_, cursor_);
-  const Position to = std::max(anchor_, cursor_);
-  std::string text;
-  for (int line = from.line; line <= to.line && line < lineCount(); ++line) {
-    const std::string& bytes = lines_[static_cast<std::size_t>(line)];
-    const std::size_t start = line == from.line ? static_cast<std::size_t>(from.column) : 0;
-    const std::size_t end = line == to.line ? static_cast<std::size_t>(to.column) : bytes.size();
-    if (line > from.line) text += '\n';
-    if (start < end) text.append(bytes, start, end - start);
-  }
-  return text;
+  return text::TextBetween(lines_, std::min(anchor_, cursor_), std::max(anchor_, cursor_));
 }
 
 QString GlyphPane::selectedText() const { return gui::FromWin1252(selectedGlyphs()); }

@@ -27,6 +27,8 @@
 #include <QAbstractScrollArea>
 #include <QString>
 
+#include "text/line_span.h"
+
 class QTextLayout;
 
 namespace lumic::translator {
@@ -35,12 +37,7 @@ class GlyphPane : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
-  struct Position {
-    int line = 0;
-    int column = 0;
-    friend bool operator==(const Position&, const Position&) = default;
-    friend auto operator<=>(const Position&, const Position&) = default;
-  };
+  using Position = text::LinePosition;
 
   // Shows `lines`, which must outlive the pane.
   explicit GlyphPane(const std::vector<std::string>& lines, QWidget* parent = nullptr);

@@ -13,12 +13,10 @@
 #include "gui/glyph_picture.h"
 #include "gui/testing/picture_file.h"
 #include "gui/testing/scripted_dialogs.h"
-#include "translator/window/glyph_pane.h"
 #include "translator/window/input_pane.h"
 #include "translator/window/translator_window.h"
 
 using lumic::gui::testing::ScriptedDialogs;
-using lumic::translator::GlyphPane;
 using lumic::translator::InputPane;
 using lumic::translator::TranslatorWindow;
 
@@ -46,7 +44,6 @@ void ExportImageTest::drawsTheOutputPane() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   auto* in = window.findChild<InputPane*>("txtIn");
-  auto* out = window.findChild<GlyphPane*>("txtOut");
   QTest::keyClicks(in, "tinco");
   QTest::keyClick(in, Qt::Key_Return);
   QTest::keyClicks(in, "parma");
