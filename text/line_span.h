@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumic::text {
@@ -30,6 +31,23 @@ inline std::string TextBetween(const std::vector<std::string>& lines, LinePositi
     if (start < end) text.append(bytes, start, end - start);
   }
   return text;
+}
+
+// The word of `line` around byte `column`: the run of bytes other than
+// blank and tab that holds or ends at it (empty between two blanks). A
+// double-click on glyph text selects it.
+struct ByteRange {
+  int start = 0;
+  int end = 0;
+};
+inline ByteRange WordAround(std::string_view line, int column) {
+  const auto isWordByte = [](char c) { return c != ' ' && c != '\t'; };
+  ByteRange word{column, column};
+  while (word.start > 0 && isWordByte(line[static_cast<std::size_t>(word.start - 1)])) --word.start;
+  while (word.end < static_cast<int>(line.size()) &&
+         isWordByte(line[static_cast<std::size_t>(word.end)]))
+    ++word.end;
+  return word;
 }
 
 }  // namespace lumic::text

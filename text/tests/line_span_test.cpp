@@ -34,5 +34,26 @@ INSTANTIATE_TEST_SUITE_P(Spans, TextBetweenTest,
                            return info.param.name;
                          });
 
+struct WordCase {
+  const char* name;
+  int column;
+  ByteRange expected;
+};
+
+class WordAroundTest : public testing::TestWithParam<WordCase> {};
+
+TEST_P(WordAroundTest, TakesTheRunOfBytesOtherThanBlankAndTab) {
+  const ByteRange word = WordAround("`V \tjR5  8", GetParam().column);
+  EXPECT_EQ(word.start, GetParam().expected.start);
+  EXPECT_EQ(word.end, GetParam().expected.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, WordAroundTest,
+    testing::Values(WordCase{"AtTheStart", 0, {0, 2}}, WordCase{"AtAWordsEnd", 2, {0, 2}},
+                    WordCase{"AfterATab", 4, {4, 7}}, WordCase{"InsideAWord", 5, {4, 7}},
+                    WordCase{"BetweenTwoBlanks", 8, {8, 8}}, WordCase{"AtTheLineEnd", 10, {9, 10}}),
+    [](const testing::TestParamInfo<WordCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace lumic::text

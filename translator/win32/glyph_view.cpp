@@ -21,8 +21,6 @@ constexpr UINT kMenuCopy = 1;
 constexpr UINT kMenuCopyUnicode = 2;
 constexpr UINT kMenuSelectAll = 3;
 
-bool IsWordByte(char c) { return c != ' ' && c != '\t'; }
-
 wchar_t Shown(char byte) {
   return static_cast<wchar_t>(text::Win1252ToUnicode(static_cast<unsigned char>(byte)));
 }
@@ -147,13 +145,9 @@ void GlyphView::moveCursor(Position to, bool keepAnchor) {
 
 void GlyphView::selectWordAt(Position at) {
   if (lineCount() == 0) return;
-  const std::string& bytes = lines_[static_cast<std::size_t>(at.line)];
-  int start = at.column;
-  int end = at.column;
-  while (start > 0 && IsWordByte(bytes[static_cast<std::size_t>(start - 1)])) --start;
-  while (end < static_cast<int>(bytes.size()) && IsWordByte(bytes[static_cast<std::size_t>(end)]))
-    ++end;
-  select({at.line, start}, {at.line, end});
+  const text::ByteRange word =
+      text::WordAround(lines_[static_cast<std::size_t>(at.line)], at.column);
+  select({at.line, word.start}, {at.line, word.end});
 }
 
 // --- Geometry --------------------------------------------------------------

@@ -29,8 +29,6 @@ constexpr int kMargin = 4;
 // repaint.
 constexpr int kShownBytes = 1 << 16;
 
-bool IsWordByte(char c) { return c != ' ' && c != '\t'; }
-
 }  // namespace
 
 GlyphPane::GlyphPane(const std::vector<std::string>& lines, QWidget* parent)
@@ -332,13 +330,9 @@ void GlyphPane::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const Position at = positionAt(event->position().toPoint());
   if (lineCount() == 0) return;
-  const std::string& bytes = lines_[static_cast<std::size_t>(at.line)];
-  int start = at.column;
-  int end = at.column;
-  while (start > 0 && IsWordByte(bytes[static_cast<std::size_t>(start - 1)])) --start;
-  while (end < static_cast<int>(bytes.size()) && IsWordByte(bytes[static_cast<std::size_t>(end)]))
-    ++end;
-  select({at.line, start}, {at.line, end});
+  const text::ByteRange word =
+      text::WordAround(lines_[static_cast<std::size_t>(at.line)], at.column);
+  select({at.line, word.start}, {at.line, word.end});
 }
 
 void GlyphPane::contextMenuEvent(QContextMenuEvent* event) {
